@@ -1,0 +1,33 @@
+#include "TFormGlowny.h"
+#include "WyswietlaczKomunikatowQt.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+    QApplication aplikacja(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvel Przepisy"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvel Przepisy"));
+    QApplication::setOrganizationName(QStringLiteral("Tarvel"));
+
+    // Qt's own dialogs (files, fonts, colours, buttons it draws) speak Polish too.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QTranslator tlumaczenieQt;
+    if (tlumaczenieQt.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"),
+                           QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&tlumaczenieQt);
+
+    WyswietlaczKomunikatowQt komunikaty;
+    UstawWyswietlaczKomunikatow(&komunikaty);
+
+    TFormGlowny okno;
+    if (!okno.Uruchomiony())
+        return 1;
+    okno.show();
+    const int wynik = QApplication::exec();
+    UstawWyswietlaczKomunikatow(nullptr);
+    return wynik;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Where the user's data lives. Every folder path here ends with the native separator.
+extern QString FolderDanych;    // the data root
+extern QString FolderPrzepisow; // data root + "Przepisy"
+extern QString FolderStylow;    // data root + "Style"
+extern QString FolderWydruku;   // data root + "Print", or the temporary print folder
+
+inline const char16_t* const NazwaPlikuKonfiguracjiFolderow = u"TarvelPrzepisyFolderCfg.kfg";
+
+enum class RodzajFolderuSpecjalnego { DaneAplikacji };
+
+// The system folder, ending with a separator; empty when the system cannot tell.
+QString FolderSpecjalny(RodzajFolderuSpecjalnego rodzaj);
+QString ZakonczUkosnikiem(const QString& sciezka);
+// "$User" means the user's application-data folder; any other token is a folder path.
+QString FolderUzytkownika(const QString& token, const QString& podfolder);
+// True when a new file can be created in the folder. Throws BladOperacji when all 1000
+// probe names are taken.
+bool CzyFolderZapisywalny(const QString& folder);
+// True when the folder exists or could be created (with missing parents) and is writable.
+bool PrzygotujFolder(const QString& folder);
+// The full path of the file that records a moved data root.
+QString PlikKonfiguracjiFolderow();
+void WczytajKonfiguracjeFolderow();
+void ZapiszKonfiguracjeFolderow();
+// The user's temporary folder + "Tarvel Przepisy" + "Print".
+QString TymczasowyFolderWydruku();
+// Resolves the data root and creates its folders. False when no print folder can be
+// written: the message was shown and the program has to end.
+bool UstalFoldery();

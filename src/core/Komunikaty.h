@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+// Kinds of message; any value above 3 behaves as information.
+enum RodzajKomunikatu : std::uint8_t {
+    rkPytanie = 0,
+    rkBlad = 1,
+    rkOstrzezenie = 2,
+    rkInfo = 3,
+};
+
+// Result codes of the message box's buttons.
+enum WynikKomunikatu : int {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrAll = 8,
+    mrNoToAll = 9,
+    mrYesToAll = 10,
+};
+
+struct PrzyciskKomunikatu {
+    int Kod = mrNone;
+    QString Podpis; // empty: the dialog uses its own caption for the code
+    bool Domyslny = false;
+};
+
+// Everything a message dialog shows, worked out before any window is involved.
+struct OpisKomunikatu {
+    RodzajKomunikatu Rodzaj = rkInfo; // normalised: 0..3
+    QString Tekst;
+    QString Tytul;
+    QList<PrzyciskKomunikatu> Przyciski;
+    int KodEscape = mrNone; // what Escape or closing the window answers
+    int KodDomyslny() const;
+};
+
+QString PodpisPrzycisku(int kod);
+OpisKomunikatu OpiszKomunikat(std::uint8_t rodzaj, const QString& tekst, const QString& tytul,
+                              const QList<int>& przyciski);
+
+// Shows a described message and returns the pressed button's code. The program installs a
+// dialog-based one at start-up; tests install a recording double.
+class WyswietlaczKomunikatow {
+public:
+    virtual ~WyswietlaczKomunikatow() = default;
+    virtual int Pokaz(const OpisKomunikatu& opis) = 0;
+};
+
+// Installs the displayer; returns the previous one. Without any, messages are written to
+// the error output and answered with the default button.
+WyswietlaczKomunikatow* UstawWyswietlaczKomunikatow(WyswietlaczKomunikatow* wyswietlacz);
+
+int Komunikat(std::uint8_t rodzaj, const QString& tekst, const QString& tytul);
+int KomunikatPrzyciski(std::uint8_t rodzaj, const QString& tekst, const QString& tytul,
+                       const QList<int>& przyciski);

@@ -1,0 +1,5 @@
+#include "TFormGlowny.h"
+
+TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
+    uruchomiony_ = true;
+}
