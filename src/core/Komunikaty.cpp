@@ -110,3 +110,13 @@ int KomunikatPrzyciski(std::uint8_t rodzaj, const QString& tekst, const QString&
 int Komunikat(std::uint8_t rodzaj, const QString& tekst, const QString& tytul) {
     return KomunikatPrzyciski(rodzaj, tekst, tytul, {});
 }
+
+std::unique_ptr<PowiadomienieTrwania> PokazPowiadomienie(const QString& tytul,
+                                                         const QString& tekst) {
+    std::unique_ptr<PowiadomienieTrwania> wynik;
+    if (wyswietlacz)
+        wynik = wyswietlacz->PokazPowiadomienie(tytul, tekst);
+    if (!wynik)
+        wynik = std::make_unique<PowiadomienieTrwania>();
+    return wynik;
+}

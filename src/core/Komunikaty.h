@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 // Kinds of message; any value above 3 behaves as information.
 enum RodzajKomunikatu : std::uint8_t {
@@ -48,17 +49,32 @@ QString PodpisPrzycisku(int kod);
 OpisKomunikatu OpiszKomunikat(std::uint8_t rodzaj, const QString& tekst, const QString& tytul,
                               const QList<int>& przyciski);
 
+// A non-modal notice that stays up while a long synchronous job runs; destroying it takes
+// the notice down, on every path out of the job.
+class PowiadomienieTrwania {
+public:
+    virtual ~PowiadomienieTrwania() = default;
+};
+
 // Shows a described message and returns the pressed button's code. The program installs a
 // dialog-based one at start-up; tests install a recording double.
 class WyswietlaczKomunikatow {
 public:
     virtual ~WyswietlaczKomunikatow() = default;
     virtual int Pokaz(const OpisKomunikatu& opis) = 0;
+    // Puts up the notice window, painted at once.
+    virtual std::unique_ptr<PowiadomienieTrwania> PokazPowiadomienie(const QString& tytul,
+                                                                     const QString& tekst) = 0;
 };
 
 // Installs the displayer; returns the previous one. Without any, messages are written to
 // the error output and answered with the default button.
 WyswietlaczKomunikatow* UstawWyswietlaczKomunikatow(WyswietlaczKomunikatow* wyswietlacz);
+
+// The notice window for a long job (see PowiadomienieTrwania); keep the result alive for the
+// job's duration. Never null.
+std::unique_ptr<PowiadomienieTrwania> PokazPowiadomienie(const QString& tytul,
+                                                         const QString& tekst);
 
 int Komunikat(std::uint8_t rodzaj, const QString& tekst, const QString& tytul);
 int KomunikatPrzyciski(std::uint8_t rodzaj, const QString& tekst, const QString& tytul,

@@ -76,3 +76,17 @@ int WyswietlaczKomunikatowQt::Pokaz(const OpisKomunikatu& opis) {
         return kody.value(klikniety);
     return opis.KodEscape;
 }
+
+// Until the notice window exists, a long job shows the busy cursor.
+namespace {
+class KursorZajetosci : public PowiadomienieTrwania {
+public:
+    KursorZajetosci() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~KursorZajetosci() override { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+std::unique_ptr<PowiadomienieTrwania> WyswietlaczKomunikatowQt::PokazPowiadomienie(const QString&,
+                                                                                  const QString&) {
+    return std::make_unique<KursorZajetosci>();
+}

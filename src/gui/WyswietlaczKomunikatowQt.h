@@ -8,4 +8,6 @@ class QWidget;
 class WyswietlaczKomunikatowQt : public WyswietlaczKomunikatow {
 public:
     int Pokaz(const OpisKomunikatu& opis) override;
+    std::unique_ptr<PowiadomienieTrwania> PokazPowiadomienie(const QString& tytul,
+                                                             const QString& tekst) override;
 };

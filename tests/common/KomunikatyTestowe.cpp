@@ -12,3 +12,20 @@ int KomunikatyTestowe::Pokaz(const OpisKomunikatu& opis) {
         return Odpowiedzi.takeFirst();
     return opis.KodDomyslny();
 }
+
+namespace {
+class PowiadomienieTestowe : public PowiadomienieTrwania {
+public:
+    explicit PowiadomienieTestowe(int& licznik) : licznik_(licznik) { ++licznik_; }
+    ~PowiadomienieTestowe() override { --licznik_; }
+
+private:
+    int& licznik_;
+};
+} // namespace
+
+std::unique_ptr<PowiadomienieTrwania> KomunikatyTestowe::PokazPowiadomienie(const QString& tytul,
+                                                                            const QString& tekst) {
+    Powiadomienia.append({tytul, tekst});
+    return std::make_unique<PowiadomienieTestowe>(OtwartePowiadomienia);
+}

@@ -12,10 +12,15 @@ public:
     ~KomunikatyTestowe() override;
 
     int Pokaz(const OpisKomunikatu& opis) override;
+    std::unique_ptr<PowiadomienieTrwania> PokazPowiadomienie(const QString& tytul,
+                                                             const QString& tekst) override;
 
     // Answers for the next messages, in order; when they run out the default button answers.
     QList<int> Odpowiedzi;
     QList<OpisKomunikatu> Pokazane;
+    // Notices put up, as caption and text, and how many are still up.
+    QList<QPair<QString, QString>> Powiadomienia;
+    int OtwartePowiadomienia = 0;
 
 private:
     WyswietlaczKomunikatow* poprzedni_;
