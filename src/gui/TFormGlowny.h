@@ -2,12 +2,70 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class AkcjeGlowne;
+class PanelGorny;
+class PanelLewyGlowny;
+class PanelPrawy;
+class QSplitter;
+class TKonfig;
+class TZaladowane;
+
+// The program's main window: the tree column on the left, the editor, category, empty or
+// reading panel on the right, the search bar on top.
 class TFormGlowny : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFormGlowny(QWidget* rodzic = nullptr);
+    ~TFormGlowny() override;
+
+    // False when start-up could not find a writable print folder; the program must end.
     bool Uruchomiony() const { return uruchomiony_; }
 
+    void UstawZmieniony(bool v);
+    void PokazInfoDrzewa(const QString& tekst, bool pomoc);
+    void OdswiezInfo();
+    void PokazPrawyPanel();
+    void ZastosujTylkoOdczyt();
+    bool CzyCzytanie() const { return TrybCzytania; }
+    void UstawCzytanie(bool v) { TrybCzytania = v; }
+
+    AkcjeGlowne& Akcje() const { return *aclDrzewo_; }
+    TKonfig* Konfig() const { return Konfig_.get(); }
+
+    bool Zmieniony = false;
+    bool Zainicjowany = false;
+    bool TrybCzytania = false;
+    bool PomocWidoczna = false;
+    int LiczbaPrzepisow = 0;
+    int LiczbaKategorii = 0;
+    QString SciezkaPrzepisu;
+    QString KatalogPrzepisu;
+    QString SzukanaFraza;
+    int LiczbaWszystkich = 0;
+    int LicznikPostepu = 0;
+    int PoziomCeny = 0;
+    int PoziomCzasu = 0;
+    // Where the HTML save dialog starts.
+    QString FolderZapisuHtml;
+    std::unique_ptr<TZaladowane> Zaladowane;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
+    void FormCreate();
+    void PierwszePokazanie();
+    void UtworzUklad();
+    void LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja);
+
     bool uruchomiony_ = false;
+    AkcjeGlowne* aclDrzewo_;
+    PanelGorny* pnlGora_ = nullptr;
+    PanelLewyGlowny* PanelLewy_ = nullptr;
+    PanelPrawy* PanelPrawy_ = nullptr;
+    QSplitter* splVDrzewo_ = nullptr;
+    std::unique_ptr<TKonfig> Konfig_;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+
+// The main window's action list: toolbars, menus and label clicks all run these actions.
+class AkcjeGlowne : public QObject {
+    Q_OBJECT
+public:
+    explicit AkcjeGlowne(QObject* rodzic);
+
+    QAction* acZmienNazwe;
+    QAction* acNowyPrzepis;
+    QAction* acUsunWybranyPrzepis;
+    QAction* acNowaKategoria;
+    QAction* acUsunWybranaKategorie;
+    QAction* acNowaKategoriaGlowna;
+    QAction* acPrzeniesPoziomWyzej;
+    QAction* acDrzewoRozwin;
+    QAction* acDrzewoZwin;
+    QAction* acDrukujWybrane;
+    QAction* acDrukujWszystkie;
+    QAction* acDrukujBiezacy;
+    QAction* acEksportujWybrane;
+    QAction* acEksportujWszystkie;
+    QAction* acEksportujBiezacy;
+    QAction* acDodajObrazek;
+    QAction* acUsunObrazek;
+    QAction* acAkceptujZmiany;
+    QAction* acAnulujZmiany;
+    QAction* acUstawObrazekJakoGlowny;
+    QAction* acWylaczObrazekGlowny;
+    QAction* acPokazPomoc;
+
+    // Every action, in the order above.
+    QList<QAction*> Wszystkie() const { return aclDrzewo_; }
+    // The actions that change the cookbook; read-only mode disables them all.
+    QList<QAction*> Edycyjne() const;
+    // Index of the action's image in the action image list.
+    static int IndeksObrazka(const QAction* akcja);
+
+private:
+    QAction* Utworz(const char* nazwa, const QString& podpis, const QString& podpowiedz,
+                    int obrazek);
+    QList<QAction*> aclDrzewo_;
+};
