@@ -95,7 +95,7 @@ PanelGorny::PanelGorny(QWidget* rodzic) : TGradientPanel(rodzic) {
 
     auto* szukanie = new QGridLayout;
     szukanie->setContentsMargins(0, 0, 0, 0);
-    szukanie->setHorizontalSpacing(6);
+    szukanie->setHorizontalSpacing(12);
     szukanie->setVerticalSpacing(2);
     szukanie->addWidget(EditSzukaj, 0, 0, 1, 4);
     szukanie->addWidget(BtnSzukaj, 0, 4);

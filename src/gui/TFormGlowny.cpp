@@ -12,6 +12,7 @@
 #include "TPhraseList.h"
 #include "TZaladowane.h"
 #include "TZmieniaczKolorow.h"
+#include "ZastosujSchemat.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,6 +120,8 @@ void TFormGlowny::PierwszePokazanie() {
     if (Zainicjowany)
         return;
     ZmieniaczKolorow().Przelicz();
+    // Until the settings restore the user's colours, the window wears the default scheme.
+    ZastosujDo(this);
     Zainicjowany = true;
     Konfig_ = std::make_unique<TKonfig>();
     Konfig_->Wczytaj();
