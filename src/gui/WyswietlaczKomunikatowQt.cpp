@@ -1,8 +1,11 @@
 #include "WyswietlaczKomunikatowQt.h"
 
+#include "TfrmInfoForm.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -77,16 +80,25 @@ int WyswietlaczKomunikatowQt::Pokaz(const OpisKomunikatu& opis) {
     return opis.KodEscape;
 }
 
-// Until the notice window exists, a long job shows the busy cursor.
+// The notice window stays up, with the busy cursor, until the job drops the result.
 namespace {
-class KursorZajetosci : public PowiadomienieTrwania {
+class OknoPowiadomienia : public PowiadomienieTrwania {
 public:
-    KursorZajetosci() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorZajetosci() override { QApplication::restoreOverrideCursor(); }
+    OknoPowiadomienia(const QString& tytul, const QString& tekst)
+        : okno_(TfrmInfoForm::Pokaz(QApplication::activeWindow(), tytul, tekst)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~OknoPowiadomienia() override {
+        QApplication::restoreOverrideCursor();
+        delete okno_.data(); // null when its owner went first
+    }
+
+private:
+    QPointer<TfrmInfoForm> okno_;
 };
 } // namespace
 
-std::unique_ptr<PowiadomienieTrwania> WyswietlaczKomunikatowQt::PokazPowiadomienie(const QString&,
-                                                                                  const QString&) {
-    return std::make_unique<KursorZajetosci>();
+std::unique_ptr<PowiadomienieTrwania>
+WyswietlaczKomunikatowQt::PokazPowiadomienie(const QString& tytul, const QString& tekst) {
+    return std::make_unique<OknoPowiadomienia>(tytul, tekst);
 }
