@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// Photo files of a recipe and the pictures made from them.
+
+inline constexpr int SzerokoscMiniatury = 128;
+inline constexpr int WysokoscMiniatury = 100;
+// A stored photo is never larger than this.
+inline constexpr int NajwiekszaSzerokoscZdjecia = 1280;
+inline constexpr int NajwiekszaWysokoscZdjecia = 1024;
+// Between the recipe's name and the photo number in a photo's file name.
+inline constexpr char16_t ZnacznikNumeruZdjecia[] = u"_!picId!";
+
+// The photo number of a file name: the integer after "_!picId!" in the name without folder
+// and extension; -1 when there is none.
+int IdZNazwy(const QString& plik);
+
+enum class RodzajPlikuObrazka { Nieobslugiwany, Jpeg, Bmp, Png, Gif };
+// The kind of picture by the file's extension, whatever its letter case.
+RodzajPlikuObrazka RodzajObrazka(const QString& plik);
+
+// The size of a picture fitted into a box, keeping its proportions; small pictures grow.
+// Exact in integers; an empty picture gives an empty size.
+QSize Dopasuj(QSize obraz, QSize pole);
+// Where a decoded picture of this size lands inside the 128 x 100 thumbnail.
+QRect ProstokatMiniatury(QSize obraz);
+// The 128 x 100 thumbnail picture; the margins stay white.
+QImage Wpasuj(const QImage& obraz);
+// The picture shrunk to fit the box; a picture that fits keeps its size.
+QImage Pomniejsz(const QImage& obraz, int szerokosc, int wysokosc);
+
+// Decodes a JPEG file at 1/dzielnik of its size, using the decoder's own reduced-scale
+// decoding, upright as the camera's orientation says. A null image on failure.
+QImage DekodujJpeg(const QString& plik, int dzielnik = 1);
+
+// Converts a JPEG, PNG, GIF or BMP picture into a JPEG photo file of at most 1280 x 1024.
+// Failures are shown to the user; true when the photo file was written.
+bool KonwertujObrazek(const QString& zrodlo, const QString& cel);
+
+// Top left corner of the thumbnail box at the position in the photo column.
+QPoint PolozeniePola(int pozycja);
