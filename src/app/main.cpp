@@ -1,4 +1,7 @@
+#include "KoloryFunkcje.h"
 #include "TFormGlowny.h"
+#include "TFormInfo.h"
+#include "TFormNazwa.h"
 #include "WyswietlaczKomunikatowQt.h"
 
 #include <QApplication>
@@ -23,9 +26,15 @@ int main(int argc, char* argv[]) {
     WyswietlaczKomunikatowQt komunikaty;
     UstawWyswietlaczKomunikatow(&komunikaty);
 
+    // Panels work out their gradients from system colours when they are made.
+    WczytajKolorySystemowe(QApplication::palette());
+
     TFormGlowny okno;
     if (!okno.Uruchomiony())
         return 1;
+    TFormNazwa formNazwa(&okno);
+    TFormInfo formInfo(&okno);
+    okno.UstawDialogi(&formNazwa, &formInfo);
     okno.show();
     const int wynik = QApplication::exec();
     UstawWyswietlaczKomunikatow(nullptr);

@@ -3,7 +3,6 @@
 #include "IkonyProgramu.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,18 +92,21 @@ PanelGorny::PanelGorny(QWidget* rodzic) : TGradientPanel(rodzic) {
     for (QPushButton* b : {BtnSzukaj, BtnPokazWszystkie})
         b->setMinimumWidth(b->sizeHint().width() + 8);
 
-    auto* szukanie = new QGridLayout;
-    szukanie->setContentsMargins(0, 0, 0, 0);
-    szukanie->setHorizontalSpacing(12);
-    szukanie->setVerticalSpacing(2);
-    szukanie->addWidget(EditSzukaj, 0, 0, 1, 4);
-    szukanie->addWidget(BtnSzukaj, 0, 4);
-    szukanie->addWidget(BtnPokazWszystkie, 0, 5);
-    szukanie->addWidget(ChWNazwach, 1, 0);
-    szukanie->addWidget(ChWPrzepisach, 1, 1);
-    szukanie->addWidget(ChWSkladnikach, 1, 2);
-    szukanie->addWidget(ChWZrodlach, 1, 3);
-    szukanie->setColumnStretch(3, 1);
+    auto* wierszSzukania = new QHBoxLayout;
+    wierszSzukania->setSpacing(6);
+    wierszSzukania->addWidget(EditSzukaj, 1);
+    wierszSzukania->addWidget(BtnSzukaj);
+    wierszSzukania->addWidget(BtnPokazWszystkie);
+    auto* wierszOpcji = new QHBoxLayout;
+    wierszOpcji->setSpacing(14);
+    for (QCheckBox* c : {ChWNazwach, ChWPrzepisach, ChWSkladnikach, ChWZrodlach})
+        wierszOpcji->addWidget(c);
+    wierszOpcji->addStretch(1);
+    auto* szukanie = new QVBoxLayout;
+    szukanie->setContentsMargins(0, 3, 0, 2);
+    szukanie->setSpacing(2);
+    szukanie->addLayout(wierszSzukania);
+    szukanie->addLayout(wierszOpcji);
 
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 6, 0);

@@ -7,8 +7,11 @@
 #include "PanelPrawy.h"
 #include "PanelPrzepisu.h"
 #include "Platforma.h"
+#include "TFontTextOut.h"
+#include "TFormInfo.h"
 #include "TGradientPanel.h"
 #include "TKonfig.h"
+#include "TPercentResizer.h"
 #include "TPhraseList.h"
 #include "TZaladowane.h"
 #include "TZmieniaczKolorow.h"
@@ -22,7 +25,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -78,6 +83,14 @@ void TFormGlowny::UtworzUklad() {
 
     PanelLewy_->LbDrzewoInfo->installEventFilter(this);
     PanelPrawy_->LbNicNieWybrano->installEventFilter(this);
+    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    connect(splVDrzewo_, &QSplitter::splitterMoved, this,
+            [this] { PodzialPrzesuniety(PanelLewy_); });
+    connect(edytor->splVSkladniki, &QSplitter::splitterMoved, this,
+            [this, edytor] { PodzialPrzesuniety(edytor->PanelSklad); });
+    connect(edytor->splHObrazek, &QSplitter::splitterMoved, this,
+            [this, edytor] { PodzialPrzesuniety(edytor->PanelObrazek); });
+    connect(pnlGora_->BtnAbout, &QAbstractButton::clicked, this, &TFormGlowny::BtnAboutClick);
     connect(PanelLewy_->Drzewo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) {
                 PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));
@@ -87,6 +100,7 @@ void TFormGlowny::UtworzUklad() {
 void TFormGlowny::FormCreate() {
     WybierzJezyk(QStringLiteral("Polski"));
     Zaladowane = std::make_unique<TZaladowane>(this);
+    Proporcje_ = std::make_unique<TPercentResizer>(this);
     Zainicjowany = false;
     SzukanaFraza.clear();
     if (!UstalFoldery())
@@ -94,6 +108,8 @@ void TFormGlowny::FormCreate() {
     FolderZapisuHtml = FolderWydruku;
     // Relative paths the program hands to others resolve against its own folder.
     QDir::setCurrent(Platforma::Biezaca().FolderProgramu());
+    PomocTekst = std::make_unique<TFontTextOut>();
+    PomocTekst->Czcionka.Font = font();
     Zmieniony = false;
     SciezkaPrzepisu.clear();
     TrybCzytania = false;
@@ -122,12 +138,38 @@ void TFormGlowny::PierwszePokazanie() {
     ZmieniaczKolorow().Przelicz();
     // Until the settings restore the user's colours, the window wears the default scheme.
     ZastosujDo(this);
+    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    Proporcje_->Add(PanelLewy_, 0);
+    Proporcje_->Add(edytor->PanelObrazek, 1);
+    Proporcje_->Add(edytor->PanelSklad, 0);
     Zainicjowany = true;
     Konfig_ = std::make_unique<TKonfig>();
     Konfig_->Wczytaj();
     UstawZmieniony(false);
     OdswiezInfo();
     PokazPrawyPanel();
+    Proporcje_->RememberAll();
+}
+
+void TFormGlowny::resizeEvent(QResizeEvent* zdarzenie) {
+    QMainWindow::resizeEvent(zdarzenie);
+    if (Proporcje_)
+        Proporcje_->ApplyAll();
+}
+
+void TFormGlowny::PodzialPrzesuniety(QWidget* panel) {
+    Proporcje_->Remember(panel);
+    Proporcje_->ApplyAll();
+}
+
+void TFormGlowny::UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo) {
+    FormNazwa_ = formNazwa;
+    FormInfo_ = formInfo;
+}
+
+void TFormGlowny::BtnAboutClick() {
+    if (FormInfo_)
+        FormInfo_->exec();
 }
 
 void TFormGlowny::UstawZmieniony(bool v) {
@@ -201,6 +243,23 @@ void TFormGlowny::PokazPrawyPanel() {
     PanelPrawy_->pnlPrawyPuste->setVisible(rodzaj == 0);
     PanelPrawy_->pnlPrawyPrzepis->setVisible(rodzaj == 1);
     PanelPrawy_->pnlPrawyKategoria->setVisible(rodzaj == 2);
+    if (rodzaj == 1 && !edytorRozmieszczony_)
+        RozmiescEdytor();
+}
+
+void TFormGlowny::RozmiescEdytor() {
+    // A panel never shown has no real size, so the editor's shares are taken the first time
+    // it appears, from the designed sizes.
+    edytorRozmieszczony_ = true;
+    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    edytor->layout()->activate();
+    const int szerokosc = edytor->splVSkladniki->width();
+    edytor->splVSkladniki->setSizes({254, qMax(10, szerokosc - 254 - 6)});
+    const int wysokosc = edytor->splHObrazek->height();
+    edytor->splHObrazek->setSizes({qMax(15, wysokosc - 230 - 6), 230});
+    Proporcje_->Remember(edytor->PanelSklad);
+    Proporcje_->Remember(edytor->PanelObrazek);
+    Proporcje_->ApplyAll();
 }
 
 void TFormGlowny::ZastosujTylkoOdczyt() {

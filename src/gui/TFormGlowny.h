@@ -9,7 +9,11 @@ class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
 class QSplitter;
+class TFontTextOut;
+class TFormInfo;
+class TFormNazwa;
 class TKonfig;
+class TPercentResizer;
 class TZaladowane;
 
 // The program's main window: the tree column on the left, the editor, category, empty or
@@ -31,7 +35,12 @@ public:
     bool CzyCzytanie() const { return TrybCzytania; }
     void UstawCzytanie(bool v) { TrybCzytania = v; }
 
+    // The dialogs the application owns; the window only shows them.
+    void UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo);
+    void BtnAboutClick();
+
     AkcjeGlowne& Akcje() const { return *aclDrzewo_; }
+    TPercentResizer& Proporcje() const { return *Proporcje_; }
     TKonfig* Konfig() const { return Konfig_.get(); }
 
     bool Zmieniony = false;
@@ -50,9 +59,11 @@ public:
     // Where the HTML save dialog starts.
     QString FolderZapisuHtml;
     std::unique_ptr<TZaladowane> Zaladowane;
+    std::unique_ptr<TFontTextOut> PomocTekst;
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
@@ -60,12 +71,18 @@ private:
     void PierwszePokazanie();
     void UtworzUklad();
     void LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja);
+    void PodzialPrzesuniety(QWidget* panel);
+    void RozmiescEdytor();
 
     bool uruchomiony_ = false;
+    bool edytorRozmieszczony_ = false;
     AkcjeGlowne* aclDrzewo_;
     PanelGorny* pnlGora_ = nullptr;
     PanelLewyGlowny* PanelLewy_ = nullptr;
     PanelPrawy* PanelPrawy_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TKonfig> Konfig_;
+    std::unique_ptr<TPercentResizer> Proporcje_;
+    TFormNazwa* FormNazwa_ = nullptr;
+    TFormInfo* FormInfo_ = nullptr;
 };

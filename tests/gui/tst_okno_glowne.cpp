@@ -1,6 +1,7 @@
 #include "AkcjeGlowne.h"
 #include "FolderyDanych.h"
 #include "TFormGlowny.h"
+#include "TFormInfo.h"
 #include "TKonfig.h"
 
 #include "FolderTestowy.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -236,6 +239,47 @@ private Q_SLOTS:
         QTRY_VERIFY(menu->isVisible());
         QVERIFY(menu->actions().contains(okno.Akcje().acNowyPrzepis));
         menu->close();
+    }
+
+    void ProporcjeLewejKolumny() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        TFormGlowny okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QWidget* lewy = Znajdz(&okno, "PanelLewy");
+        QCOMPARE(lewy->width(), 305);
+        okno.resize(1200, 597);
+        QTRY_COMPARE(lewy->width(), 386); // 305 / 949 of 1200, rounded
+        okno.resize(949, 597);
+        QTRY_COMPARE(lewy->width(), 305);
+
+        // Dragging the splitter sets a new share that later resizes keep.
+        auto* podzial = Znajdz<QSplitter>(&okno, "splVDrzewo");
+        podzial->setSizes({400, 949 - 400 - 6});
+        Q_EMIT podzial->splitterMoved(400, 1);
+        okno.resize(1898, 597);
+        QTRY_COMPARE(lewy->width(), 800);
+    }
+
+    void PrzyciskOProgramiePokazujeOkno() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        TFormGlowny okno;
+        TFormInfo formInfo(&okno);
+        okno.UstawDialogi(nullptr, &formInfo);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QString pokazany;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modalne = QApplication::activeModalWidget()) {
+                pokazany = modalne->objectName();
+                modalne->close();
+            }
+        });
+        QTest::mouseClick(Znajdz<QToolButton>(&okno, "BtnAbout"), Qt::LeftButton);
+        QCOMPARE(pokazany, formInfo.objectName());
+        QVERIFY(!pokazany.isEmpty());
     }
 
     void BrakZapisywalnegoFolderuWydrukuKonczyProgram() {
