@@ -5,6 +5,7 @@
 #include "Komunikaty.h"
 #include "Platforma.h"
 #include "TPhraseList.h"
+#include "TekstPomocniczy.h"
 #include "Zasoby.h"
 
 #include <QDir>
@@ -162,15 +163,7 @@ void WczytajKonfiguracjeFolderow() {
     // The root element's name is not looked at.
     const QDomElement sciezki = DzieckoOnazwie(dokument.documentElement(), QStringLiteral("paths"));
     const QDomElement korzen = DzieckoOnazwie(sciezki, QStringLiteral("user_files_root"));
-    QString wartosc = korzen.text();
-    // Trim white space and control characters alike.
-    qsizetype a = 0;
-    qsizetype b = wartosc.size();
-    while (a < b && wartosc.at(a).unicode() <= 0x20)
-        ++a;
-    while (b > a && wartosc.at(b - 1).unicode() <= 0x20)
-        --b;
-    wartosc = wartosc.mid(a, b - a);
+    const QString wartosc = Przytnij(korzen.text());
     if (!wartosc.isEmpty())
         FolderDanych = ZakonczUkosnikiem(wartosc);
 }

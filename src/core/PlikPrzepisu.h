@@ -2,6 +2,7 @@
 
 #include "FolderyDanych.h"
 #include "RecipeData.h"
+#include "TekstPomocniczy.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,8 +17,6 @@ class QIODevice;
 
 inline constexpr char16_t NaglowekPrzepisuV2[] = u"{#{Tarvel przepisy. Recipe file/v2.0}#}";
 
-// Removes every character up to and including the space from both ends.
-QString Przytnij(const QString& tekst);
 // The trimmed line when it is one of the ten marker lines, else an empty text.
 QString ZnacznikSekcji(const QString& wiersz);
 // Appends CR LF and the line; the first line of an empty text goes in without CR LF.

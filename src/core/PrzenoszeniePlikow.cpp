@@ -54,6 +54,14 @@ void ZmienNazweFs(const fs::path& stara, const fs::path& nowa) {
         BladSystemu(kod);
 }
 
+// A copy keeps the original's time; a time that cannot be set is no reason to fail.
+void KopiujCzas(const fs::path& zrodlo, const fs::path& cel) {
+    std::error_code kod;
+    const auto czas = fs::last_write_time(zrodlo, kod);
+    if (!kod)
+        fs::last_write_time(cel, czas, kod);
+}
+
 // Copies a file or folder tree that is not at the target yet, keeping file times.
 void KopiujWpis(const fs::path& zrodlo, const fs::path& cel) {
     std::error_code kod;
@@ -73,18 +81,12 @@ void KopiujWpis(const fs::path& zrodlo, const fs::path& cel) {
             KopiujWpis(it->path(), cel / it->path().filename());
         if (kod)
             BladSystemu(kod);
-        const auto czas = fs::last_write_time(zrodlo, kod);
-        if (!kod)
-            fs::last_write_time(cel, czas, kod);
-        kod.clear();
+        KopiujCzas(zrodlo, cel);
     } else {
         fs::copy_file(zrodlo, cel, fs::copy_options::none, kod);
         if (kod)
             BladSystemu(kod);
-        const auto czas = fs::last_write_time(zrodlo, kod);
-        if (!kod)
-            fs::last_write_time(cel, czas, kod);
-        kod.clear();
+        KopiujCzas(zrodlo, cel);
     }
     if (kod)
         BladSystemu(kod);
