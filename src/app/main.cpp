@@ -18,8 +18,7 @@ int main(int argc, char* argv[]) {
     // Qt's own dialogs (files, fonts, colours, buttons it draws) speak Polish too.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QTranslator tlumaczenieQt;
-    if (tlumaczenieQt.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"),
-                           QStringLiteral("_"),
+    if (tlumaczenieQt.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&tlumaczenieQt);
 

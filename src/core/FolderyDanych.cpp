@@ -108,8 +108,8 @@ bool CzyFolderZapisywalny(const QString& folder) {
     const QString baza = ZakonczUkosnikiem(folder.isEmpty() ? QStringLiteral(".") : folder);
     QString probka;
     for (int n = 0; n < 1000; ++n) {
-        const QString nazwa = baza + QStringLiteral("chk") + QString::number(n) +
-                              QStringLiteral(".tmp");
+        const QString nazwa =
+            baza + QStringLiteral("chk") + QString::number(n) + QStringLiteral(".tmp");
         if (!QFileInfo::exists(nazwa)) {
             probka = nazwa;
             break;
@@ -140,8 +140,8 @@ QString PlikKonfiguracjiFolderow() {
 }
 
 void WczytajKonfiguracjeFolderow() {
-    FolderDanych = ZakonczUkosnikiem(FolderUzytkownika(QStringLiteral("$User"),
-                                                       QStringLiteral("Tarvel Przepisy")));
+    FolderDanych = ZakonczUkosnikiem(
+        FolderUzytkownika(QStringLiteral("$User"), QStringLiteral("Tarvel Przepisy")));
     const QString sciezka = PlikKonfiguracjiFolderow();
     if (!QFileInfo::exists(sciezka))
         return;
@@ -193,8 +193,8 @@ void ZapiszKonfiguracjeFolderow() {
         }
         return e;
     };
-    QDomElement wpis = dziecko(dziecko(korzen, QStringLiteral("paths")),
-                               QStringLiteral("user_files_root"));
+    QDomElement wpis =
+        dziecko(dziecko(korzen, QStringLiteral("paths")), QStringLiteral("user_files_root"));
     while (!wpis.firstChild().isNull())
         wpis.removeChild(wpis.firstChild());
     if (!FolderDanych.isEmpty())

@@ -90,7 +90,6 @@ QString ZKoncamiCRLF(const QString& tekst) {
 
 } // namespace
 
-
 QString ZnacznikSekcji(const QString& wiersz) {
     const QString przyciety = Przytnij(wiersz);
     if (przyciety == Naglowek || przyciety == KoniecPliku)

@@ -18,43 +18,38 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
     acZmienNazwe = Utworz("acZmienNazwe", T(u"Zmień nazwę"), T(u"Zmień nazwę"), 14);
     acNowyPrzepis =
         Utworz("acNowyPrzepis", T(u"Utwórz nowy przepis"), T(u"Utwórz nowy przepis"), 1);
-    acUsunWybranyPrzepis = Utworz("acUsunWybranyPrzepis", T(u"Usuń wybrany przepis"),
-                                  T(u"Usuń wybrany przepis"), 11);
+    acUsunWybranyPrzepis =
+        Utworz("acUsunWybranyPrzepis", T(u"Usuń wybrany przepis"), T(u"Usuń wybrany przepis"), 11);
     acNowaKategoria =
         Utworz("acNowaKategoria", T(u"Utwórz nową kategorię"), T(u"Utwórz nową kategorię"), 9);
     acUsunWybranaKategorie =
         Utworz("acUsunWybranaKategorie", T(u"Usuń wybraną kategorię (musi być pusta!)"),
                T(u"Usuń wybraną kategorię (musi być pusta!)"), 10);
-    acNowaKategoriaGlowna =
-        Utworz("acNowaKategoriaGlowna", T(u"Utwórz nową kategorię główną"),
-               T(u"Utwórz nową kategorię główną"), 16);
-    acPrzeniesPoziomWyzej =
-        Utworz("acPrzeniesPoziomWyzej", T(u"Przenieś element poziom wyżej"),
-               T(u"Przenieś element poziom wyżej"), 15);
+    acNowaKategoriaGlowna = Utworz("acNowaKategoriaGlowna", T(u"Utwórz nową kategorię główną"),
+                                   T(u"Utwórz nową kategorię główną"), 16);
+    acPrzeniesPoziomWyzej = Utworz("acPrzeniesPoziomWyzej", T(u"Przenieś element poziom wyżej"),
+                                   T(u"Przenieś element poziom wyżej"), 15);
     acDrzewoRozwin =
         Utworz("acDrzewoRozwin", T(u"Rozwiń całe drzewo"), T(u"Rozwiń całe drzewo"), 5);
     acDrzewoZwin = Utworz("acDrzewoZwin", T(u"Zwiń całe drzewo"), T(u"Zwiń całe drzewo"), 6);
-    acDrukujWybrane = Utworz("acDrukujWybrane", T(u"acDrukujWybrane"),
-                             T(u"Drukuj wybraną gałąź/przepis"), 3);
+    acDrukujWybrane =
+        Utworz("acDrukujWybrane", T(u"acDrukujWybrane"), T(u"Drukuj wybraną gałąź/przepis"), 3);
     acDrukujWszystkie = Utworz("acDrukujWszystkie", T(u"Drukuj wszystkie przepisy"),
                                T(u"Drukuj wszystkie przepisy"), 4);
     acDrukujBiezacy =
         Utworz("acDrukujBiezacy", T(u"acDrukujBiezacy"), T(u"Drukuj wybrany przepis"), 4);
     acEksportujWybrane = Utworz("acEksportujWybrane", T(u"acEksportujWybrane"),
                                 T(u"Zapisz jako HTML wybraną gałąź/przepis"), 12);
-    acEksportujWszystkie =
-        Utworz("acEksportujWszystkie", T(u"Zapisz jako HTML wszystkie przepisy"),
-               T(u"Zapisz jako HTML wszystkie przepisy"), 13);
+    acEksportujWszystkie = Utworz("acEksportujWszystkie", T(u"Zapisz jako HTML wszystkie przepisy"),
+                                  T(u"Zapisz jako HTML wszystkie przepisy"), 13);
     acEksportujBiezacy = Utworz("acEksportujBiezacy", T(u"acEksportujWybrane"),
                                 T(u"Zapisz jako HTML wybrany przepis"), 13);
     acDodajObrazek = Utworz("acDodajObrazek", T(u"Dodaj obrazek"), T(u"Dodaj obrazek"), 0);
     acUsunObrazek = Utworz("acUsunObrazek", T(u"Usuń obrazek"), T(u"Usuń obrazek"), 2);
-    acAkceptujZmiany =
-        Utworz("acAkceptujZmiany", T(u"Zapisz zmiany"), T(u"Zapisz zmiany"), 7);
+    acAkceptujZmiany = Utworz("acAkceptujZmiany", T(u"Zapisz zmiany"), T(u"Zapisz zmiany"), 7);
     acAnulujZmiany = Utworz("acAnulujZmiany", T(u"Anuluj zmiany"), T(u"Anuluj zmiany"), 8);
-    acUstawObrazekJakoGlowny =
-        Utworz("acUstawObrazekJakoGlowny", T(u"Ustaw jako obrazek główny"),
-               T(u"Ustaw wybrany obrazek jako główny"), 17);
+    acUstawObrazekJakoGlowny = Utworz("acUstawObrazekJakoGlowny", T(u"Ustaw jako obrazek główny"),
+                                      T(u"Ustaw wybrany obrazek jako główny"), 17);
     acWylaczObrazekGlowny = Utworz("acWylaczObrazekGlowny", T(u"Wyłącz obrazek główny"),
                                    T(u"Wyłącz obrazek główny"), 18);
     acPokazPomoc =
@@ -70,8 +65,8 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
     }
 }
 
-QAction* AkcjeGlowne::Utworz(const char* nazwa, const QString& podpis,
-                             const QString& podpowiedz, int obrazek) {
+QAction* AkcjeGlowne::Utworz(const char* nazwa, const QString& podpis, const QString& podpowiedz,
+                             int obrazek) {
     auto* akcja = new QAction(IkonyProgramu::Akcja(obrazek), podpis, this);
     akcja->setObjectName(QString::fromLatin1(nazwa));
     akcja->setToolTip(podpowiedz);
@@ -86,9 +81,9 @@ int AkcjeGlowne::IndeksObrazka(const QAction* akcja) {
 }
 
 QList<QAction*> AkcjeGlowne::Edycyjne() const {
-    return {acNowaKategoriaGlowna, acPrzeniesPoziomWyzej, acDodajObrazek,
+    return {acNowaKategoriaGlowna, acPrzeniesPoziomWyzej,    acDodajObrazek,
             acWylaczObrazekGlowny, acUstawObrazekJakoGlowny, acUsunObrazek,
-            acAkceptujZmiany,      acAnulujZmiany,        acZmienNazwe,
-            acNowyPrzepis,         acUsunWybranyPrzepis,  acNowaKategoria,
+            acAkceptujZmiany,      acAnulujZmiany,           acZmienNazwe,
+            acNowyPrzepis,         acUsunWybranyPrzepis,     acNowaKategoria,
             acUsunWybranaKategorie};
 }

@@ -66,8 +66,8 @@ PanelGorny::PanelGorny(QWidget* rodzic) : TGradientPanel(rodzic) {
     paleta.setColor(QPalette::Text, Qt::black);
     EditSzukaj->setPalette(paleta);
 
-    BtnSzukaj = new QPushButton(IkonyProgramu::Nazwana(QStringLiteral("gora_szukaj")),
-                                T(u"Szukaj"), this);
+    BtnSzukaj =
+        new QPushButton(IkonyProgramu::Nazwana(QStringLiteral("gora_szukaj")), T(u"Szukaj"), this);
     BtnSzukaj->setObjectName(QStringLiteral("BtnSzukaj"));
     BtnSzukaj->setToolTip(T(u"Szukaj w przepisach podanego zwrotu"));
     BtnPokazWszystkie = new QPushButton(IkonyProgramu::Nazwana(QStringLiteral("gora_wszystkie")),

@@ -25,10 +25,9 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
     tbLewy = new PasekAkcji(QStringLiteral("tbLewy"),
                             {akcje.acNowaKategoriaGlowna, akcje.acNowaKategoria,
                              akcje.acUsunWybranaKategorie, akcje.acNowyPrzepis,
-                             akcje.acUsunWybranyPrzepis, akcje.acZmienNazwe,
-                             akcje.acDrzewoRozwin, akcje.acDrzewoZwin, akcje.acDrukujWybrane,
-                             akcje.acDrukujWszystkie, akcje.acEksportujWybrane,
-                             akcje.acEksportujWszystkie},
+                             akcje.acUsunWybranyPrzepis, akcje.acZmienNazwe, akcje.acDrzewoRozwin,
+                             akcje.acDrzewoZwin, akcje.acDrukujWybrane, akcje.acDrukujWszystkie,
+                             akcje.acEksportujWybrane, akcje.acEksportujWszystkie},
                             pnlToolbarLewy);
     auto* ukladPaska = new QVBoxLayout(pnlToolbarLewy);
     // The panel is as high as the (wrapping) toolbar plus its offset above and below.

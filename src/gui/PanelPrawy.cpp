@@ -20,9 +20,9 @@ PanelPrawy::PanelPrawy(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodzic) {
 
     auto* uklad = new QGridLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* panel : {static_cast<QWidget*>(pnlPrawyPuste),
-                           static_cast<QWidget*>(pnlPrawyKategoria),
-                           static_cast<QWidget*>(pnlPrawyPrzepis), pnlPodglad})
+    for (QWidget* panel :
+         {static_cast<QWidget*>(pnlPrawyPuste), static_cast<QWidget*>(pnlPrawyKategoria),
+          static_cast<QWidget*>(pnlPrawyPrzepis), pnlPodglad})
         uklad->addWidget(panel, 0, 0);
 }
 

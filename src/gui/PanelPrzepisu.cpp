@@ -66,9 +66,9 @@ PanelPrzepisu::PanelPrzepisu(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodz
     pnlToolbarPrawy->setObjectName(QStringLiteral("pnlToolbarPrawy"));
     tbPrawy = new PasekAkcji(QStringLiteral("tbPrawy"),
                              {akcje.acDodajObrazek, akcje.acUsunObrazek, akcje.acAkceptujZmiany,
-                              akcje.acAnulujZmiany, akcje.acEksportujBiezacy,
-                              akcje.acDrukujBiezacy, akcje.acUstawObrazekJakoGlowny,
-                              akcje.acWylaczObrazekGlowny, akcje.acPokazPomoc},
+                              akcje.acAnulujZmiany, akcje.acEksportujBiezacy, akcje.acDrukujBiezacy,
+                              akcje.acUstawObrazekJakoGlowny, akcje.acWylaczObrazekGlowny,
+                              akcje.acPokazPomoc},
                              pnlToolbarPrawy);
     auto* ukladPaska = new QVBoxLayout(pnlToolbarPrawy);
     ukladPaska->setContentsMargins(3, 3, 3, 3);

@@ -216,10 +216,9 @@ void TFormGlowny::OdswiezInfo() {
                     u"prawy klawisz myszy."),
             false);
     }
-    PanelLewy_->LabelStatus->setText(QString::fromUtf16(u"Przepisów: ") +
-                                     QString::number(LiczbaPrzepisow) +
-                                     QStringLiteral(" :: kategorii: ") +
-                                     QString::number(LiczbaKategorii));
+    PanelLewy_->LabelStatus->setText(
+        QString::fromUtf16(u"Przepisów: ") + QString::number(LiczbaPrzepisow) +
+        QStringLiteral(" :: kategorii: ") + QString::number(LiczbaKategorii));
 }
 
 void TFormGlowny::PokazPrawyPanel() {
@@ -276,7 +275,8 @@ void TFormGlowny::ZastosujTylkoOdczyt() {
     for (QAction* akcja : aclDrzewo_->Edycyjne())
         if (akcja->isEnabled())
             akcja->setEnabled(false);
-    const QString tytul = TytulProgramu + QStringLiteral(" :: ") + Fraza(QStringLiteral("readOnly"));
+    const QString tytul =
+        TytulProgramu + QStringLiteral(" :: ") + Fraza(QStringLiteral("readOnly"));
     QApplication::setApplicationDisplayName(tytul);
     setWindowTitle(tytul);
 }

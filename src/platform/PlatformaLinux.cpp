@@ -82,8 +82,8 @@ public:
     }
 
     bool OtworzWPowloce(const QString& sciezkaLubAdres) const override {
-        const QUrl adres = QUrl::fromUserInput(sciezkaLubAdres, QDir::currentPath(),
-                                               QUrl::AssumeLocalFile);
+        const QUrl adres =
+            QUrl::fromUserInput(sciezkaLubAdres, QDir::currentPath(), QUrl::AssumeLocalFile);
         return QDesktopServices::openUrl(adres);
     }
 };

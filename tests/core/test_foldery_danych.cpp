@@ -94,7 +94,8 @@ TEST(FolderyDanych, ZapisKonfiguracjiZachowujeResztePliku) {
     QDomDocument dokument;
     ASSERT_TRUE(dokument.setContent(&plik));
     EXPECT_EQ(dokument.documentElement().tagName(), QStringLiteral("cfg"));
-    EXPECT_EQ(dokument.documentElement().firstChildElement(QStringLiteral("inne"))
+    EXPECT_EQ(dokument.documentElement()
+                  .firstChildElement(QStringLiteral("inne"))
                   .attribute(QStringLiteral("a")),
               QStringLiteral("1"));
     FolderDanych.clear();
@@ -130,7 +131,8 @@ TEST(FolderyDanych, CzyFolderZapisywalny) {
         CzyFolderZapisywalny(folder);
         FAIL() << "no error for 1000 taken names";
     } catch (const BladOperacji& e) {
-        EXPECT_EQ(e.Tekst(), QStringLiteral("Cannot check if directory is writable! ") + folder + S);
+        EXPECT_EQ(e.Tekst(),
+                  QStringLiteral("Cannot check if directory is writable! ") + folder + S);
     }
 }
 
@@ -165,11 +167,12 @@ TEST(FolderyDanych, TymczasowyFolderWydrukuZGrafem) {
     p.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print/graf/tlo/papier.png"), "obraz");
     // A dangling link under the first probe name makes the folder refuse new files, as a
     // read-only medium would, even for root.
-    ASSERT_TRUE(QFile::link(p.Korzen() + QStringLiteral("nie-ma"), wydruk + QStringLiteral("chk0.tmp")));
+    ASSERT_TRUE(
+        QFile::link(p.Korzen() + QStringLiteral("nie-ma"), wydruk + QStringLiteral("chk0.tmp")));
 
     ASSERT_TRUE(UstalFoldery());
-    const QString tymczasowy = p.Tymczasowy + QStringLiteral("Tarvel Przepisy") + S +
-                               QStringLiteral("Print") + S;
+    const QString tymczasowy =
+        p.Tymczasowy + QStringLiteral("Tarvel Przepisy") + S + QStringLiteral("Print") + S;
     EXPECT_EQ(FolderWydruku, tymczasowy);
     QFile kopia(tymczasowy + QStringLiteral("graf/tlo/papier.png"));
     ASSERT_TRUE(kopia.open(QIODevice::ReadOnly));
@@ -198,6 +201,7 @@ TEST(FolderyDanych, BrakZapisywalnegoFolderuWydruku) {
     ASSERT_EQ(komunikaty.Pokazane.size(), 1);
     EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
     EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd"));
-    EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(p.Tymczasowy + QStringLiteral("Tarvel Przepisy")));
+    EXPECT_TRUE(
+        komunikaty.Pokazane[0].Tekst.contains(p.Tymczasowy + QStringLiteral("Tarvel Przepisy")));
     ZwolnijFrazy();
 }

@@ -80,9 +80,21 @@ TEST(Frazy, DlugoscSygnatury) {
         QByteArray bajty;
         int dlugosc;
     } przypadki[] = {
-        {QByteArray("\xEF\xBB\xBF" "a", 4), 3}, {QByteArray("\xFE\xFF" "ab", 4), 2},
-        {QByteArray("\xFF\xFE\x00\x00", 4), 4}, {QByteArray("\xFF\xFE" "a", 3), 2},
-        {QByteArray("<?xm", 4), 4},             {QByteArray("abc", 3), 0},
+        {QByteArray("\xEF\xBB\xBF"
+                    "a",
+                    4),
+         3},
+        {QByteArray("\xFE\xFF"
+                    "ab",
+                    4),
+         2},
+        {QByteArray("\xFF\xFE\x00\x00", 4), 4},
+        {QByteArray("\xFF\xFE"
+                    "a",
+                    3),
+         2},
+        {QByteArray("<?xm", 4), 4},
+        {QByteArray("abc", 3), 0},
         {QByteArray(), 0},
     };
     for (const auto& c : przypadki)
@@ -101,13 +113,32 @@ TEST(Frazy, DostarczonyPlikPolskiMaKazdyKlucz) {
     // The test runs beside the shipped files, as the program does.
     ASSERT_TRUE(QFile::exists(FolderZasobow() + QStringLiteral("Lng/Polski.lng")));
     ASSERT_TRUE(WybierzJezyk(QStringLiteral("Polski")));
-    const char* klucze[] = {
-        "abo_caption", "abo_tit", "abo_t1", "abo_t2", "abo_t3", "abo_Visit_site", "Don_title",
-        "Don_t1", "Don_t2", "pic_filters", "pic_selectPicture", "readOnly", "readOnlyModeIsOn",
-        "err_during_save_pic_file", "dirNotEmpty", "set_moveFolder_chDirMsg", "warning",
-        "set_moveFolder_caption", "set_moveFolder_msg", "set_moveFolder_finish", "set_caption",
-        "useWritableTempFolder", "dirNotWritable", "dirWarningOnDelete", "pic_nowConverting",
-        "pic_unknownFileFormat"};
+    const char* klucze[] = {"abo_caption",
+                            "abo_tit",
+                            "abo_t1",
+                            "abo_t2",
+                            "abo_t3",
+                            "abo_Visit_site",
+                            "Don_title",
+                            "Don_t1",
+                            "Don_t2",
+                            "pic_filters",
+                            "pic_selectPicture",
+                            "readOnly",
+                            "readOnlyModeIsOn",
+                            "err_during_save_pic_file",
+                            "dirNotEmpty",
+                            "set_moveFolder_chDirMsg",
+                            "warning",
+                            "set_moveFolder_caption",
+                            "set_moveFolder_msg",
+                            "set_moveFolder_finish",
+                            "set_caption",
+                            "useWritableTempFolder",
+                            "dirNotWritable",
+                            "dirWarningOnDelete",
+                            "pic_nowConverting",
+                            "pic_unknownFileFormat"};
     for (const char* k : klucze)
         EXPECT_FALSE(Fraza(QString::fromLatin1(k)).trimmed().isEmpty()) << k;
     // Templates take their arguments in the documented order.
@@ -121,8 +152,8 @@ TEST(Frazy, DostarczonyPlikPolskiMaKazdyKlucz) {
 TEST(Frazy, Formatuj) {
     EXPECT_EQ(Formatuj(QStringLiteral("a %s b %s"), {QStringLiteral("1"), QStringLiteral("2")}),
               QStringLiteral("a 1 b 2"));
-    EXPECT_EQ(Formatuj(QStringLiteral("%S: %d.%d"), {QStringLiteral("Wersja"), QStringLiteral("1"),
-                                                      QStringLiteral("2")}),
+    EXPECT_EQ(Formatuj(QStringLiteral("%S: %d.%d"),
+                       {QStringLiteral("Wersja"), QStringLiteral("1"), QStringLiteral("2")}),
               QStringLiteral("Wersja: 1.2"));
     EXPECT_EQ(Formatuj(QStringLiteral("100%% %s"), {}), QStringLiteral("100% "));
     EXPECT_EQ(Formatuj(QStringLiteral("koniec %"), {}), QStringLiteral("koniec %"));

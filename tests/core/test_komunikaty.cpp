@@ -36,22 +36,41 @@ TEST(Komunikaty, RodzajeTytulyIPrzyciski) {
         {2, "", {}, rkOstrzezenie, u"Ostrzeżenie", {mrOk}, {QStringLiteral("OK")}, mrOk, mrOk},
         {3, "", {}, rkInfo, u"Info", {mrOk}, {QStringLiteral("OK")}, mrOk, mrOk},
         {7, "", {}, rkInfo, u"Info", {mrOk}, {QStringLiteral("OK")}, mrOk, mrOk},
-        {0, "", {}, rkPytanie, u"Pytanie", {mrYes, mrNo},
-         {QStringLiteral("Tak"), QStringLiteral("Nie")}, mrNo, mrNo},
-        {2, "Pytanie", {mrYes, mrNo}, rkOstrzezenie, u"Pytanie", {mrYes, mrNo},
-         {QStringLiteral("Tak"), QStringLiteral("Nie")}, mrYes, mrNo},
-        {0, "", {mrYesToAll, mrNoToAll, mrCancel}, rkPytanie, u"Pytanie",
+        {0,
+         "",
+         {},
+         rkPytanie,
+         u"Pytanie",
+         {mrYes, mrNo},
+         {QStringLiteral("Tak"), QStringLiteral("Nie")},
+         mrNo,
+         mrNo},
+        {2,
+         "Pytanie",
+         {mrYes, mrNo},
+         rkOstrzezenie,
+         u"Pytanie",
+         {mrYes, mrNo},
+         {QStringLiteral("Tak"), QStringLiteral("Nie")},
+         mrYes,
+         mrNo},
+        {0,
+         "",
+         {mrYesToAll, mrNoToAll, mrCancel},
+         rkPytanie,
+         u"Pytanie",
          {mrYesToAll, mrNoToAll, mrCancel},
          {QStringLiteral("Tak na wszystkie"), QStringLiteral("Nie na wszystkie"),
           QStringLiteral("Anuluj")},
-         mrYesToAll, mrCancel},
+         mrYesToAll,
+         mrCancel},
         {1, "", {mrAbort}, rkBlad, u"Błąd", {mrAbort}, {QString()}, mrAbort, mrAbort},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.rodzaj);
-        const OpisKomunikatu o = OpiszKomunikat(static_cast<std::uint8_t>(c.rodzaj),
-                                                QStringLiteral("tekst"),
-                                                QString::fromUtf8(c.tytul), c.przyciski);
+        const OpisKomunikatu o =
+            OpiszKomunikat(static_cast<std::uint8_t>(c.rodzaj), QStringLiteral("tekst"),
+                           QString::fromUtf8(c.tytul), c.przyciski);
         EXPECT_EQ(o.Rodzaj, c.oczekiwanyRodzaj);
         EXPECT_EQ(o.Tytul, QString::fromUtf16(c.oczekiwanyTytul));
         EXPECT_EQ(Kody(o), c.oczekiwanePrzyciski);
@@ -65,8 +84,7 @@ TEST(Komunikaty, RodzajeTytulyIPrzyciski) {
 TEST(Komunikaty, WywolaniaPrzechodzaPrzezWyswietlacz) {
     KomunikatyTestowe komunikaty;
     komunikaty.Odpowiedzi = {mrYes};
-    EXPECT_EQ(KomunikatPrzyciski(rkPytanie, QStringLiteral("Zapisać?"), QString(),
-                                 {mrYes, mrNo}),
+    EXPECT_EQ(KomunikatPrzyciski(rkPytanie, QStringLiteral("Zapisać?"), QString(), {mrYes, mrNo}),
               mrYes);
     // Script exhausted: the default button answers.
     EXPECT_EQ(Komunikat(rkBlad, QStringLiteral("Nie udało się skopiować obrazka."),

@@ -27,8 +27,7 @@ class TestOknoGlowne : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T = QWidget>
-    static T* Znajdz(QWidget* okno, const char* nazwa) {
+    template <typename T = QWidget> static T* Znajdz(QWidget* okno, const char* nazwa) {
         T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
         if (!w)
             qWarning("brak kontrolki %s", nazwa);
@@ -129,10 +128,9 @@ private Q_SLOTS:
             QVERIFY2(!akcja->icon().isNull(), a.nazwa);
         }
         // Each toolbar carries its actions as buttons.
-        QCOMPARE(okno.findChild<QWidget*>(QStringLiteral("tbLewy"))
-                     ->findChildren<QToolButton*>()
-                     .size(),
-                 12);
+        QCOMPARE(
+            okno.findChild<QWidget*>(QStringLiteral("tbLewy"))->findChildren<QToolButton*>().size(),
+            12);
         QCOMPARE(okno.findChild<QWidget*>(QStringLiteral("tbPrawy"))
                      ->findChildren<QToolButton*>()
                      .size(),
