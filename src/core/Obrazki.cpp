@@ -45,6 +45,18 @@ QString TekstBledu(const QString& tekst) {
     return tekst.isEmpty() ? QStringLiteral("Nie udało się odczytać obrazka.") : tekst;
 }
 
+// JPEG has no transparency: see-through parts of a PNG or GIF show white, as on a page,
+// instead of turning black.
+QImage NaBialymTle(const QImage& obraz) {
+    if (!obraz.hasAlphaChannel())
+        return obraz.convertToFormat(QImage::Format_RGB32);
+    QImage wynik(obraz.size(), QImage::Format_RGB32);
+    wynik.fill(Qt::white);
+    QPainter p(&wynik);
+    p.drawImage(0, 0, obraz);
+    return wynik;
+}
+
 } // namespace
 
 int IdZNazwy(const QString& plik) {
@@ -147,8 +159,8 @@ bool KonwertujObrazek(const QString& zrodlo, const QString& cel) {
         const QImage obraz = czytnik.read();
         if (obraz.isNull())
             throw BladOperacji(TekstBledu(czytnik.errorString()));
-        const QImage zdjecie = Pomniejsz(obraz.convertToFormat(QImage::Format_RGB32),
-                                         NajwiekszaSzerokoscZdjecia, NajwiekszaWysokoscZdjecia);
+        const QImage zdjecie = Pomniejsz(NaBialymTle(obraz), NajwiekszaSzerokoscZdjecia,
+                                         NajwiekszaWysokoscZdjecia);
         // A failed write leaves no half-written photo behind.
         QSaveFile plik(cel);
         if (!plik.open(QIODevice::WriteOnly))

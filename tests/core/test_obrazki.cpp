@@ -177,6 +177,17 @@ TEST_F(Obrazki, KonwersjaDoJpeg) {
     EXPECT_EQ(k.OtwartePowiadomienia, 0);
 }
 
+TEST_F(Obrazki, PrzezroczystoscStajeSieBiala) {
+    QImage przezroczysty(40, 40, QImage::Format_ARGB32);
+    przezroczysty.fill(Qt::transparent);
+    const QString zrodlo = p.Korzen() + QStringLiteral("logo.png");
+    ASSERT_TRUE(przezroczysty.save(zrodlo, "png"));
+    const QString cel = p.Korzen() + QStringLiteral("logo.jpg");
+    ASSERT_TRUE(KonwertujObrazek(zrodlo, cel));
+    const QColor srodek = QImage(cel).pixelColor(20, 20);
+    EXPECT_GT(srodek.lightness(), 245) << srodek.name().toStdString();
+}
+
 TEST_F(Obrazki, ZdjecieZTelefonuStaje) {
     const QString zrodlo = p.Zapisz(QStringLiteral("telefon.jpg"), JpegObrocony(80, 16));
     const QString cel = p.Korzen() + QStringLiteral("cel.jpg");
