@@ -50,6 +50,21 @@ QWidget* NaglowekKolumny(QWidget* rodzic, const char* nazwa, const QString& teks
     return naglowek;
 }
 
+// A column of the editor: a bold header over a memo that fills the rest.
+QWidget* Kolumna(QWidget* rodzic, const char* nazwa, const char* nazwaNaglowka,
+                 const QString& tytul, const char* nazwaNotatki, QPlainTextEdit*& notatka) {
+    auto* kolumna = new QWidget(rodzic);
+    kolumna->setObjectName(QString::fromLatin1(nazwa));
+    kolumna->setMinimumWidth(10);
+    notatka = Notatka(kolumna, nazwaNotatki, tytul);
+    auto* uklad = new QVBoxLayout(kolumna);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(NaglowekKolumny(kolumna, nazwaNaglowka, tytul));
+    uklad->addWidget(notatka, 1);
+    return kolumna;
+}
+
 QLineEdit* Pole(QWidget* rodzic, const char* nazwa, const QString& podpowiedz) {
     auto* pole = new QLineEdit(rodzic);
     pole->setObjectName(QString::fromLatin1(nazwa));
@@ -157,25 +172,9 @@ QWidget* PanelPrzepisu::UtworzTeksty() {
     splVSkladniki->setHandleWidth(6);
     splVSkladniki->setChildrenCollapsible(false);
 
-    PanelSklad = new QWidget(splVSkladniki);
-    PanelSklad->setObjectName(QStringLiteral("PanelSklad"));
-    PanelSklad->setMinimumWidth(10);
-    Skladniki = Notatka(PanelSklad, "Skladniki", T(u"Składniki"));
-    auto* ukladSkladu = new QVBoxLayout(PanelSklad);
-    ukladSkladu->setContentsMargins(0, 0, 0, 0);
-    ukladSkladu->setSpacing(0);
-    ukladSkladu->addWidget(NaglowekKolumny(PanelSklad, "pnlSkladniki", T(u"Składniki")));
-    ukladSkladu->addWidget(Skladniki, 1);
-
-    PanelPrzep = new QWidget(splVSkladniki);
-    PanelPrzep->setObjectName(QStringLiteral("PanelPrzep"));
-    PanelPrzep->setMinimumWidth(10);
-    Tresc = Notatka(PanelPrzep, "Tresc", T(u"Przepis"));
-    auto* ukladPrzepisu = new QVBoxLayout(PanelPrzep);
-    ukladPrzepisu->setContentsMargins(0, 0, 0, 0);
-    ukladPrzepisu->setSpacing(0);
-    ukladPrzepisu->addWidget(NaglowekKolumny(PanelPrzep, "pnlPrzepis", T(u"Przepis")));
-    ukladPrzepisu->addWidget(Tresc, 1);
+    PanelSklad = Kolumna(splVSkladniki, "PanelSklad", "pnlSkladniki", T(u"Składniki"), "Skladniki",
+                         Skladniki);
+    PanelPrzep = Kolumna(splVSkladniki, "PanelPrzep", "pnlPrzepis", T(u"Przepis"), "Tresc", Tresc);
 
     splVSkladniki->addWidget(PanelSklad);
     splVSkladniki->addWidget(PanelPrzep);
