@@ -1,4 +1,4 @@
-#include "Obrazki.h"
+#include "zdjecia/Obrazki.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "KoloryFunkcje.h"
-#include "TFormGlowny.h"
-#include "TFormInfo.h"
-#include "TFormNazwa.h"
-#include "WyswietlaczKomunikatowQt.h"
+#include "dialogi/TFormInfo.h"
+#include "dialogi/TFormNazwa.h"
+#include "dialogi/WyswietlaczKomunikatowQt.h"
+#include "okno/TFormGlowny.h"
+#include "wyglad/KoloryFunkcje.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

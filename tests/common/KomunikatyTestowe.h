@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Komunikaty.h"
+#include "teksty/Komunikaty.h"
 
 #include <QList>
 

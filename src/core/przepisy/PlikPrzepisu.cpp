@@ -1,0 +1,290 @@
+#include "przepisy/PlikPrzepisu.h"
+
+#include "Platforma.h"
+#include "przepisy/CzytnikWierszy.h"
+#include "teksty/BladOperacji.h"
+#include "teksty/Komunikaty.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+const QString Naglowek = QString::fromUtf16(NaglowekPrzepisuV2);
+const QString Skladniki = QStringLiteral("{#{ingredients}#}");
+const QString Przepis = QStringLiteral("{#{recipe}#}");
+const QString Zrodlo = QStringLiteral("{#{source}#}");
+const QString Koszt = QStringLiteral("{#{cost}#}");
+const QString Czas = QStringLiteral("{#{time}#}");
+const QString Porcje = QStringLiteral("{#{portions}#}");
+const QString Kalorie = QStringLiteral("{#{calories}#}");
+const QString GlownyId = QStringLiteral("{#{mainPhotoId}#}");
+const QString KoniecPliku = QStringLiteral("{#{eof}#}");
+
+// The eight sections in file order.
+constexpr size_t LiczbaSekcji = 8;
+const std::array<QString, LiczbaSekcji> Sekcje = {Skladniki, Przepis, Zrodlo,  Koszt,
+                                                  Czas,      Porcje,  Kalorie, GlownyId};
+
+const QString SeparatorStary = QStringLiteral("%#%");
+const QString KoniecWiersza = QStringLiteral("\r\n");
+
+// An optional sign and decimal digits, nothing else, within int range.
+bool LiczbaCalkowita(const QString& tekst, int& wynik) {
+    qsizetype i = 0;
+    bool ujemna = false;
+    if (i < tekst.size() && (tekst.at(i) == QLatin1Char('-') || tekst.at(i) == QLatin1Char('+'))) {
+        ujemna = tekst.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    if (i == tekst.size())
+        return false;
+    long long wartosc = 0;
+    for (; i < tekst.size(); ++i) {
+        const QChar z = tekst.at(i);
+        if (z < QLatin1Char('0') || z > QLatin1Char('9'))
+            return false;
+        wartosc = wartosc * 10 + (z.unicode() - u'0');
+        if (wartosc > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return false;
+    }
+    if (ujemna)
+        wartosc = -wartosc;
+    if (wartosc > std::numeric_limits<int>::max() || wartosc < std::numeric_limits<int>::min())
+        return false;
+    wynik = static_cast<int>(wartosc);
+    return true;
+}
+
+int LiczbaLubZero(const QString& tekst) {
+    int wynik = 0;
+    return LiczbaCalkowita(tekst, wynik) ? wynik : 0;
+}
+
+int Poziom(int wartosc) {
+    return wartosc >= 0 && wartosc <= 2 ? wartosc : 0;
+}
+
+// Old files: a level line must be a whole number, as the older program demanded.
+int PoziomStary(const QString& wiersz) {
+    const QString przyciety = Przytnij(wiersz);
+    int wynik = 0;
+    if (!LiczbaCalkowita(przyciety, wynik))
+        throw BladOperacji(
+            QStringLiteral("„%1” nie jest poprawną liczbą całkowitą.").arg(przyciety));
+    return Poziom(wynik);
+}
+
+// The file keeps CR LF everywhere, whatever line ends the text came with.
+QString ZKoncamiCRLF(const QString& tekst) {
+    QString wynik = tekst;
+    wynik.replace(KoniecWiersza, QStringLiteral("\n"));
+    wynik.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    wynik.replace(QLatin1Char('\n'), KoniecWiersza);
+    return wynik;
+}
+
+} // namespace
+
+QString ZnacznikSekcji(const QString& wiersz) {
+    const QString przyciety = Przytnij(wiersz);
+    if (przyciety == Naglowek || przyciety == KoniecPliku)
+        return przyciety;
+    for (const QString& s : Sekcje)
+        if (przyciety == s)
+            return przyciety;
+    return {};
+}
+
+void DopiszWiersz(QString& tekst, const QString& wiersz) {
+    if (!tekst.isEmpty())
+        tekst += KoniecWiersza;
+    tekst += wiersz;
+}
+
+int RozpoznajFormat(CzytnikWierszy& plik) {
+    const QByteArray wiersz = plik.CzytajWiersz();
+    if (plik.Blad())
+        return -1;
+    // Compared as bytes: decoding would drop a byte-order mark, which makes an old file.
+    qsizetype a = 0;
+    qsizetype b = wiersz.size();
+    while (a < b && static_cast<unsigned char>(wiersz.at(a)) <= 0x20)
+        ++a;
+    while (b > a && static_cast<unsigned char>(wiersz.at(b - 1)) <= 0x20)
+        --b;
+    if (wiersz.mid(a, b - a) == Naglowek.toUtf8())
+        return 1;
+    plik.NaPoczatek();
+    return 0;
+}
+
+RecipeData WczytajPrzepisV2(CzytnikWierszy& plik) {
+    std::array<QString, LiczbaSekcji> teksty;
+    QString biezacy;
+    while (!plik.Koniec()) {
+        const QString wiersz = QString::fromUtf8(plik.CzytajWiersz());
+        if (plik.Blad())
+            break;
+        const QString znacznik = ZnacznikSekcji(wiersz);
+        if (znacznik == KoniecPliku)
+            break;
+        if (!znacznik.isEmpty() && znacznik != biezacy) {
+            biezacy = znacznik;
+            continue;
+        }
+        // Content, or a repeat of the current marker, which the format cannot tell apart.
+        for (size_t i = 0; i < Sekcje.size(); ++i)
+            if (biezacy == Sekcje[i])
+                DopiszWiersz(teksty[i], wiersz);
+    }
+    RecipeData dane;
+    dane.Skladniki = teksty[0];
+    dane.Tresc = teksty[1];
+    dane.Zrodlo = teksty[2];
+    dane.PoziomCeny = Poziom(LiczbaLubZero(Przytnij(teksty[3])));
+    dane.PoziomCzasu = Poziom(LiczbaLubZero(Przytnij(teksty[4])));
+    dane.IlePorcji = teksty[5];
+    dane.IleKalorii = teksty[6];
+    dane.GlownyId = LiczbaLubZero(teksty[7]);
+    return dane;
+}
+
+RecipeData WczytajPrzepisStary(CzytnikWierszy& plik, bool dodawajGwiazdke) {
+    RecipeData dane;
+    QStringList skladniki;
+    QStringList tresc;
+    int sekcja = 0;
+    while (!plik.Koniec()) {
+        QString wiersz = Platforma::Biezaca().DekodujAnsi(plik.CzytajWiersz());
+        if (plik.Blad())
+            break;
+        // Old files name no main photo; 0 is the photo named like the recipe.
+        dane.GlownyId = 0;
+        const QString przyciety = Przytnij(wiersz);
+        if (przyciety == SeparatorStary) {
+            ++sekcja;
+            continue;
+        }
+        if (sekcja <= 1 && dodawajGwiazdke && !przyciety.isEmpty())
+            wiersz.prepend(QLatin1Char('*'));
+        switch (sekcja) {
+        case 0:
+            skladniki.append(wiersz);
+            break;
+        case 1:
+            tresc.append(wiersz);
+            break;
+        case 2:
+            dane.Zrodlo = wiersz;
+            break;
+        case 3:
+            dane.PoziomCeny = PoziomStary(wiersz);
+            break;
+        case 4:
+            dane.PoziomCzasu = PoziomStary(wiersz);
+            break;
+        case 5:
+            dane.IlePorcji = wiersz;
+            break;
+        case 6:
+            dane.IleKalorii = wiersz;
+            break;
+        default:
+            break;
+        }
+    }
+    dane.Skladniki = skladniki.join(KoniecWiersza);
+    dane.Tresc = tresc.join(KoniecWiersza);
+    return dane;
+}
+
+QByteArray TrescPlikuPrzepisu(const RecipeData& dane) {
+    const QStringList wiersze = {
+        Naglowek,
+        Skladniki,
+        Przytnij(ZKoncamiCRLF(dane.Skladniki)),
+        Przepis,
+        Przytnij(ZKoncamiCRLF(dane.Tresc)),
+        Zrodlo,
+        Przytnij(ZKoncamiCRLF(dane.Zrodlo)),
+        Koszt,
+        QString::number(dane.PoziomCeny),
+        Czas,
+        QString::number(dane.PoziomCzasu),
+        Porcje,
+        Przytnij(ZKoncamiCRLF(dane.IlePorcji)),
+        Kalorie,
+        Przytnij(ZKoncamiCRLF(dane.IleKalorii)),
+        GlownyId,
+        QString::number(dane.GlownyId),
+        KoniecPliku,
+    };
+    return (wiersze.join(KoniecWiersza) + KoniecWiersza).toUtf8();
+}
+
+QString SciezkaPlikuPrzepisu(const QString& klucz, const QString& folderPrzepisow) {
+    return folderPrzepisow + klucz + QStringLiteral(".txt");
+}
+
+WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke) {
+    WynikWczytania wynik;
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return wynik;
+    CzytnikWierszy czytnik(f);
+    f.close();
+    try {
+        if (RozpoznajFormat(czytnik) == 1)
+            wynik.Dane = WczytajPrzepisV2(czytnik);
+        else
+            wynik.Dane = WczytajPrzepisStary(czytnik, dodawajGwiazdke);
+        wynik.Stan = WynikWczytania::Wczytany;
+    } catch (const BladOperacji& e) {
+        // A half-read recipe must never reach the editor, or a later save would store it.
+        wynik.Stan = WynikWczytania::Blad;
+        wynik.Dane = RecipeData();
+        wynik.Tekst = e.Tekst();
+    }
+    return wynik;
+}
+
+WynikWczytania WczytajPrzepis(const QString& klucz, bool dodawajGwiazdke,
+                              const QString& folderPrzepisow) {
+    return WczytajPlikPrzepisu(SciezkaPlikuPrzepisu(klucz, folderPrzepisow), dodawajGwiazdke);
+}
+
+WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
+                               const PisarzPliku& pisarz) {
+    // Written beside the old file and put in its place only when complete.
+    QSaveFile f(plik);
+    if (!f.open(QIODevice::WriteOnly))
+        return {false, f.errorString()};
+    const QByteArray bajty = TrescPlikuPrzepisu(dane);
+    const bool zapisane = pisarz ? pisarz(f, bajty) : f.write(bajty) == bajty.size();
+    if (!zapisane) {
+        // Leaving without commit drops the partial copy.
+        const QString tekst = f.errorString();
+        f.cancelWriting();
+        return {false, tekst.isEmpty() ? QStringLiteral("Błąd zapisu") : tekst};
+    }
+    if (!f.commit())
+        return {false, f.errorString()};
+    return {true, {}};
+}
+
+bool ZapiszPrzepis(const QString& klucz, const RecipeData& dane, const QString& folderPrzepisow,
+                   const PisarzPliku& pisarz) {
+    const WynikZapisu wynik =
+        ZapiszPlikPrzepisu(SciezkaPlikuPrzepisu(klucz, folderPrzepisow), dane, pisarz);
+    if (!wynik.Udany)
+        Komunikat(rkBlad,
+                  QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie jest w użyciu lub "
+                                 "tylko do odczytu."),
+                  QStringLiteral("Błąd!"));
+    return wynik.Udany;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "przepisy/RecipeData.h"
+#include "teksty/TekstPomocniczy.h"
+#include "ustawienia/FolderyDanych.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class CzytnikWierszy;
+class QIODevice;
+
+// Recipe files: version 2.0 (UTF-8, marker lines, CR LF) written and read, and the older
+// format (ANSI code page, "%#%" separators) read.
+
+inline constexpr char16_t NaglowekPrzepisuV2[] = u"{#{Tarvel przepisy. Recipe file/v2.0}#}";
+
+// The trimmed line when it is one of the ten marker lines, else an empty text.
+QString ZnacznikSekcji(const QString& wiersz);
+// Appends CR LF and the line; the first line of an empty text goes in without CR LF.
+void DopiszWiersz(QString& tekst, const QString& wiersz);
+
+// 1: version 2.0, reading goes on after the header; 0: another format, the reader is back at
+// the start; -1: the first line could not be read.
+int RozpoznajFormat(CzytnikWierszy& plik);
+// Reads the rest of a version 2.0 file; numbers that are not valid give 0.
+RecipeData WczytajPrzepisV2(CzytnikWierszy& plik);
+// Reads an old-format file from the start. With dodawajGwiazdke every non-blank line of the
+// ingredients and the method gets the bullet "*". Throws BladOperacji when a cost or time
+// line is not a whole number.
+RecipeData WczytajPrzepisStary(CzytnikWierszy& plik, bool dodawajGwiazdke);
+// The bytes of a version 2.0 file holding the recipe.
+QByteArray TrescPlikuPrzepisu(const RecipeData& dane);
+
+// The file of the recipe with the item key (its path below the recipe folder, without ".txt").
+QString SciezkaPlikuPrzepisu(const QString& klucz,
+                             const QString& folderPrzepisow = FolderPrzepisow);
+
+struct WynikWczytania {
+    enum StanWczytania {
+        Wczytany,
+        NieOtwarty, // the file could not be opened: nothing was read, no message is due
+        Blad,       // the content could not be read; Dane must not be used
+    };
+    StanWczytania Stan = NieOtwarty;
+    RecipeData Dane;
+    QString Tekst; // the error's text for Blad
+    bool Udany() const { return Stan == Wczytany; }
+};
+
+WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke);
+WynikWczytania WczytajPrzepis(const QString& klucz, bool dodawajGwiazdke,
+                              const QString& folderPrzepisow = FolderPrzepisow);
+
+// Writes all bytes to the device; false on failure. Tests put a failing one in its place.
+using PisarzPliku = std::function<bool(QIODevice& urzadzenie, const QByteArray& bajty)>;
+
+struct WynikZapisu {
+    bool Udany = false;
+    QString Tekst; // the system's description of the failure
+};
+
+// Replaces the file in one step: on any failure the previous file stays as it was.
+WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
+                               const PisarzPliku& pisarz = {});
+// Saves the recipe with the key; a failure is shown to the user and gives false.
+bool ZapiszPrzepis(const QString& klucz, const RecipeData& dane,
+                   const QString& folderPrzepisow = FolderPrzepisow,
+                   const PisarzPliku& pisarz = {});

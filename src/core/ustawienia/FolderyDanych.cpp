@@ -1,0 +1,257 @@
+#include "ustawienia/FolderyDanych.h"
+
+#include "Platforma.h"
+#include "teksty/BladOperacji.h"
+#include "teksty/Formatuj.h"
+#include "teksty/Komunikaty.h"
+#include "teksty/TPhraseList.h"
+#include "teksty/TekstPomocniczy.h"
+#include "teksty/Zasoby.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QString FolderDanych;
+QString FolderPrzepisow;
+QString FolderStylow;
+QString FolderWydruku;
+
+namespace {
+
+const QChar Separator = QDir::separator();
+
+QString BladXml(const QString& tekst) {
+    return tekst.isEmpty() ? QStringLiteral("Błąd!") : tekst;
+}
+
+void PokazBladKonfiguracji(const QString& tekst) {
+    Komunikat(rkBlad, BladXml(tekst), QStringLiteral("Błąd!"));
+}
+
+QDomElement DzieckoOnazwie(const QDomElement& rodzic, const QString& nazwa) {
+    for (QDomNode n = rodzic.firstChild(); !n.isNull(); n = n.nextSibling())
+        if (n.isElement() && n.toElement().tagName() == nazwa)
+            return n.toElement();
+    return {};
+}
+
+// Copies a tree without overwriting, keeping the files' times. Throws on failure.
+void KopiujDrzewo(const QString& zrodlo, const QString& cel) {
+    if (!QDir().mkpath(cel))
+        throw BladOperacji(QStringLiteral("Nie można utworzyć folderu ") + cel);
+    QDirIterator it(zrodlo, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    const QDir baza(zrodlo);
+    while (it.hasNext()) {
+        const QString sciezka = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString docelowa = QDir(cel).filePath(baza.relativeFilePath(sciezka));
+        if (info.isDir()) {
+            if (!QDir().mkpath(docelowa))
+                throw BladOperacji(QStringLiteral("Nie można utworzyć folderu ") + docelowa);
+            continue;
+        }
+        if (QFileInfo::exists(docelowa))
+            continue;
+        QFile plik(sciezka);
+        if (!plik.copy(docelowa))
+            throw BladOperacji(plik.errorString());
+        QFile kopia(docelowa);
+        if (kopia.open(QIODevice::ReadWrite)) {
+            kopia.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
+            kopia.close();
+        }
+    }
+}
+
+// A new user gets the shipped styles to choose from; a style already there is kept.
+void DodajStyleDomyslne() {
+    const QDir style(FolderStylow);
+    if (!style.entryList({QStringLiteral("*.css")}, QDir::Files).isEmpty())
+        return;
+    const QDir dostarczone(FolderZasobow() + QStringLiteral("Style"));
+    for (const QString& nazwa : dostarczone.entryList({QStringLiteral("*.css")}, QDir::Files)) {
+        const QString cel = style.filePath(nazwa);
+        if (!QFileInfo::exists(cel))
+            QFile::copy(dostarczone.filePath(nazwa), cel);
+    }
+}
+
+} // namespace
+
+QString FolderSpecjalny(RodzajFolderuSpecjalnego rodzaj) {
+    switch (rodzaj) {
+    case RodzajFolderuSpecjalnego::DaneAplikacji:
+        return Platforma::Biezaca().FolderDanychUzytkownika();
+    }
+    return {};
+}
+
+QString ZakonczUkosnikiem(const QString& sciezka) {
+    if (sciezka.isEmpty() || sciezka.endsWith(Separator))
+        return sciezka;
+    return sciezka + Separator;
+}
+
+QString FolderUzytkownika(const QString& token, const QString& podfolder) {
+    const QString folder = token == QStringLiteral("$User")
+                               ? FolderSpecjalny(RodzajFolderuSpecjalnego::DaneAplikacji)
+                               : token;
+    return ZakonczUkosnikiem(ZakonczUkosnikiem(folder) + podfolder);
+}
+
+bool CzyFolderZapisywalny(const QString& folder) {
+    const QString baza = ZakonczUkosnikiem(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QString probka;
+    for (int n = 0; n < 1000; ++n) {
+        const QString nazwa =
+            baza + QStringLiteral("chk") + QString::number(n) + QStringLiteral(".tmp");
+        if (!QFileInfo::exists(nazwa)) {
+            probka = nazwa;
+            break;
+        }
+    }
+    if (probka.isEmpty())
+        throw BladOperacji(QStringLiteral("Cannot check if directory is writable! ") + baza);
+    QFile plik(probka);
+    // Exclusive create: two processes never share one probe file.
+    if (!plik.open(QIODevice::ReadWrite | QIODevice::NewOnly))
+        return false;
+    plik.close();
+    plik.remove();
+    return true;
+}
+
+bool PrzygotujFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir())
+        return CzyFolderZapisywalny(folder);
+    if (!QDir().mkpath(folder))
+        return false;
+    return CzyFolderZapisywalny(folder);
+}
+
+QString PlikKonfiguracjiFolderow() {
+    return Platforma::Biezaca().FolderKonfiguracjiProgramu() +
+           QString::fromUtf16(NazwaPlikuKonfiguracjiFolderow);
+}
+
+void WczytajKonfiguracjeFolderow() {
+    FolderDanych = ZakonczUkosnikiem(
+        FolderUzytkownika(QStringLiteral("$User"), QStringLiteral("Tarvel Przepisy")));
+    const QString sciezka = PlikKonfiguracjiFolderow();
+    if (!QFileInfo::exists(sciezka))
+        return;
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        PokazBladKonfiguracji(plik.errorString());
+        return;
+    }
+    QDomDocument dokument;
+    QString blad;
+    int wiersz = 0;
+    int kolumna = 0;
+    if (!dokument.setContent(&plik, &blad, &wiersz, &kolumna)) {
+        PokazBladKonfiguracji(sciezka + QStringLiteral(": ") + blad + QStringLiteral(" (") +
+                              QString::number(wiersz) + QLatin1Char(':') +
+                              QString::number(kolumna) + QLatin1Char(')'));
+        return;
+    }
+    // The root element's name is not looked at.
+    const QDomElement sciezki = DzieckoOnazwie(dokument.documentElement(), QStringLiteral("paths"));
+    const QDomElement korzen = DzieckoOnazwie(sciezki, QStringLiteral("user_files_root"));
+    const QString wartosc = Przytnij(korzen.text());
+    if (!wartosc.isEmpty())
+        FolderDanych = ZakonczUkosnikiem(wartosc);
+}
+
+void ZapiszKonfiguracjeFolderow() {
+    const QString sciezka = PlikKonfiguracjiFolderow();
+    QDomDocument dokument;
+    if (QFileInfo::exists(sciezka)) {
+        QFile plik(sciezka);
+        QString blad;
+        if (!plik.open(QIODevice::ReadOnly) || !dokument.setContent(&plik, &blad)) {
+            PokazBladKonfiguracji(blad.isEmpty() ? plik.errorString() : blad);
+            return;
+        }
+    }
+    QDomElement korzen = dokument.documentElement();
+    if (korzen.isNull()) {
+        korzen = dokument.createElement(QStringLiteral("cfg"));
+        dokument.appendChild(korzen);
+    }
+    korzen.setTagName(QStringLiteral("cfg"));
+    auto dziecko = [&](QDomElement rodzic, const QString& nazwa) {
+        QDomElement e = DzieckoOnazwie(rodzic, nazwa);
+        if (e.isNull()) {
+            e = dokument.createElement(nazwa);
+            rodzic.appendChild(e);
+        }
+        return e;
+    };
+    QDomElement wpis =
+        dziecko(dziecko(korzen, QStringLiteral("paths")), QStringLiteral("user_files_root"));
+    while (!wpis.firstChild().isNull())
+        wpis.removeChild(wpis.firstChild());
+    if (!FolderDanych.isEmpty())
+        wpis.appendChild(dokument.createTextNode(FolderDanych));
+
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly)) {
+        PokazBladKonfiguracji(plik.errorString());
+        return;
+    }
+    plik.write(dokument.toByteArray(2));
+    if (!plik.commit())
+        PokazBladKonfiguracji(plik.errorString());
+}
+
+QString TymczasowyFolderWydruku() {
+    const QString temp = Platforma::Biezaca().FolderTymczasowy();
+    return ZakonczUkosnikiem(ZakonczUkosnikiem(temp + QStringLiteral("Tarvel Przepisy")) +
+                             QStringLiteral("Print"));
+}
+
+bool UstalFoldery() {
+    WczytajKonfiguracjeFolderow();
+    FolderStylow = FolderDanych + QStringLiteral("Style") + Separator;
+    FolderWydruku = FolderDanych + QStringLiteral("Print") + Separator;
+    FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + Separator;
+    const QString pierwszyWydruk = FolderWydruku;
+
+    if (!QFileInfo(FolderDanych).isDir())
+        QDir().mkdir(FolderDanych);
+
+    if (!PrzygotujFolder(FolderWydruku)) {
+        FolderWydruku = TymczasowyFolderWydruku();
+        if (PrzygotujFolder(FolderWydruku)) {
+            const QString graf = pierwszyWydruk + QStringLiteral("graf");
+            const QString grafTymczasowy = FolderWydruku + QStringLiteral("graf");
+            if (QFileInfo(graf).isDir() && !QFileInfo(grafTymczasowy).isDir()) {
+                try {
+                    KopiujDrzewo(graf, grafTymczasowy);
+                } catch (const BladOperacji& e) {
+                    Komunikat(rkBlad, e.Tekst(), QString());
+                }
+            }
+        } else {
+            Komunikat(rkBlad,
+                      Formatuj(Fraza(QStringLiteral("useWritableTempFolder")), {FolderWydruku}),
+                      QString());
+            return false;
+        }
+    }
+
+    if (!QFileInfo(FolderStylow).isDir())
+        QDir().mkdir(FolderStylow);
+    if (QFileInfo(FolderStylow).isDir())
+        DodajStyleDomyslne();
+    if (!QFileInfo(FolderPrzepisow).isDir())
+        QDir().mkdir(FolderPrzepisow);
+    return true;
+}

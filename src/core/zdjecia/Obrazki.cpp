@@ -1,0 +1,183 @@
+#include "zdjecia/Obrazki.h"
+
+#include "teksty/BladOperacji.h"
+#include "teksty/Komunikaty.h"
+#include "teksty/TPhraseList.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QString Znacznik = QString::fromUtf16(ZnacznikNumeruZdjecia);
+
+// An optional sign and decimal digits, nothing else.
+int LiczbaLubMinusJeden(const QString& tekst) {
+    bool ok = false;
+    const int wynik = tekst.toInt(&ok, 10);
+    if (!ok || tekst.isEmpty() || tekst.at(0).isSpace() || tekst.back().isSpace())
+        return -1;
+    return wynik;
+}
+
+QByteArray FormatCzytnika(RodzajPlikuObrazka rodzaj) {
+    switch (rodzaj) {
+    case RodzajPlikuObrazka::Jpeg:
+        return "jpeg";
+    case RodzajPlikuObrazka::Bmp:
+        return "bmp";
+    case RodzajPlikuObrazka::Png:
+        return "png";
+    case RodzajPlikuObrazka::Gif:
+        return "gif";
+    case RodzajPlikuObrazka::Nieobslugiwany:
+        break;
+    }
+    return {};
+}
+
+QString TekstBledu(const QString& tekst) {
+    return tekst.isEmpty() ? QStringLiteral("Nie udało się odczytać obrazka.") : tekst;
+}
+
+// JPEG has no transparency: see-through parts of a PNG or GIF show white, as on a page,
+// instead of turning black.
+QImage NaBialymTle(const QImage& obraz) {
+    if (!obraz.hasAlphaChannel())
+        return obraz.convertToFormat(QImage::Format_RGB32);
+    QImage wynik(obraz.size(), QImage::Format_RGB32);
+    wynik.fill(Qt::white);
+    QPainter p(&wynik);
+    p.drawImage(0, 0, obraz);
+    return wynik;
+}
+
+} // namespace
+
+int IdZNazwy(const QString& plik) {
+    QString nazwa = QFileInfo(plik).fileName();
+    const qsizetype kropka = nazwa.lastIndexOf(QLatin1Char('.'));
+    if (kropka >= 0)
+        nazwa.truncate(kropka);
+    const qsizetype i = nazwa.indexOf(Znacznik, 0, Qt::CaseInsensitive);
+    if (i < 0)
+        return -1;
+    return LiczbaLubMinusJeden(nazwa.mid(i + Znacznik.size()));
+}
+
+RodzajPlikuObrazka RodzajObrazka(const QString& plik) {
+    const QString nazwa = QFileInfo(plik).fileName();
+    const qsizetype kropka = nazwa.lastIndexOf(QLatin1Char('.'));
+    if (kropka < 0)
+        return RodzajPlikuObrazka::Nieobslugiwany;
+    const QString rozszerzenie = nazwa.mid(kropka).toUpper();
+    if (rozszerzenie == QStringLiteral(".JPG") || rozszerzenie == QStringLiteral(".JPEG"))
+        return RodzajPlikuObrazka::Jpeg;
+    if (rozszerzenie == QStringLiteral(".BMP"))
+        return RodzajPlikuObrazka::Bmp;
+    if (rozszerzenie == QStringLiteral(".PNG"))
+        return RodzajPlikuObrazka::Png;
+    if (rozszerzenie == QStringLiteral(".GIF"))
+        return RodzajPlikuObrazka::Gif;
+    return RodzajPlikuObrazka::Nieobslugiwany;
+}
+
+QSize Dopasuj(QSize obraz, QSize pole) {
+    const qint64 w = obraz.width();
+    const qint64 h = obraz.height();
+    const qint64 a = pole.width();
+    const qint64 b = pole.height();
+    if (w <= 0 || h <= 0)
+        return {0, 0};
+    const qint64 wysokoscWzglSzerokosci = h * a / w;
+    if (wysokoscWzglSzerokosci <= b)
+        return {static_cast<int>(a), static_cast<int>(wysokoscWzglSzerokosci)};
+    return {static_cast<int>(w * b / h), static_cast<int>(b)};
+}
+
+QRect ProstokatMiniatury(QSize obraz) {
+    const QSize r = Dopasuj(obraz, {SzerokoscMiniatury, WysokoscMiniatury});
+    return {(SzerokoscMiniatury - r.width()) / 2, (WysokoscMiniatury - r.height()) / 2, r.width(),
+            r.height()};
+}
+
+QImage Wpasuj(const QImage& obraz) {
+    QImage miniatura(SzerokoscMiniatury, WysokoscMiniatury, QImage::Format_RGB32);
+    miniatura.fill(Qt::white);
+    const QRect cel = ProstokatMiniatury(obraz.size());
+    if (cel.isEmpty())
+        return miniatura;
+    QPainter p(&miniatura);
+    p.drawImage(cel.topLeft(),
+                obraz.scaled(cel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return miniatura;
+}
+
+QImage Pomniejsz(const QImage& obraz, int szerokosc, int wysokosc) {
+    QSize rozmiar = obraz.size();
+    if (rozmiar.width() > szerokosc || rozmiar.height() > wysokosc)
+        rozmiar = Dopasuj(rozmiar, {szerokosc, wysokosc});
+    // A very thin picture still keeps one row or column.
+    rozmiar = rozmiar.expandedTo({1, 1});
+    const bool gladko = obraz.width() >= 2 && obraz.height() >= 2;
+    QImage wynik = obraz.scaled(rozmiar, Qt::IgnoreAspectRatio,
+                                gladko ? Qt::SmoothTransformation : Qt::FastTransformation);
+    wynik.convertTo(QImage::Format_RGB32);
+    return wynik;
+}
+
+QImage DekodujJpeg(const QString& plik, int dzielnik) {
+    QImageReader czytnik(plik, "jpeg");
+    czytnik.setDecideFormatFromContent(false);
+    czytnik.setAutoTransform(true);
+    if (dzielnik > 1) {
+        // The reader does not keep the proportions itself; a size of about an eighth lets
+        // the JPEG decoder scale while decoding.
+        const QSize pelny = czytnik.size();
+        if (pelny.isValid())
+            czytnik.setScaledSize(QSize(std::max(1, pelny.width() / dzielnik),
+                                        std::max(1, pelny.height() / dzielnik)));
+    }
+    return czytnik.read();
+}
+
+bool KonwertujObrazek(const QString& zrodlo, const QString& cel) {
+    const QString komunikat = Fraza(QStringLiteral("pic_nowConverting"));
+    const auto powiadomienie = PokazPowiadomienie(komunikat, komunikat);
+    try {
+        const RodzajPlikuObrazka rodzaj = RodzajObrazka(zrodlo);
+        if (rodzaj == RodzajPlikuObrazka::Nieobslugiwany)
+            throw BladOperacji(Fraza(QStringLiteral("pic_unknownFileFormat")));
+        QImageReader czytnik(zrodlo, FormatCzytnika(rodzaj));
+        // Phone photos are stored sideways with a note how to turn them.
+        czytnik.setAutoTransform(true);
+        const QImage obraz = czytnik.read();
+        if (obraz.isNull())
+            throw BladOperacji(TekstBledu(czytnik.errorString()));
+        const QImage zdjecie =
+            Pomniejsz(NaBialymTle(obraz), NajwiekszaSzerokoscZdjecia, NajwiekszaWysokoscZdjecia);
+        // A failed write leaves no half-written photo behind.
+        QSaveFile plik(cel);
+        if (!plik.open(QIODevice::WriteOnly))
+            throw BladOperacji(plik.errorString());
+        QImageWriter pisarz(&plik, "jpeg");
+        pisarz.setQuality(90);
+        if (!pisarz.write(zdjecie))
+            throw BladOperacji(pisarz.errorString());
+        if (!plik.commit())
+            throw BladOperacji(plik.errorString());
+        return true;
+    } catch (const BladOperacji& e) {
+        Komunikat(rkBlad, e.Tekst(), QString());
+        return false;
+    }
+}
+
+QPoint PolozeniePola(int pozycja) {
+    return {10, 10 + 110 * pozycja};
+}

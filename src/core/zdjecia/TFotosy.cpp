@@ -1,0 +1,246 @@
+#include "zdjecia/TFotosy.h"
+
+#include "przepisy/PrzenoszeniePlikow.h"
+#include "teksty/Komunikaty.h"
+#include "zdjecia/Obrazki.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+const QString Znacznik = QString::fromUtf16(ZnacznikNumeruZdjecia);
+
+} // namespace
+
+TFotosy::TFotosy(QObject* rodzic) : QObject(rodzic) {}
+
+TFotosy::~TFotosy() = default;
+
+void TFotosy::UsunWpisy() {
+    lista_.clear();
+    wybrany_ = -1;
+    glownyId_ = -2;
+}
+
+void TFotosy::Wyczysc() {
+    UsunWpisy();
+    Q_EMIT ListaZmieniona();
+}
+
+void TFotosy::Zaladuj(const QString& baza, bool miniatury, int glowny) {
+    QString pokazac;
+    bool pokazPusty = false;
+    {
+        // The view rebuilds once, at the end.
+        const QSignalBlocker blokada(this);
+        UsunWpisy();
+        baza_ = baza;
+        const QString bezNumeru = ZnajdzPlik(baza + QStringLiteral(".jpg"));
+        if (!bezNumeru.isEmpty())
+            DodajPlik(bezNumeru, 0, miniatury);
+        for (const QString& plik : PlikiJpg(baza + Znacznik))
+            DodajPlik(plik, -1, miniatury);
+        Sortuj();
+        if (wybrany_ >= Ilosc())
+            wybrany_ = -1;
+        if (!lista_.empty()) {
+            if (glowny == -1) {
+                glownyId_ = -1;
+                pokazPusty = true;
+            } else {
+                int pozycja = glowny < 0 ? 0 : IndeksId(glowny);
+                if (pozycja < 0)
+                    pozycja = 0;
+                glownyId_ = lista_[pozycja]->Id;
+                if (miniatury)
+                    wybrany_ = pozycja;
+            }
+        }
+    }
+    Q_EMIT ListaZmieniona();
+    if (pokazPusty)
+        Q_EMIT PokazZdjecie(QString(), QString());
+    else if (wybrany_ >= 0)
+        Q_EMIT PokazZdjecie(lista_[wybrany_]->Plik, Podpis());
+}
+
+bool TFotosy::DodajPlik(const QString& plik, int numer, bool miniatura) {
+    if (numer < 0)
+        numer = IdZNazwy(plik);
+    if (numer < 0)
+        return false;
+    auto foto = std::make_unique<TFoto>(this, Ilosc());
+    foto->Id = numer;
+    if (miniatura)
+        foto->WczytajMiniature(plik);
+    else
+        foto->UstawPlik(plik);
+    lista_.push_back(std::move(foto));
+    Q_EMIT FotoDodane(Ilosc() - 1);
+    return true;
+}
+
+bool TFotosy::DodajObrazek(const QString& zrodlo) {
+    const QString cel = NastepnaNazwa();
+    KonwertujObrazek(zrodlo, cel);
+    if (!QFileInfo::exists(cel)) {
+        Komunikat(rkBlad, QStringLiteral("Nie udało się skopiować obrazka."),
+                  QStringLiteral("Błąd!"));
+        return false;
+    }
+    DodajPlik(cel, -1, true);
+    Przenumeruj();
+    return true;
+}
+
+bool TFotosy::Usun(int pozycja) {
+    if (pozycja < 0 || pozycja >= Ilosc())
+        return false;
+    const QString plik = lista_[pozycja]->PlikNaDysku();
+    // A file already gone needs no deleting.
+    if (QFileInfo::exists(plik) && !QFile::remove(plik)) {
+        Komunikat(rkBlad, QStringLiteral("Nie udało się usunąć pliku ") + plik,
+                  QStringLiteral("Błąd"));
+        return false;
+    }
+    const bool glowny = lista_[pozycja]->CzyGlowne();
+    const int poprzedniWybrany = wybrany_;
+    lista_.erase(lista_.begin() + pozycja);
+    Przenumeruj();
+    if (wybrany_ >= Ilosc())
+        wybrany_ = -1;
+    Q_EMIT FotoUsuniete(pozycja);
+    if (wybrany_ != poprzedniWybrany)
+        Q_EMIT WybranyZmieniony(poprzedniWybrany, wybrany_);
+    if (glowny)
+        UstawGlownyPierwszy();
+    return true;
+}
+
+void TFotosy::UsunWszystkie() {
+    for (int i = Ilosc() - 1; i >= 0; --i)
+        Usun(i);
+}
+
+void TFotosy::ZmienNazwy(const QString& nazwa) {
+    const QString folder = baza_.left(baza_.lastIndexOf(QDir::separator()) + 1);
+    for (const auto& foto : lista_) {
+        // The number, not the name, since a photo whose thumbnail failed has no Plik.
+        const int numer = std::max(foto->Id, 0);
+        const QString stara = foto->PlikNaDysku();
+        const QString nowa =
+            folder + nazwa + Znacznik + QString::number(numer) + QStringLiteral(".jpg");
+        if (stara == nowa || !QFileInfo::exists(stara))
+            continue;
+        try {
+            ZmienNazwe(stara, nowa);
+        } catch (const std::exception&) {
+            Komunikat(rkBlad,
+                      QStringLiteral("Błąd podczas zmiany nazwy pliku ") + stara +
+                          QStringLiteral("!\r\nSprawdź poprawność nazwy lub zabezpieczenia pliku."),
+                      QStringLiteral("Błąd"));
+        }
+    }
+}
+
+void TFotosy::Zaznacz(int pozycja) {
+    pozycja = std::clamp(pozycja, -1, Ilosc() - 1);
+    if (pozycja >= 0)
+        ZaznaczFoto(lista_[pozycja].get());
+}
+
+void TFotosy::ZaznaczFoto(TFoto* foto) {
+    if (!foto)
+        return;
+    const int poprzedni = wybrany_;
+    wybrany_ = foto->Pozycja;
+    Q_EMIT WybranyZmieniony(poprzedni, wybrany_);
+    Q_EMIT PokazZdjecie(foto->Plik, Podpis());
+}
+
+void TFotosy::UstawGlownyId(int id) {
+    const int poprzedni = glownyId_;
+    glownyId_ = id;
+    Q_EMIT GlownyZmieniony(poprzedni, glownyId_);
+}
+
+void TFotosy::UstawGlowny(int pozycja) {
+    if (pozycja < -2)
+        pozycja = -2;
+    if (pozycja >= Ilosc())
+        pozycja = Ilosc() - 1;
+    if (pozycja < 0)
+        UstawGlownyId(-1);
+    else
+        UstawGlownyFoto(lista_[pozycja].get());
+}
+
+void TFotosy::UstawGlownyPierwszy() {
+    if (!lista_.empty())
+        UstawGlownyFoto(lista_.front().get());
+}
+
+void TFotosy::UstawGlownyFoto(TFoto* foto) {
+    if (foto)
+        UstawGlownyId(foto->Id);
+}
+
+TFoto* TFotosy::ZnajdzId(int numer) const {
+    for (const auto& foto : lista_)
+        if (foto->Id == numer)
+            return foto.get();
+    return nullptr;
+}
+
+int TFotosy::IndeksId(int numer) const {
+    const TFoto* foto = ZnajdzId(numer);
+    return foto ? foto->Pozycja : -1;
+}
+
+QString TFotosy::PlikId(int numer) const {
+    const TFoto* foto = ZnajdzId(numer);
+    return foto ? foto->Plik : QString();
+}
+
+QString TFotosy::NastepnaNazwa() const {
+    int n = -1;
+    for (const auto& foto : lista_)
+        n = std::max(n, foto->Id);
+    QString nazwa;
+    do {
+        ++n;
+        nazwa = baza_ + Znacznik + QString::number(n) + QStringLiteral(".jpg");
+    } while (QFileInfo::exists(nazwa));
+    return nazwa;
+}
+
+QString TFotosy::Podpis() const {
+    if (wybrany_ < 0 || wybrany_ >= Ilosc())
+        return {};
+    const TFoto& foto = *lista_[wybrany_];
+    QString podpis = QStringLiteral("img") + QString::number(foto.Id);
+    if (foto.CzyGlowne())
+        podpis += QStringLiteral(" :: Obrazek główny");
+    return podpis;
+}
+
+void TFotosy::Sortuj() {
+    // By number; the file named like the recipe comes before a numbered photo 0.
+    std::stable_sort(lista_.begin(), lista_.end(), [](const auto& a, const auto& b) {
+        const bool aNumerowany = IdZNazwy(a->PlikNaDysku()) >= 0;
+        const bool bNumerowany = IdZNazwy(b->PlikNaDysku()) >= 0;
+        return std::pair(a->Id, aNumerowany) < std::pair(b->Id, bNumerowany);
+    });
+    Przenumeruj();
+    Q_EMIT ListaZmieniona();
+}
+
+void TFotosy::Przenumeruj() {
+    for (size_t i = 0; i < lista_.size(); ++i)
+        lista_[i]->UstawPozycje(static_cast<int>(i));
+}

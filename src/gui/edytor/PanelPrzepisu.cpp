@@ -1,0 +1,268 @@
+#include "edytor/PanelPrzepisu.h"
+
+#include "kontrolki/TGradientPanel.h"
+#include "okno/AkcjeGlowne.h"
+#include "okno/IkonyProgramu.h"
+#include "okno/PasekAkcji.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+QString T(const char16_t* tekst) {
+    return QString::fromUtf16(tekst);
+}
+
+QFont Czcionka(int piksele, bool pogrubiona = false) {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(piksele);
+    f.setBold(pogrubiona);
+    return f;
+}
+
+void KolorTekstu(QWidget* w, const QColor& kolor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, kolor);
+    w->setPalette(p);
+}
+
+QPlainTextEdit* Notatka(QWidget* rodzic, const char* nazwa, const QString& podpowiedz) {
+    auto* memo = new QPlainTextEdit(rodzic);
+    memo->setObjectName(QString::fromLatin1(nazwa));
+    memo->setToolTip(podpowiedz);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setFrameShape(QFrame::NoFrame);
+    return memo;
+}
+
+QLabel* NaglowekKolumny(QWidget* rodzic, const char* nazwa, const QString& tekst) {
+    auto* naglowek = new QLabel(tekst, rodzic);
+    naglowek->setObjectName(QString::fromLatin1(nazwa));
+    naglowek->setFont(Czcionka(13, true));
+    naglowek->setContentsMargins(6, 3, 6, 3);
+    return naglowek;
+}
+
+// A column of the editor: a bold header over a memo that fills the rest.
+QWidget* Kolumna(QWidget* rodzic, const char* nazwa, const char* nazwaNaglowka,
+                 const QString& tytul, const char* nazwaNotatki, QPlainTextEdit*& notatka) {
+    auto* kolumna = new QWidget(rodzic);
+    kolumna->setObjectName(QString::fromLatin1(nazwa));
+    kolumna->setMinimumWidth(10);
+    notatka = Notatka(kolumna, nazwaNotatki, tytul);
+    auto* uklad = new QVBoxLayout(kolumna);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    QLabel* naglowek = NaglowekKolumny(kolumna, nazwaNaglowka, tytul);
+    naglowek->setBuddy(notatka);
+    uklad->addWidget(naglowek);
+    uklad->addWidget(notatka, 1);
+    return kolumna;
+}
+
+QLineEdit* Pole(QWidget* rodzic, const char* nazwa, const QString& podpowiedz) {
+    auto* pole = new QLineEdit(rodzic);
+    pole->setObjectName(QString::fromLatin1(nazwa));
+    pole->setToolTip(podpowiedz);
+    return pole;
+}
+
+} // namespace
+
+PanelPrzepisu::PanelPrzepisu(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodzic) {
+    setObjectName(QStringLiteral("pnlPrawyPrzepis"));
+
+    pnlToolbarPrawy = new TGradientPanel(this);
+    pnlToolbarPrawy->setObjectName(QStringLiteral("pnlToolbarPrawy"));
+    tbPrawy = new PasekAkcji(QStringLiteral("tbPrawy"),
+                             {akcje.acDodajObrazek, akcje.acUsunObrazek, akcje.acAkceptujZmiany,
+                              akcje.acAnulujZmiany, akcje.acEksportujBiezacy, akcje.acDrukujBiezacy,
+                              akcje.acUstawObrazekJakoGlowny, akcje.acWylaczObrazekGlowny,
+                              akcje.acPokazPomoc},
+                             pnlToolbarPrawy);
+    auto* ukladPaska = new QVBoxLayout(pnlToolbarPrawy);
+    ukladPaska->setContentsMargins(3, 3, 3, 3);
+    ukladPaska->addWidget(tbPrawy);
+
+    auto* gora = new QWidget(this);
+    auto* ukladGory = new QVBoxLayout(gora);
+    ukladGory->setContentsMargins(0, 0, 0, 0);
+    ukladGory->setSpacing(0);
+    ukladGory->addWidget(UtworzTeksty(), 1);
+    ukladGory->addWidget(UtworzPorcje());
+
+    splHObrazek = new QSplitter(Qt::Vertical, this);
+    splHObrazek->setObjectName(QStringLiteral("splHObrazek"));
+    splHObrazek->setHandleWidth(6);
+    splHObrazek->setChildrenCollapsible(false);
+    splHObrazek->addWidget(gora);
+    splHObrazek->addWidget(UtworzObrazek());
+    splHObrazek->setStretchFactor(0, 1);
+    splHObrazek->setSizes({300, 230});
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(pnlToolbarPrawy);
+    uklad->addWidget(UtworzNazwe());
+    uklad->addWidget(splHObrazek, 1);
+}
+
+QWidget* PanelPrzepisu::UtworzNazwe() {
+    PanelNazwa = new QWidget(this);
+    PanelNazwa->setObjectName(QStringLiteral("PanelNazwa"));
+    PanelNazwa->setAutoFillBackground(true);
+    PanelNazwa->setFixedHeight(44);
+
+    Image3 = new QLabel(PanelNazwa);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setFixedWidth(40);
+    Image3->setAlignment(Qt::AlignCenter);
+    Image3->setPixmap(IkonyProgramu::Obraz(QStringLiteral("panel_przepis"), 30));
+
+    pnlNazwaInside = new QWidget(PanelNazwa);
+    pnlNazwaInside->setObjectName(QStringLiteral("pnlNazwaInside"));
+    pnlNazwaInside->setAutoFillBackground(true);
+    lbSciezka = new QLabel(pnlNazwaInside);
+    lbSciezka->setObjectName(QStringLiteral("lbSciezka"));
+    lbSciezka->setFont(Czcionka(11));
+    KolorTekstu(lbSciezka, QColor(0xE2, 0xE2, 0xE2));
+    lbNazwa = new QLabel(pnlNazwaInside);
+    lbNazwa->setObjectName(QStringLiteral("lbNazwa"));
+    lbNazwa->setFont(Czcionka(17, true));
+    KolorTekstu(lbNazwa, Qt::white);
+    lbNazwa->setWordWrap(true);
+    lbNazwa->setCursor(Qt::PointingHandCursor);
+    lbNazwa->setToolTip(T(u"Zmień nazwę"));
+    auto* ukladNazwy = new QVBoxLayout(pnlNazwaInside);
+    ukladNazwy->setContentsMargins(4, 1, 4, 1);
+    ukladNazwy->setSpacing(0);
+    ukladNazwy->addWidget(lbSciezka);
+    ukladNazwy->addWidget(lbNazwa, 1);
+
+    auto ramka = [this](const char* nazwa, const QString& podpowiedz) {
+        auto* pole = new QWidget(PanelNazwa);
+        pole->setObjectName(QString::fromLatin1(nazwa));
+        pole->setFixedSize(40, 44);
+        pole->setCursor(Qt::PointingHandCursor);
+        pole->setToolTip(podpowiedz);
+        return pole;
+    };
+    Czas = ramka("Czas", T(u"Czas potrzebny na wykonanie. Kliknij prawym by zmienić."));
+    Czas->setAccessibleName(T(u"Czas przygotowania"));
+    Cena = ramka("Cena", T(u"Koszt składników. Kliknij prawym by zmienić."));
+    Cena->setAccessibleName(T(u"Koszt składników"));
+
+    auto* uklad = new QHBoxLayout(PanelNazwa);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(Image3);
+    uklad->addWidget(pnlNazwaInside, 1);
+    uklad->addWidget(Czas);
+    uklad->addWidget(Cena);
+    return PanelNazwa;
+}
+
+QWidget* PanelPrzepisu::UtworzTeksty() {
+    splVSkladniki = new QSplitter(Qt::Horizontal, this);
+    splVSkladniki->setObjectName(QStringLiteral("splVSkladniki"));
+    splVSkladniki->setHandleWidth(6);
+    splVSkladniki->setChildrenCollapsible(false);
+
+    PanelSklad = Kolumna(splVSkladniki, "PanelSklad", "pnlSkladniki", T(u"Składniki"), "Skladniki",
+                         Skladniki);
+    PanelPrzep = Kolumna(splVSkladniki, "PanelPrzep", "pnlPrzepis", T(u"Przepis"), "Tresc", Tresc);
+
+    splVSkladniki->addWidget(PanelSklad);
+    splVSkladniki->addWidget(PanelPrzep);
+    splVSkladniki->setStretchFactor(1, 1);
+    splVSkladniki->setSizes({254, 380});
+    return splVSkladniki;
+}
+
+QWidget* PanelPrzepisu::UtworzPorcje() {
+    pnlPorcje = new TGradientPanel(this);
+    pnlPorcje->setObjectName(QStringLiteral("pnlPorcje"));
+    pnlPorcje->setFixedHeight(60);
+    IlePorcji = Pole(pnlPorcje, "IlePorcji", T(u"Ilość porcji jaka wychodzi z przepisu"));
+    IleKalorii = Pole(pnlPorcje, "IleKalorii", T(u"Ilość kalorii w potrawie z tego przepisu"));
+    Zrodlo = Pole(pnlPorcje, "Zrodlo", T(u"Źródło lub autor przepisu"));
+    IlePorcji->setFixedWidth(110);
+    IleKalorii->setFixedWidth(110);
+
+    auto* uklad = new QGridLayout(pnlPorcje);
+    uklad->setContentsMargins(8, 4, 8, 6);
+    uklad->setHorizontalSpacing(10);
+    uklad->setVerticalSpacing(2);
+    int kolumna = 0;
+    for (auto [podpis, pole] :
+         {std::pair{T(u"Liczba porcji"), IlePorcji}, std::pair{T(u"Ilość kalorii"), IleKalorii},
+          std::pair{T(u"Źródło/autor"), Zrodlo}}) {
+        auto* etykieta = new QLabel(podpis, pnlPorcje);
+        etykieta->setBuddy(pole);
+        uklad->addWidget(etykieta, 0, kolumna++);
+    }
+    uklad->addWidget(IlePorcji, 1, 0);
+    uklad->addWidget(IleKalorii, 1, 1);
+    uklad->addWidget(Zrodlo, 1, 2);
+    uklad->setColumnStretch(2, 1);
+    return pnlPorcje;
+}
+
+QWidget* PanelPrzepisu::UtworzObrazek() {
+    PanelObrazek = new QWidget(this);
+    PanelObrazek->setObjectName(QStringLiteral("PanelObrazek"));
+    PanelObrazek->setMinimumHeight(15);
+
+    PanelZdjecie = new TGradientPanel(PanelObrazek);
+    PanelZdjecie->setObjectName(QStringLiteral("PanelZdjecie"));
+    Zdjecie = new QLabel(PanelZdjecie);
+    Zdjecie->setObjectName(QStringLiteral("Zdjecie"));
+    Zdjecie->setAlignment(Qt::AlignCenter);
+    Zdjecie->setMinimumSize(1, 1);
+    Zdjecie->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    ImageBrak = new QLabel(PanelZdjecie);
+    ImageBrak->setObjectName(QStringLiteral("ImageBrak"));
+    ImageBrak->setPixmap(IkonyProgramu::Obraz(QStringLiteral("panel_brak_zdjecia"), 96));
+    ImageBrak->setAlignment(Qt::AlignCenter);
+    ImageBrak->hide();
+    lbFotoPodpis = new QLabel(PanelZdjecie);
+    lbFotoPodpis->setObjectName(QStringLiteral("lbFotoPodpis"));
+    lbFotoPodpis->setFont(Czcionka(16));
+    lbFotoPodpis->setAutoFillBackground(true);
+    lbFotoPodpis->setContentsMargins(6, 2, 6, 2);
+    lbFotoPodpis->hide();
+
+    auto* ukladZdjecia = new QGridLayout(PanelZdjecie);
+    ukladZdjecia->setContentsMargins(4, 4, 4, 4);
+    ukladZdjecia->addWidget(Zdjecie, 0, 0);
+    ukladZdjecia->addWidget(ImageBrak, 0, 0);
+    ukladZdjecia->addWidget(lbFotoPodpis, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+
+    pnlFotoLista = new QWidget(PanelObrazek);
+    pnlFotoLista->setObjectName(QStringLiteral("pnlFotoLista"));
+    pnlFotoLista->setFixedWidth(160);
+    scrFotoLista = new QScrollArea(pnlFotoLista);
+    scrFotoLista->setObjectName(QStringLiteral("scrFotoLista"));
+    scrFotoLista->setFrameShape(QFrame::NoFrame);
+    scrFotoLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* ukladListy = new QVBoxLayout(pnlFotoLista);
+    ukladListy->setContentsMargins(0, 0, 0, 0);
+    ukladListy->addWidget(scrFotoLista);
+
+    auto* uklad = new QHBoxLayout(PanelObrazek);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(PanelZdjecie, 1);
+    uklad->addWidget(pnlFotoLista);
+    return PanelObrazek;
+}

@@ -1,0 +1,89 @@
+#include "okno/AkcjeGlowne.h"
+
+#include "okno/IkonyProgramu.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+namespace {
+const char* const WlasnoscObrazka = "indeksObrazka";
+
+QString T(const char16_t* tekst) {
+    return QString::fromUtf16(tekst);
+}
+} // namespace
+
+AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
+    setObjectName(QStringLiteral("aclDrzewo"));
+    acZmienNazwe = Utworz("acZmienNazwe", T(u"Zmień nazwę"), T(u"Zmień nazwę"), 14);
+    acNowyPrzepis =
+        Utworz("acNowyPrzepis", T(u"Utwórz nowy przepis"), T(u"Utwórz nowy przepis"), 1);
+    acUsunWybranyPrzepis =
+        Utworz("acUsunWybranyPrzepis", T(u"Usuń wybrany przepis"), T(u"Usuń wybrany przepis"), 11);
+    acNowaKategoria =
+        Utworz("acNowaKategoria", T(u"Utwórz nową kategorię"), T(u"Utwórz nową kategorię"), 9);
+    acUsunWybranaKategorie =
+        Utworz("acUsunWybranaKategorie", T(u"Usuń wybraną kategorię (musi być pusta!)"),
+               T(u"Usuń wybraną kategorię (musi być pusta!)"), 10);
+    acNowaKategoriaGlowna = Utworz("acNowaKategoriaGlowna", T(u"Utwórz nową kategorię główną"),
+                                   T(u"Utwórz nową kategorię główną"), 16);
+    acPrzeniesPoziomWyzej = Utworz("acPrzeniesPoziomWyzej", T(u"Przenieś element poziom wyżej"),
+                                   T(u"Przenieś element poziom wyżej"), 15);
+    acDrzewoRozwin =
+        Utworz("acDrzewoRozwin", T(u"Rozwiń całe drzewo"), T(u"Rozwiń całe drzewo"), 5);
+    acDrzewoZwin = Utworz("acDrzewoZwin", T(u"Zwiń całe drzewo"), T(u"Zwiń całe drzewo"), 6);
+    acDrukujWybrane = Utworz("acDrukujWybrane", T(u"Drukuj wybraną gałąź/przepis"),
+                             T(u"Drukuj wybraną gałąź/przepis"), 3);
+    acDrukujWszystkie = Utworz("acDrukujWszystkie", T(u"Drukuj wszystkie przepisy"),
+                               T(u"Drukuj wszystkie przepisy"), 4);
+    acDrukujBiezacy =
+        Utworz("acDrukujBiezacy", T(u"Drukuj wybrany przepis"), T(u"Drukuj wybrany przepis"), 4);
+    acEksportujWybrane = Utworz("acEksportujWybrane", T(u"Zapisz jako HTML wybraną gałąź/przepis"),
+                                T(u"Zapisz jako HTML wybraną gałąź/przepis"), 12);
+    acEksportujWszystkie = Utworz("acEksportujWszystkie", T(u"Zapisz jako HTML wszystkie przepisy"),
+                                  T(u"Zapisz jako HTML wszystkie przepisy"), 13);
+    acEksportujBiezacy = Utworz("acEksportujBiezacy", T(u"Zapisz jako HTML wybrany przepis"),
+                                T(u"Zapisz jako HTML wybrany przepis"), 13);
+    acDodajObrazek = Utworz("acDodajObrazek", T(u"Dodaj obrazek"), T(u"Dodaj obrazek"), 0);
+    acUsunObrazek = Utworz("acUsunObrazek", T(u"Usuń obrazek"), T(u"Usuń obrazek"), 2);
+    acAkceptujZmiany = Utworz("acAkceptujZmiany", T(u"Zapisz zmiany"), T(u"Zapisz zmiany"), 7);
+    acAnulujZmiany = Utworz("acAnulujZmiany", T(u"Anuluj zmiany"), T(u"Anuluj zmiany"), 8);
+    acUstawObrazekJakoGlowny = Utworz("acUstawObrazekJakoGlowny", T(u"Ustaw jako obrazek główny"),
+                                      T(u"Ustaw wybrany obrazek jako główny"), 17);
+    acWylaczObrazekGlowny = Utworz("acWylaczObrazekGlowny", T(u"Wyłącz obrazek główny"),
+                                   T(u"Wyłącz obrazek główny"), 18);
+    acPokazPomoc =
+        Utworz("acPokazPomoc", T(u"Lista tagów w tekście"), T(u"Lista tagów w tekście"), 19);
+
+    // Keys a desktop user reaches for; the toolbar hints show them.
+    acZmienNazwe->setShortcut(QKeySequence(Qt::Key_F2));
+    acAkceptujZmiany->setShortcut(QKeySequence::Save);
+    for (QAction* a : {acZmienNazwe, acAkceptujZmiany}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setToolTip(a->toolTip() + QStringLiteral(" (") +
+                      a->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    }
+}
+
+QAction* AkcjeGlowne::Utworz(const char* nazwa, const QString& podpis, const QString& podpowiedz,
+                             int obrazek) {
+    auto* akcja = new QAction(IkonyProgramu::Akcja(obrazek), podpis, this);
+    akcja->setObjectName(QString::fromLatin1(nazwa));
+    akcja->setToolTip(podpowiedz);
+    akcja->setStatusTip(podpowiedz);
+    akcja->setProperty(WlasnoscObrazka, obrazek);
+    aclDrzewo_.append(akcja);
+    return akcja;
+}
+
+int AkcjeGlowne::IndeksObrazka(const QAction* akcja) {
+    return akcja ? akcja->property(WlasnoscObrazka).toInt() : -1;
+}
+
+QList<QAction*> AkcjeGlowne::Edycyjne() const {
+    return {acNowaKategoriaGlowna, acPrzeniesPoziomWyzej,    acDodajObrazek,
+            acWylaczObrazekGlowny, acUstawObrazekJakoGlowny, acUsunObrazek,
+            acAkceptujZmiany,      acAnulujZmiany,           acZmienNazwe,
+            acNowyPrzepis,         acUsunWybranyPrzepis,     acNowaKategoria,
+            acUsunWybranaKategorie};
+}

@@ -1,0 +1,169 @@
+#include "okno/PanelLewyGlowny.h"
+
+#include "kontrolki/TGradientPanel.h"
+#include "okno/AkcjeGlowne.h"
+#include "okno/IkonyProgramu.h"
+#include "okno/PasekAkcji.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodzic) {
+    setObjectName(QStringLiteral("PanelLewy"));
+    setMinimumWidth(50);
+
+    pnlToolbarLewy = new TGradientPanel(this);
+    pnlToolbarLewy->setObjectName(QStringLiteral("pnlToolbarLewy"));
+    tbLewy = new PasekAkcji(QStringLiteral("tbLewy"),
+                            {akcje.acNowaKategoriaGlowna, akcje.acNowaKategoria,
+                             akcje.acUsunWybranaKategorie, akcje.acNowyPrzepis,
+                             akcje.acUsunWybranyPrzepis, akcje.acZmienNazwe, akcje.acDrzewoRozwin,
+                             akcje.acDrzewoZwin, akcje.acDrukujWybrane, akcje.acDrukujWszystkie,
+                             akcje.acEksportujWybrane, akcje.acEksportujWszystkie},
+                            pnlToolbarLewy);
+    auto* ukladPaska = new QVBoxLayout(pnlToolbarLewy);
+    // The panel is as high as the (wrapping) toolbar plus its offset above and below.
+    ukladPaska->setContentsMargins(3, 3, 3, 3);
+    ukladPaska->addWidget(tbLewy);
+
+    Drzewo = new QTreeWidget(this);
+    Drzewo->setObjectName(QStringLiteral("Drzewo"));
+    Drzewo->setAccessibleName(QString::fromUtf16(u"Drzewo przepisów"));
+    Drzewo->setHeaderHidden(true);
+    Drzewo->setColumnCount(1);
+    Drzewo->setIndentation(19);
+    Drzewo->setFrameShape(QFrame::NoFrame);
+    Drzewo->setIconSize(QSize(16, 16));
+    Drzewo->setRootIsDecorated(true);
+    Drzewo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Drzewo->setContextMenuPolicy(Qt::CustomContextMenu);
+    Drzewo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Drzewo->header()->setStretchLastSection(true);
+
+    PopupDrzewo = new QMenu(this);
+    PopupDrzewo->setObjectName(QStringLiteral("PopupDrzewo"));
+    PopupDrzewo->addAction(akcje.acZmienNazwe);
+    PopupDrzewo->addSeparator();
+    PopupDrzewo->addAction(akcje.acNowyPrzepis);
+    PopupDrzewo->addAction(akcje.acUsunWybranyPrzepis);
+    PopupDrzewo->addSeparator();
+    PopupDrzewo->addAction(akcje.acNowaKategoria);
+    PopupDrzewo->addAction(akcje.acUsunWybranaKategorie);
+    PopupDrzewo->addSeparator();
+    PopupDrzewo->addAction(akcje.acPrzeniesPoziomWyzej);
+
+    UtworzInfo();
+    UtworzPomoc();
+    UtworzStatus();
+
+    // The tree and the two panels that cover it share one cell; a shown panel lies on top.
+    auto* obszar = new QGridLayout;
+    obszar->setContentsMargins(0, 0, 0, 0);
+    obszar->addWidget(Drzewo, 0, 0);
+    obszar->addWidget(pnlDrzewoInfo, 0, 0);
+    obszar->addWidget(pnlDrzewoPomoc, 0, 0);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(pnlToolbarLewy);
+    uklad->addLayout(obszar, 1);
+    uklad->addWidget(PanelStatus);
+}
+
+void PanelLewyGlowny::UtworzInfo() {
+    pnlDrzewoInfo = new TGradientPanel(this);
+    pnlDrzewoInfo->setObjectName(QStringLiteral("pnlDrzewoInfo"));
+    auto* obrazekGorny = new QLabel(pnlDrzewoInfo);
+    obrazekGorny->setObjectName(QStringLiteral("ImageDrzewoInfo1"));
+    obrazekGorny->setPixmap(IkonyProgramu::Obraz(QStringLiteral("panel_ksiazka"), 64));
+    obrazekGorny->setAlignment(Qt::AlignCenter);
+    auto* obrazekDolny = new QLabel(pnlDrzewoInfo);
+    obrazekDolny->setObjectName(QStringLiteral("ImageDrzewoInfo2"));
+    obrazekDolny->setPixmap(IkonyProgramu::Obraz(QStringLiteral("panel_garnek"), 48));
+    obrazekDolny->setAlignment(Qt::AlignCenter);
+
+    LbDrzewoInfo = new QLabel(pnlDrzewoInfo);
+    LbDrzewoInfo->setObjectName(QStringLiteral("LbDrzewoInfo"));
+    LbDrzewoInfo->setWordWrap(true);
+    LbDrzewoInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont czcionka(QStringLiteral("Tahoma"));
+    czcionka.setPixelSize(15);
+    LbDrzewoInfo->setFont(czcionka);
+    QPalette paleta = LbDrzewoInfo->palette();
+    paleta.setColor(QPalette::WindowText, QColor(0x55, 0x55, 0x55));
+    LbDrzewoInfo->setPalette(paleta);
+
+    auto* uklad = new QVBoxLayout(pnlDrzewoInfo);
+    uklad->setContentsMargins(16, 24, 16, 16);
+    uklad->setSpacing(14);
+    uklad->addWidget(obrazekGorny);
+    uklad->addWidget(LbDrzewoInfo);
+    uklad->addWidget(obrazekDolny);
+    uklad->addStretch(1);
+    pnlDrzewoInfo->hide();
+}
+
+void PanelLewyGlowny::UtworzPomoc() {
+    pnlDrzewoPomoc = new QWidget(this);
+    pnlDrzewoPomoc->setObjectName(QStringLiteral("pnlDrzewoPomoc"));
+    pnlDrzewoPomoc->setAutoFillBackground(true);
+
+    pnlDrzewoPomocGora = new TGradientPanel(pnlDrzewoPomoc);
+    pnlDrzewoPomocGora->setObjectName(QStringLiteral("pnlDrzewoPomocGora"));
+    pnlDrzewoPomocGora->setFixedHeight(30);
+    auto* tytul = new QLabel(QString::fromUtf16(u"Lista tagów w tekście"), pnlDrzewoPomocGora);
+    QFont pogrubiona = tytul->font();
+    pogrubiona.setBold(true);
+    tytul->setFont(pogrubiona);
+    btnPomocZamknij = new QToolButton(pnlDrzewoPomocGora);
+    btnPomocZamknij->setObjectName(QStringLiteral("btnPomocZamknij"));
+    btnPomocZamknij->setIcon(IkonyProgramu::Nazwana(QStringLiteral("zamknij")));
+    btnPomocZamknij->setToolTip(QStringLiteral("Zamknij"));
+    btnPomocZamknij->setAutoRaise(true);
+    auto* gora = new QHBoxLayout(pnlDrzewoPomocGora);
+    gora->setContentsMargins(8, 2, 4, 2);
+    gora->addWidget(tytul, 1);
+    gora->addWidget(btnPomocZamknij);
+
+    scrPomoc = new QScrollArea(pnlDrzewoPomoc);
+    scrPomoc->setObjectName(QStringLiteral("scrPomoc"));
+    scrPomoc->setFrameShape(QFrame::NoFrame);
+    scrPomoc->setWidgetResizable(true);
+    pntPomoc = new QWidget;
+    pntPomoc->setObjectName(QStringLiteral("pntPomoc"));
+    scrPomoc->setWidget(pntPomoc);
+
+    auto* uklad = new QVBoxLayout(pnlDrzewoPomoc);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(pnlDrzewoPomocGora);
+    uklad->addWidget(scrPomoc, 1);
+    pnlDrzewoPomoc->hide();
+}
+
+void PanelLewyGlowny::UtworzStatus() {
+    PanelStatus = new QWidget(this);
+    PanelStatus->setObjectName(QStringLiteral("PanelStatus"));
+    PanelStatus->setFixedHeight(23);
+    LabelStatus = new QLabel(PanelStatus);
+    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    Progres = new QProgressBar(PanelStatus);
+    Progres->setObjectName(QStringLiteral("Progres"));
+    Progres->setAccessibleName(QString::fromUtf16(u"Postęp"));
+    Progres->setTextVisible(false);
+    Progres->setMaximumWidth(120);
+    Progres->hide();
+    auto* uklad = new QHBoxLayout(PanelStatus);
+    uklad->setContentsMargins(6, 0, 6, 0);
+    uklad->addWidget(LabelStatus, 1);
+    uklad->addWidget(Progres);
+}

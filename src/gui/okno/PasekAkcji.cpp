@@ -1,0 +1,26 @@
+#include "okno/PasekAkcji.h"
+
+#include "kontrolki/UkladPrzeplywowy.h"
+
+#include <QAction>
+#include <QToolButton>
+
+PasekAkcji::PasekAkcji(const QString& nazwa, const QList<QAction*>& akcje, QWidget* rodzic)
+    : QWidget(rodzic) {
+    setObjectName(nazwa);
+    auto* uklad = new UkladPrzeplywowy(this, 1);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    for (QAction* akcja : akcje) {
+        auto* przycisk = new QToolButton(this);
+        przycisk->setObjectName(QStringLiteral("btn") + akcja->objectName());
+        przycisk->setDefaultAction(akcja);
+        przycisk->setAutoRaise(true);
+        przycisk->setIconSize(QSize(24, 24));
+        przycisk->setFixedSize(28, 28);
+        przycisk->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        uklad->addWidget(przycisk);
+    }
+    QSizePolicy polityka(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    polityka.setHeightForWidth(true);
+    setSizePolicy(polityka);
+}

@@ -1,0 +1,303 @@
+#include "przepisy/CzytnikWierszy.h"
+#include "przepisy/PlikPrzepisu.h"
+#include "zdjecia/TFotosy.h"
+
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QImage>
+
+namespace {
+
+const QChar S = QDir::separator();
+
+QByteArray Bajty(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
+}
+
+RecipeData Czytaj(const QByteArray& tresc, bool gwiazdki = false) {
+    PlatformaTestowa p;
+    const WynikWczytania w =
+        WczytajPlikPrzepisu(p.Zapisz(QStringLiteral("p.txt"), tresc), gwiazdki);
+    EXPECT_EQ(w.Stan, WynikWczytania::Wczytany) << w.Tekst.toStdString();
+    return w.Dane;
+}
+
+RecipeData Przepis(const char* skladniki, const char* tresc, const char* zrodlo, int cena, int czas,
+                   const char* porcje, const char* kalorie, int glowny) {
+    RecipeData d;
+    d.Skladniki = QString::fromUtf8(skladniki);
+    d.Tresc = QString::fromUtf8(tresc);
+    d.Zrodlo = QString::fromUtf8(zrodlo);
+    d.PoziomCeny = cena;
+    d.PoziomCzasu = czas;
+    d.IlePorcji = QString::fromUtf8(porcje);
+    d.IleKalorii = QString::fromUtf8(kalorie);
+    d.GlownyId = glowny;
+    return d;
+}
+
+void PorownajPrzepisy(const RecipeData& a, const RecipeData& b) {
+    EXPECT_EQ(a.Skladniki, b.Skladniki);
+    EXPECT_EQ(a.Tresc, b.Tresc);
+    EXPECT_EQ(a.Zrodlo, b.Zrodlo);
+    EXPECT_EQ(a.PoziomCeny, b.PoziomCeny);
+    EXPECT_EQ(a.PoziomCzasu, b.PoziomCzasu);
+    EXPECT_EQ(a.IlePorcji, b.IlePorcji);
+    EXPECT_EQ(a.IleKalorii, b.IleKalorii);
+    EXPECT_EQ(a.GlownyId, b.GlownyId);
+}
+
+const QByteArray Naglowek = "{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n";
+
+} // namespace
+
+TEST(PlikPrzepisu, ZapisPiszeOsiemnascieWierszyWUtf8ZCrLf) {
+    PlatformaTestowa p;
+    KomunikatyTestowe k;
+    // The editor gives LF line ends; blanks and blank lines around each text are not stored.
+    const RecipeData dane = Przepis("\n  \t", " Krok 1\n\nKrok 2 \n\n", "  Babcia Zofia  ", 2, 1,
+                                    " 4 ", "\t300 kcal", -1);
+    ASSERT_TRUE(ZapiszPrzepis(QStringLiteral("Zupa żurek"), dane, p.Korzen()));
+    const QByteArray oczekiwane = Naglowek + "{#{ingredients}#}\r\n"
+                                             "\r\n"
+                                             "{#{recipe}#}\r\n"
+                                             "Krok 1\r\n"
+                                             "\r\n"
+                                             "Krok 2\r\n"
+                                             "{#{source}#}\r\n"
+                                             "Babcia Zofia\r\n"
+                                             "{#{cost}#}\r\n"
+                                             "2\r\n"
+                                             "{#{time}#}\r\n"
+                                             "1\r\n"
+                                             "{#{portions}#}\r\n"
+                                             "4\r\n"
+                                             "{#{calories}#}\r\n"
+                                             "300 kcal\r\n"
+                                             "{#{mainPhotoId}#}\r\n"
+                                             "-1\r\n"
+                                             "{#{eof}#}\r\n";
+    EXPECT_EQ(Bajty(p.Korzen() + QStringLiteral("Zupa żurek.txt")), oczekiwane);
+    EXPECT_TRUE(k.Pokazane.isEmpty());
+}
+
+TEST(PlikPrzepisu, ZapisanyPrzepisWracaPrzyciety) {
+    PlatformaTestowa p;
+    const QString folder = p.Korzen() + QStringLiteral("Przepisy") + S;
+    QDir().mkpath(folder + QStringLiteral("Zupy"));
+    const QString klucz = QStringLiteral("Zupy") + S + QStringLiteral("Żurek");
+    const struct {
+        const char* nazwa;
+        RecipeData zapisany;
+        RecipeData odczytany;
+    } przypadki[] = {
+        {"wszystkie pola",
+         Przepis("\r\n  mąka\r\n  jajka  \r\n\r\n", "\tWymieszać.\r\n\r\n  Upiec.\r\n", " x ", 1, 2,
+                 "6", "  ", 3),
+         Przepis("mąka\r\n  jajka", "Wymieszać.\r\n\r\n  Upiec.", "x", 1, 2, "6", "", 3)},
+        {"puste skladniki", Przepis("", "a", "", 0, 0, "", "", -2),
+         Przepis("", "a", "", 0, 0, "", "", -2)},
+        {"pusta linia w tresci", Przepis("", "a\n\nb", "", 0, 0, "", "", 0),
+         Przepis("", "a\r\n\r\nb", "", 0, 0, "", "", 0)},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        ASSERT_TRUE(ZapiszPrzepis(klucz, c.zapisany, folder));
+        const WynikWczytania w = WczytajPrzepis(klucz, false, folder);
+        ASSERT_TRUE(w.Udany());
+        PorownajPrzepisy(w.Dane, c.odczytany);
+    }
+}
+
+TEST(PlikPrzepisu, OdczytWersji2) {
+    const QByteArray reszta = "{#{ingredients}#}\r\nmąka\r\n{#{eof}#}\r\n";
+    const struct {
+        const char* nazwa;
+        QByteArray plik;
+        RecipeData oczekiwany;
+    } przypadki[] = {
+        {"naglowek w spacjach", "  \t{#{Tarvel przepisy. Recipe file/v2.0}#} \r\n" + reszta,
+         Przepis("mąka", "", "", 0, 0, "", "", 0)},
+        // Anything before the header, a byte-order mark too, makes it an old file.
+        {"znak BOM", "\xEF\xBB\xBF" + Naglowek + "{#{ingredients}#}\r\nx\r\n",
+         Przepis("ď»ż{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n{#{ingredients}#}\r\nx", "", "", 0,
+                 0, "", "", 0)},
+        {"tekst przed naglowkiem", "x " + Naglowek + "{#{source}#}\r\n",
+         Przepis("x {#{Tarvel przepisy. Recipe file/v2.0}#}\r\n{#{source}#}", "", "", 0, 0, "", "",
+                 0)},
+        {"brak eof",
+         Naglowek + "{#{recipe}#}\r\nkrok\r\n{#{calories}#}\r\n  100  \r\n{#{mainPhotoId}#}\r\n7",
+         Przepis("", "krok", "", 0, 0, "", "  100  ", 7)},
+        {"tekst po eof", Naglowek + "{#{source}#}\r\nja\r\n{#{eof}#}\r\n{#{source}#}\r\nktoś\r\n",
+         Przepis("", "", "ja", 0, 0, "", "", 0)},
+        // A repeat of the current marker is text; another marker switches the section.
+        {"powtorzony znacznik",
+         Naglowek + "{#{recipe}#}\r\na\r\n  {#{recipe}#}\r\nb\r\n{#{source}#}\r\nc\r\n",
+         Przepis("", "a\r\n  {#{recipe}#}\r\nb", "c", 0, 0, "", "", 0)},
+        {"sekcje w innej kolejnosci i dwa razy",
+         Naglowek + "przed\r\n{#{time}#}\r\n1\r\n{#{ingredients}#}\r\na\r\n{#{portions}#}\r\n2"
+                    "\r\n{#{ingredients}#}\r\nb\r\n",
+         Przepis("a\r\nb", "", "", 0, 1, "2", "", 0)},
+        {"zakonczenia LF i CR", Naglowek + "{#{ingredients}#}\na\rb\n{#{cost}#}\r\n2",
+         Przepis("a\r\nb", "", "", 2, 0, "", "", 0)},
+        {"brak sekcji", Naglowek, Przepis("", "", "", 0, 0, "", "", 0)},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        PorownajPrzepisy(Czytaj(c.plik), c.oczekiwany);
+    }
+}
+
+TEST(PlikPrzepisu, PoziomyIGlownyIdWersji2) {
+    const struct {
+        const char* cena;
+        const char* czas;
+        const char* glowny;
+        int oczekiwanaCena;
+        int oczekiwanyCzas;
+        int oczekiwanyGlowny;
+    } przypadki[] = {
+        {"5", "-1", "10", 0, 0, 10},    {"abc", "", "-1", 0, 0, -1},
+        {" 2 ", "\t1", "-2", 2, 1, -2}, {"1.5", "+2", "10 ", 0, 2, 0},
+        {"2\r\n1", "0", "x", 0, 0, 0},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.cena);
+        const RecipeData d = Czytaj(Naglowek + "{#{cost}#}\r\n" + c.cena + "\r\n{#{time}#}\r\n" +
+                                    c.czas + "\r\n{#{mainPhotoId}#}\r\n" + c.glowny + "\r\n");
+        EXPECT_EQ(d.PoziomCeny, c.oczekiwanaCena);
+        EXPECT_EQ(d.PoziomCzasu, c.oczekiwanyCzas);
+        EXPECT_EQ(d.GlownyId, c.oczekiwanyGlowny);
+    }
+}
+
+TEST(PlikPrzepisu, OdczytStaregoFormatu) {
+    const struct {
+        const char* nazwa;
+        QByteArray plik;
+        bool gwiazdki;
+        RecipeData oczekiwany;
+    } przypadki[] = {
+        {"z gwiazdkami", "a\r\n  b\r\n\r\n%#%\r\nc\r\n", true,
+         Przepis("*a\r\n*  b\r\n", "*c", "", 0, 0, "", "", 0)},
+        {"bez gwiazdek", "a\r\n  b\r\n\r\n%#%\r\nc\r\n", false,
+         Przepis("a\r\n  b\r\n", "c", "", 0, 0, "", "", 0)},
+        {"wszystkie sekcje",
+         "s\r\n %#% \r\nt\r\n%#%\r\nAutor 1\r\n Autor 2 \r\n%#%\r\n 2 \r\n%#%\r\n1\r\n%#%\r\n"
+         "4 osoby\r\n%#%\r\n500\r\n%#%\r\nnadmiar\r\n",
+         true, Przepis("*s", "*t", " Autor 2 ", 2, 1, "4 osoby", "500", 0)},
+        {"poziom poza zakresem", "%#%\r\n%#%\r\n%#%\r\n3\r\n%#%\r\n-1\r\n", false,
+         Przepis("", "", "", 0, 0, "", "", 0)},
+        {"pusty plik", "", false, Przepis("", "", "", 0, 0, "", "", 0)},
+        {"Windows-1250", "\xAFurek\r\n%#%\r\nkie\xB3\x62\x61s\xB9 i \x9Cmietan\xB9\r\n", false,
+         Przepis("Żurek", "kiełbasą i śmietaną", "", 0, 0, "", "", 0)},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        PorownajPrzepisy(Czytaj(c.plik, c.gwiazdki), c.oczekiwany);
+    }
+}
+
+TEST(PlikPrzepisu, BlednaLiczbaWStarymFormacieNieDajePrzepisu) {
+    PlatformaTestowa p;
+    const struct {
+        QByteArray plik;
+        const char* wiersz;
+    } przypadki[] = {
+        {"mąka\r\n%#%\r\ntekst\r\n%#%\r\nja\r\n%#%\r\n abc \r\n", "„abc”"},
+        {"a\r\n%#%\r\n%#%\r\n%#%\r\n1\r\n%#%\r\n\r\n", "„”"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.wiersz);
+        const QString plik = p.Zapisz(QStringLiteral("stary.txt"), c.plik);
+        const WynikWczytania w = WczytajPlikPrzepisu(plik, false);
+        EXPECT_FALSE(w.Udany());
+        EXPECT_EQ(w.Stan, WynikWczytania::Blad);
+        EXPECT_TRUE(w.Tekst.contains(QString::fromUtf8(c.wiersz))) << w.Tekst.toStdString();
+        // Nothing half-read is handed on.
+        EXPECT_EQ(w.Dane, RecipeData());
+    }
+}
+
+TEST(PlikPrzepisu, BrakPlikuNieJestBledem) {
+    PlatformaTestowa p;
+    const WynikWczytania w = WczytajPrzepis(QStringLiteral("Nie ma"), false, p.Korzen());
+    EXPECT_EQ(w.Stan, WynikWczytania::NieOtwarty);
+    EXPECT_TRUE(w.Tekst.isEmpty());
+}
+
+TEST(PlikPrzepisu, NieudanyZapisZostawiaStaryPlik) {
+    PlatformaTestowa p;
+    KomunikatyTestowe k;
+    const QString folder = p.Korzen() + QStringLiteral("Przepisy") + S;
+    const QByteArray stary = Naglowek + "{#{ingredients}#}\r\nstare składniki\r\n{#{eof}#}\r\n";
+    const QString plik = p.Zapisz(QStringLiteral("Przepisy/Zupa.txt"), stary);
+    // The write stops half-way, as when the disk fills up.
+    const PisarzPliku przerwany = [](QIODevice& u, const QByteArray& b) {
+        u.write(b.left(b.size() / 2));
+        return false;
+    };
+    const RecipeData nowy = Przepis("nowe", "nowa treść", "", 1, 1, "", "", -1);
+    EXPECT_FALSE(ZapiszPrzepis(QStringLiteral("Zupa"), nowy, folder, przerwany));
+    EXPECT_EQ(Bajty(plik), stary);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Zupa.txt")});
+    ASSERT_EQ(k.Pokazane.size(), 1);
+    EXPECT_EQ(k.Pokazane[0].Rodzaj, rkBlad);
+    EXPECT_EQ(k.Pokazane[0].Tekst, QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie "
+                                                  "jest w użyciu lub tylko do odczytu."));
+    EXPECT_EQ(k.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+
+    // A folder that does not exist cannot take the file at all.
+    EXPECT_FALSE(ZapiszPrzepis(QStringLiteral("Brak") + S + QStringLiteral("Zupa"), nowy, folder));
+    EXPECT_EQ(k.Pokazane.size(), 2);
+
+    ASSERT_TRUE(ZapiszPrzepis(QStringLiteral("Zupa"), nowy, folder));
+    EXPECT_EQ(Bajty(plik), TrescPlikuPrzepisu(nowy));
+}
+
+TEST(PlikPrzepisu, PrzepisOtwartyBezZdjecZapisujeMinusDwa) {
+    PlatformaTestowa p;
+    const QString folder = p.Korzen();
+    const QString klucz = QStringLiteral("Zupa");
+    p.Zapisz(QStringLiteral("Zupa.txt"), "a\r\n%#%\r\nb\r\n");
+    TFotosy fotosy;
+    WynikWczytania w = WczytajPrzepis(klucz, false, folder);
+    ASSERT_TRUE(w.Udany());
+    fotosy.Zaladuj(folder + klucz, false, w.Dane.GlownyId);
+    RecipeData dane = w.Dane;
+    dane.GlownyId = fotosy.GlownyId();
+    ASSERT_TRUE(ZapiszPrzepis(klucz, dane, folder));
+    EXPECT_TRUE(Bajty(folder + QStringLiteral("Zupa.txt"))
+                    .contains("{#{mainPhotoId}#}\r\n-2\r\n{#{eof}#}\r\n"));
+
+    // Photos that turn up later: the first one found becomes the main photo.
+    QImage obraz(16, 16, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    ASSERT_TRUE(obraz.save(folder + QStringLiteral("Zupa_!picId!4.jpg")));
+    ASSERT_TRUE(obraz.save(folder + QStringLiteral("Zupa_!picId!2.jpg")));
+    w = WczytajPrzepis(klucz, false, folder);
+    ASSERT_TRUE(w.Udany());
+    EXPECT_EQ(w.Dane.GlownyId, -2);
+    fotosy.Zaladuj(folder + klucz, true, w.Dane.GlownyId);
+    EXPECT_EQ(fotosy.GlownyId(), 2);
+    EXPECT_EQ(fotosy.Wybrany(), 0);
+}
+
+TEST(PlikPrzepisu, ZnacznikiIDopisywanie) {
+    EXPECT_EQ(ZnacznikSekcji(QStringLiteral(" \t{#{eof}#}\r")), QStringLiteral("{#{eof}#}"));
+    EXPECT_EQ(ZnacznikSekcji(QStringLiteral("{#{EOF}#}")), QString());
+    EXPECT_EQ(ZnacznikSekcji(QStringLiteral("x{#{cost}#}")), QString());
+    QString tekst;
+    DopiszWiersz(tekst, QString());
+    DopiszWiersz(tekst, QStringLiteral("a"));
+    DopiszWiersz(tekst, QString());
+    EXPECT_EQ(tekst, QStringLiteral("a\r\n"));
+}

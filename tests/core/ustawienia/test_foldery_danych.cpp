@@ -1,0 +1,207 @@
+#include "teksty/BladOperacji.h"
+#include "teksty/TPhraseList.h"
+#include "ustawienia/FolderyDanych.h"
+
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QChar S = QDir::separator();
+
+QString Domyslny(const PlatformaTestowa& p) {
+    return p.DaneUzytkownika + QStringLiteral("Tarvel Przepisy") + S;
+}
+
+QStringList Pliki(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                                  QDir::Name);
+}
+
+} // namespace
+
+TEST(FolderyDanych, ZakonczUkosnikiemIFolderUzytkownika) {
+    PlatformaTestowa p;
+    EXPECT_EQ(ZakonczUkosnikiem(QString()), QString());
+    EXPECT_EQ(ZakonczUkosnikiem(QStringLiteral("a")), QStringLiteral("a") + S);
+    EXPECT_EQ(ZakonczUkosnikiem(QStringLiteral("a") + S), QStringLiteral("a") + S);
+    EXPECT_EQ(FolderUzytkownika(QStringLiteral("$User"), QStringLiteral("X")),
+              p.DaneUzytkownika + QStringLiteral("X") + S);
+    // Only the exact token is expanded.
+    EXPECT_EQ(FolderUzytkownika(QStringLiteral("$user"), QStringLiteral("X")),
+              QStringLiteral("$user") + S + QStringLiteral("X") + S);
+}
+
+TEST(FolderyDanych, KorzenDanychZPlikuKonfiguracji) {
+    PlatformaTestowa p;
+    const QString inny = p.Korzen() + QStringLiteral("Moje dane");
+    const struct {
+        const char* nazwa;
+        QByteArray xml; // empty: no file at all
+        QString oczekiwany;
+        int bledow;
+    } przypadki[] = {
+        {"brak pliku", {}, Domyslny(p), 0},
+        {"spacje wokol",
+         "<cfg><paths><user_files_root>  \t" + inny.toUtf8() +
+             "  \n</user_files_root></paths></cfg>",
+         inny + S, 0},
+        {"inny korzen",
+         "<ustawienia><paths><user_files_root>" + inny.toUtf8() +
+             "</user_files_root></paths></ustawienia>",
+         inny + S, 0},
+        {"same spacje", "<cfg><paths><user_files_root>   </user_files_root></paths></cfg>",
+         Domyslny(p), 0},
+        {"brak elementu", "<cfg><paths/></cfg>", Domyslny(p), 0},
+        {"wielkosc liter", "<cfg><Paths><user_files_root>/x</user_files_root></Paths></cfg>",
+         Domyslny(p), 0},
+        {"zepsuty xml", "<cfg><paths>", Domyslny(p), 1},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        QFile::remove(PlikKonfiguracjiFolderow());
+        if (!c.xml.isEmpty())
+            p.Zapisz(QStringLiteral("konfiguracja/TarvelPrzepisyFolderCfg.kfg"), c.xml);
+        KomunikatyTestowe komunikaty;
+        WczytajKonfiguracjeFolderow();
+        EXPECT_EQ(FolderDanych, c.oczekiwany);
+        ASSERT_EQ(komunikaty.Pokazane.size(), c.bledow);
+        if (c.bledow) {
+            EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
+            EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+            EXPECT_FALSE(komunikaty.Pokazane[0].Tekst.isEmpty());
+        }
+    }
+}
+
+TEST(FolderyDanych, ZapisKonfiguracjiZachowujeResztePliku) {
+    PlatformaTestowa p;
+    p.Zapisz(QStringLiteral("konfiguracja/TarvelPrzepisyFolderCfg.kfg"),
+             "<stary><inne a=\"1\"/><paths><user_files_root>/stary/</user_files_root></paths>"
+             "</stary>");
+    FolderDanych = p.Korzen() + QStringLiteral("nowy") + S;
+    ZapiszKonfiguracjeFolderow();
+
+    QFile plik(PlikKonfiguracjiFolderow());
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    QDomDocument dokument;
+    ASSERT_TRUE(dokument.setContent(&plik));
+    EXPECT_EQ(dokument.documentElement().tagName(), QStringLiteral("cfg"));
+    EXPECT_EQ(dokument.documentElement()
+                  .firstChildElement(QStringLiteral("inne"))
+                  .attribute(QStringLiteral("a")),
+              QStringLiteral("1"));
+    FolderDanych.clear();
+    WczytajKonfiguracjeFolderow();
+    EXPECT_EQ(FolderDanych, p.Korzen() + QStringLiteral("nowy") + S);
+
+    // A fresh file is created when there is none; an empty root means the default again.
+    QFile::remove(PlikKonfiguracjiFolderow());
+    FolderDanych.clear();
+    ZapiszKonfiguracjeFolderow();
+    WczytajKonfiguracjeFolderow();
+    EXPECT_EQ(FolderDanych, Domyslny(p));
+}
+
+TEST(FolderyDanych, CzyFolderZapisywalny) {
+    PlatformaTestowa p;
+    const QString folder = p.Korzen() + QStringLiteral("probka");
+    QDir().mkpath(folder);
+    p.Zapisz(QStringLiteral("probka/chk0.tmp"), "x");
+    p.Zapisz(QStringLiteral("probka/chk1.tmp"), "x");
+    EXPECT_TRUE(CzyFolderZapisywalny(folder));
+    EXPECT_EQ(Pliki(folder), (QStringList{QStringLiteral("chk0.tmp"), QStringLiteral("chk1.tmp")}));
+
+    // Holds for root too: a path that runs through a regular file cannot be written.
+    p.Zapisz(QStringLiteral("plik"), "x");
+    EXPECT_FALSE(CzyFolderZapisywalny(p.Korzen() + QStringLiteral("plik") + S));
+    EXPECT_FALSE(PrzygotujFolder(p.Korzen() + QStringLiteral("plik/pod/folder")));
+    EXPECT_TRUE(PrzygotujFolder(p.Korzen() + QStringLiteral("nowy/pod/folder")));
+
+    for (int n = 2; n < 1000; ++n)
+        p.Zapisz(QStringLiteral("probka/chk%1.tmp").arg(n), "");
+    try {
+        CzyFolderZapisywalny(folder);
+        FAIL() << "no error for 1000 taken names";
+    } catch (const BladOperacji& e) {
+        EXPECT_EQ(e.Tekst(),
+                  QStringLiteral("Cannot check if directory is writable! ") + folder + S);
+    }
+}
+
+TEST(FolderyDanych, UstalFolderyTworzyStrukture) {
+    PlatformaTestowa p;
+    KomunikatyTestowe komunikaty;
+    ASSERT_TRUE(UstalFoldery());
+    const QString korzen = Domyslny(p);
+    EXPECT_EQ(FolderDanych, korzen);
+    EXPECT_EQ(FolderPrzepisow, korzen + QStringLiteral("Przepisy") + S);
+    EXPECT_EQ(FolderStylow, korzen + QStringLiteral("Style") + S);
+    EXPECT_EQ(FolderWydruku, korzen + QStringLiteral("Print") + S);
+    EXPECT_EQ(Pliki(korzen), (QStringList{QStringLiteral("Print"), QStringLiteral("Przepisy"),
+                                          QStringLiteral("Style")}));
+    EXPECT_TRUE(Pliki(FolderStylow).contains(QStringLiteral("Podglad - Ksiazka.css")));
+    EXPECT_TRUE(Pliki(FolderStylow).contains(QStringLiteral("Druk - Ksiazka (czarno-bialy).css")));
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+
+    // A style the user changed is never overwritten by the shipped one.
+    const QString styl = FolderStylow + QStringLiteral("Podglad - Ksiazka.css");
+    p.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Style/Podglad - Ksiazka.css"), "moj");
+    ASSERT_TRUE(UstalFoldery());
+    QFile f(styl);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("moj"));
+}
+
+TEST(FolderyDanych, TymczasowyFolderWydrukuZGrafem) {
+    PlatformaTestowa p;
+    KomunikatyTestowe komunikaty;
+    const QString wydruk = Domyslny(p) + QStringLiteral("Print") + S;
+    p.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print/graf/tlo/papier.png"), "obraz");
+    // A dangling link under the first probe name makes the folder refuse new files, as a
+    // read-only medium would, even for root.
+    ASSERT_TRUE(
+        QFile::link(p.Korzen() + QStringLiteral("nie-ma"), wydruk + QStringLiteral("chk0.tmp")));
+
+    ASSERT_TRUE(UstalFoldery());
+    const QString tymczasowy =
+        p.Tymczasowy + QStringLiteral("Tarvel Przepisy") + S + QStringLiteral("Print") + S;
+    EXPECT_EQ(FolderWydruku, tymczasowy);
+    QFile kopia(tymczasowy + QStringLiteral("graf/tlo/papier.png"));
+    ASSERT_TRUE(kopia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopia.readAll(), QByteArray("obraz"));
+    kopia.close();
+    EXPECT_EQ(QFileInfo(kopia.fileName()).lastModified(),
+              QFileInfo(wydruk + QStringLiteral("graf/tlo/papier.png")).lastModified());
+
+    // "graf" is copied only when the temporary folder has none yet.
+    p.Zapisz(QStringLiteral("tmp/Tarvel Przepisy/Print/graf/tlo/papier.png"), "zmieniony");
+    p.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print/graf/nowy.png"), "n");
+    ASSERT_TRUE(UstalFoldery());
+    EXPECT_FALSE(QFileInfo::exists(tymczasowy + QStringLiteral("graf/nowy.png")));
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+}
+
+TEST(FolderyDanych, BrakZapisywalnegoFolderuWydruku) {
+    PlatformaTestowa p;
+    ASSERT_TRUE(WybierzJezyk(QStringLiteral("Polski")));
+    KomunikatyTestowe komunikaty;
+    p.Zapisz(QStringLiteral("plik"), "x");
+    p.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print"), "to nie jest folder");
+    p.Tymczasowy = p.Korzen() + QStringLiteral("plik") + S;
+
+    EXPECT_FALSE(UstalFoldery());
+    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
+    EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
+    EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd"));
+    EXPECT_TRUE(
+        komunikaty.Pokazane[0].Tekst.contains(p.Tymczasowy + QStringLiteral("Tarvel Przepisy")));
+    ZwolnijFrazy();
+}

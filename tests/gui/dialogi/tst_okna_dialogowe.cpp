@@ -1,0 +1,226 @@
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+#include "WersjaProgramu.h"
+#include "dialogi/TFormInfo.h"
+#include "dialogi/TFormNazwa.h"
+#include "dialogi/TfrmInfoForm.h"
+#include "dialogi/WyswietlaczKomunikatowQt.h"
+#include "kontrolki/TGradientPanel.h"
+#include "teksty/TPhraseList.h"
+#include "wyglad/TZmieniaczKolorow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QString FolderZasobowZrodla() {
+    return QDir::toNativeSeparators(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources")) +
+           QDir::separator();
+}
+
+QString WersjaZbudowana() {
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(TP_WERSJA_1)
+        .arg(TP_WERSJA_2)
+        .arg(TP_WERSJA_3)
+        .arg(TP_WERSJA_4);
+}
+
+QWidget* OknoPowiadomienia() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmInfoForm") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TestOknaDialogowe : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(WybierzJezykZFolderu(FolderZasobowZrodla(), QStringLiteral("Polski")));
+    }
+    void cleanupTestCase() { ZwolnijFrazy(); }
+
+    void nazwaWyglad() {
+        TFormNazwa okno;
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Nazwa"));
+        QCOMPARE(okno.size(), QSize(545, 145));
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Podaj nazwę:"));
+        QCOMPARE(okno.BtnOK->text(), QStringLiteral("OK"));
+        QCOMPARE(okno.BtnAnuluj->text(), QStringLiteral("Anuluj"));
+        QCOMPARE(okno.Nazwa->accessibleName(), QStringLiteral("Podaj nazwę"));
+        QCOMPARE(okno.BtnAnuluj->accessibleName(), QStringLiteral("Anuluj"));
+        QVERIFY(okno.BtnOK->isDefault());
+        QCOMPARE(okno.GradientPanel1->GradientStartColorChange(), 10);
+        QCOMPARE(okno.GradientPanel1->GradientEndColorChange(), -10);
+        QCOMPARE(okno.pnlDol->GradientStartColorChange(), 50);
+        QCOMPARE(okno.pnlDol->GradientEndColorChange(), -50);
+        QCOMPARE(okno.pnlDol->height(), 48);
+        QCOMPARE(ZmieniaczKolorow().RolaKontrolki(okno.pnlDol), 3);
+
+        okno.Nazwa->clear();
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QCOMPARE(QApplication::focusWidget(), okno.Nazwa);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pierogi"));
+        QCOMPARE(okno.Nazwa->text(), QStringLiteral("Pierogi"));
+    }
+
+    void nazwaZamykanie_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<bool>("otwarte");
+        QTest::addColumn<int>("wynik");
+        QTest::addColumn<int>("komunikaty");
+        QTest::newRow("ukośnik") << QStringLiteral("Zupa/krem") << "ok" << true << 0 << 1;
+        QTest::newRow("cudzysłów") << QStringLiteral("\"Zupa\"") << "ok" << true << 0 << 1;
+        QTest::newRow("pusta") << QString() << "ok" << false << int(QDialog::Accepted) << 0;
+        QTest::newRow("dwukropek, anuluj")
+            << QStringLiteral("a:b") << "anuluj" << false << int(QDialog::Rejected) << 0;
+        QTest::newRow("dwukropek, escape")
+            << QStringLiteral("a:b") << "escape" << false << int(QDialog::Rejected) << 0;
+        QTest::newRow("spacje wokół")
+            << QStringLiteral("  Bigos  ") << "ok" << false << int(QDialog::Accepted) << 0;
+        QTest::newRow("znak zapytania, Enter")
+            << QStringLiteral("Co na obiad?") << "enter" << false << int(QDialog::Accepted) << 0;
+        QTest::newRow("mniejszy i kreska")
+            << QStringLiteral("a<b|c") << "ok" << false << int(QDialog::Accepted) << 0;
+        QTest::newRow("plus, Enter") << QStringLiteral("a+b") << "enter" << true << 0 << 1;
+    }
+    void nazwaZamykanie() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, przycisk);
+        QFETCH(bool, otwarte);
+        QFETCH(int, wynik);
+        QFETCH(int, komunikaty);
+        KomunikatyTestowe podglad;
+        TFormNazwa okno;
+        okno.Nazwa->setText(tekst);
+        okno.open();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        if (przycisk == QStringLiteral("ok"))
+            QTest::mouseClick(okno.BtnOK, Qt::LeftButton);
+        else if (przycisk == QStringLiteral("anuluj"))
+            QTest::mouseClick(okno.BtnAnuluj, Qt::LeftButton);
+        else if (przycisk == QStringLiteral("escape"))
+            QTest::keyClick(okno.Nazwa, Qt::Key_Escape);
+        else
+            QTest::keyClick(okno.Nazwa, Qt::Key_Return);
+        QCOMPARE(okno.isVisible(), otwarte);
+        QCOMPARE(okno.result(), wynik);
+        QCOMPARE(okno.Nazwa->text(), tekst);
+        QCOMPARE(podglad.Pokazane.size(), komunikaty);
+        if (komunikaty) {
+            const OpisKomunikatu& k = podglad.Pokazane.front();
+            QCOMPARE(k.Rodzaj, rkBlad);
+            QCOMPARE(k.Tytul, QStringLiteral("Błędna nazwa"));
+            QCOMPARE(k.Tekst, QStringLiteral("Nazwa nie może zawierać znaków / \\ + : $ * ; \""));
+        }
+        okno.hide();
+    }
+
+    void oProgramieTekstyIWersja() {
+        PlatformaTestowa platforma;
+        TFormInfo okno;
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Tarvel Przepisy :: O programie"));
+        QCOMPARE(okno.btnOprog->text(), QStringLiteral("O programie"));
+        QCOMPARE(okno.btnWsparcie->text(), QStringLiteral("Wesprzyj program"));
+        QCOMPARE(okno.btnOtworzStrone->text(), QStringLiteral("Odwiedź stronę programu"));
+        QCOMPARE(okno.btnOK->text(), QStringLiteral("&OK"));
+        QCOMPARE(okno.lbTitle->text(),
+                 QStringLiteral("Tarvel Przepisy\nKsiążka kucharska na co dzień"));
+        QCOMPARE(okno.lbAutor->text(), QStringLiteral("Autor: ") + TFormInfo::Autor);
+        QCOMPARE(okno.wersja->text(), QStringLiteral("Wersja: ") + WersjaZbudowana());
+        QVERIFY(okno.memInfo->toPlainText().contains(TFormInfo::AdresKontaktowy));
+        QVERIFY(okno.memInfo->isReadOnly());
+        QCOMPARE(ZmieniaczKolorow().RolaKontrolki(okno.pnlDol), 3);
+        QVERIFY(okno.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!okno.Image1->pixmap().isNull());
+
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(okno.pnlO->isVisible());
+        QVERIFY(!okno.pnlDonate->isVisible());
+        QTest::mouseClick(okno.btnWsparcie, Qt::LeftButton);
+        QVERIFY(!okno.pnlO->isVisible());
+        QVERIFY(okno.pnlDonate->isVisible());
+        QTest::mouseClick(okno.btnOprog, Qt::LeftButton);
+        QVERIFY(okno.pnlO->isVisible());
+        QVERIFY(!okno.pnlDonate->isVisible());
+
+        // the program's page and the links go to the system shell
+        QTest::mouseClick(okno.btnOtworzStrone, Qt::LeftButton);
+        QTest::mouseClick(okno.Label2, Qt::LeftButton);
+        QTest::mouseClick(okno.Label4, Qt::LeftButton);
+        QCOMPARE(platforma.Otwarte,
+                 (QStringList{TFormInfo::StronaProgramu, okno.Label2->text(),
+                              QStringLiteral("mailto:") + TFormInfo::AdresKontaktowy}));
+        QTest::mouseClick(okno.btnOK, Qt::LeftButton);
+        QVERIFY(!okno.isVisible());
+        QCOMPARE(okno.result(), int(QDialog::Accepted));
+    }
+
+    void oProgramieBezPlikuJezyka() {
+        ZwolnijFrazy();
+        TFormInfo okno;
+        QVERIFY(WybierzJezykZFolderu(FolderZasobowZrodla(), QStringLiteral("Polski")));
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Tarvel Przepisy :: "));
+        QCOMPARE(okno.btnOprog->text(), QString());
+        QCOMPARE(okno.btnWsparcie->text(), QString());
+        QCOMPARE(okno.btnOtworzStrone->text(), QString());
+        QCOMPARE(okno.btnOK->text(), QStringLiteral("&OK"));
+        QCOMPARE(okno.wersja->text(), QStringLiteral(": ") + WersjaZbudowana());
+    }
+
+    void powiadomienieNaCzasPracy() {
+        WyswietlaczKomunikatowQt wyswietlacz;
+        QWidget glowne;
+        glowne.setGeometry(100, 100, 900, 700);
+        glowne.show();
+        QVERIFY(QTest::qWaitForWindowActive(&glowne));
+        {
+            const auto n = wyswietlacz.PokazPowiadomienie(QStringLiteral("Przenoszenie"),
+                                                          QStringLiteral("Proszę czekać…"));
+            QWidget* okno = OknoPowiadomienia();
+            QVERIFY(okno);
+            QCOMPARE(okno->windowTitle(), QStringLiteral("Przenoszenie"));
+            QCOMPARE(okno->findChild<QLabel*>(QStringLiteral("lbMsg"))->text(),
+                     QStringLiteral("Proszę czekać…"));
+            QCOMPARE(okno->size(), QSize(579, 137));
+            QVERIFY(okno->findChild<TGradientPanel*>(QStringLiteral("pnlTlo")));
+            QVERIFY(okno->findChild<TGradientPanel*>(QStringLiteral("pnlDol")));
+            QVERIFY(
+                (okno->geometry().center() - glowne.frameGeometry().center()).manhattanLength() <=
+                6); // frame rounding
+        }
+        QVERIFY(!OknoPowiadomienia());
+
+        // the owner closing first must not break the job's clean-up
+        auto wlasciciel = std::make_unique<QWidget>();
+        wlasciciel->show();
+        QVERIFY(QTest::qWaitForWindowActive(wlasciciel.get()));
+        auto n = wyswietlacz.PokazPowiadomienie(QStringLiteral("a"), QStringLiteral("b"));
+        QVERIFY(OknoPowiadomienia());
+        wlasciciel.reset();
+        QVERIFY(!OknoPowiadomienia());
+        n.reset();
+    }
+
+    void pokazBezWlasciciela() {
+        std::unique_ptr<TfrmInfoForm> okno(
+            TfrmInfoForm::Pokaz(nullptr, QStringLiteral("Zdjęcie"), QStringLiteral("Konwersja")));
+        QVERIFY(okno->isVisible());
+        QCOMPARE(okno->lbMsg->text(), QStringLiteral("Konwersja"));
+    }
+};
+
+QTEST_MAIN(TestOknaDialogowe)
+#include "tst_okna_dialogowe.moc"
