@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+// Exit codes of the command, as grep has them.
+inline constexpr int KodZnaleziono = 0;
+inline constexpr int KodNicNieZnaleziono = 1;
+inline constexpr int KodBledu = 2;
+
+// What every verb gets: its own arguments (the verb and --dane taken out) with the data
+// folders already set.
+struct ArgumentyPolecenia {
+    QStringList Argumenty;
+};
+
+// One verb of the command: its name, one line of help, the usage line, and what runs it.
+struct Polecenie {
+    const char* Nazwa;
+    const char* Opis;
+    const char* Uzycie;
+    int (*Uruchom)(const ArgumentyPolecenia&);
+};
+
+// The verbs, each in a file of its own.
+int PolecenieDrzewo(const ArgumentyPolecenia& a);
+
+// Writes UTF-8 text to standard output or standard error.
+void Wypisz(const QString& tekst);
+void WypiszBlad(const QString& tekst);

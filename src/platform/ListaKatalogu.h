@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// One entry of a folder listing. A link counts as what it points to; a broken link is
+// neither a folder nor a regular file.
+struct WpisKatalogu {
+    QString Nazwa;
+    bool Folder = false;
+    bool PlikZwykly = false;
+    // Identity of a folder (device and inode, or the system's file index), to enter each
+    // folder once even when links lead back up.
+    quint64 Urzadzenie = 0;
+    quint64 Wezel = 0;
+};
+
+// Identity of a folder itself; false when it cannot be read.
+bool TozsamoscKatalogu(const QString& folder, quint64& urzadzenie, quint64& wezel);
+
+// Lists a folder without "." and "..", hidden entries included, in the order the file system
+// gives them. Returns false when the folder cannot be opened. Each entry is passed to the
+// callback; a false answer stops the listing.
+bool ListujKatalog(const QString& folder, const std::function<bool(const WpisKatalogu&)>& wpis);

@@ -1,0 +1,50 @@
+#include "ListaKatalogu.h"
+
+#include <QFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+bool TozsamoscKatalogu(const QString& folder, quint64& urzadzenie, quint64& wezel) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    urzadzenie = static_cast<quint64>(st.st_dev);
+    wezel = static_cast<quint64>(st.st_ino);
+    return true;
+}
+
+bool ListujKatalog(const QString& folder, const std::function<bool(const WpisKatalogu&)>& wpis) {
+    const QByteArray sciezka = QFile::encodeName(folder);
+    DIR* katalog = ::opendir(sciezka.constData());
+    if (!katalog)
+        return false;
+    const int fd = ::dirfd(katalog);
+    WpisKatalogu w;
+    while (const dirent* d = ::readdir(katalog)) {
+        const char* n = d->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        w.Nazwa = QFile::decodeName(n);
+        w.Folder = false;
+        w.PlikZwykly = false;
+        w.Urzadzenie = w.Wezel = 0;
+        // The entry type saves a stat per file; links and unknown types are looked up.
+        unsigned char typ = d->d_type;
+        struct stat st {};
+        if (typ == DT_DIR || typ == DT_LNK || typ == DT_UNKNOWN) {
+            if (::fstatat(fd, n, &st, 0) == 0) {
+                w.Folder = S_ISDIR(st.st_mode);
+                w.PlikZwykly = S_ISREG(st.st_mode);
+                w.Urzadzenie = static_cast<quint64>(st.st_dev);
+                w.Wezel = static_cast<quint64>(st.st_ino);
+            }
+        } else {
+            w.PlikZwykly = typ == DT_REG;
+        }
+        if (!wpis(w))
+            break;
+    }
+    ::closedir(katalog);
+    return true;
+}
