@@ -28,6 +28,20 @@ public:
     bool Uruchomiony() const { return uruchomiony_; }
 
     void UstawZmieniony(bool v);
+
+    // The editor as the tree and its commands use it.
+    // Asks about unsaved edits of the recipe named by SciezkaPrzepisu and saves them on Yes.
+    // False when that save failed: the edits stay and the selection has to go back to it.
+    bool ZapytajOZapis();
+    // Opens a recipe (item key) into the editor with its photos and marks it loaded.
+    void OtworzPrzepis(const QString& klucz);
+    // No recipe in the editor: fields cleared and read-only, nothing to save.
+    void ZamknijPrzepis();
+    // Writes the editor's recipe; false when it failed (the failure has been shown).
+    bool ZapiszPrzepis();
+    // A recipe or a category (relative paths, native separators, no "*kat*") was renamed or
+    // moved: the editor's key follows it so pending edits are saved at the new place.
+    void SciezkaZmieniona(const QString& staraSciezka, const QString& nowaSciezka);
     void PokazInfoDrzewa(const QString& tekst, bool pomoc);
     void OdswiezInfo();
     void PokazPrawyPanel();
