@@ -1,0 +1,279 @@
+#include "przepisy/SesjaPrzepisu.h"
+
+#include "przepisy/PlikPrzepisu.h"
+#include "przepisy/TZaladowane.h"
+#include "teksty/Komunikaty.h"
+#include "ustawienia/FolderyDanych.h"
+#include "zdjecia/TFotosy.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+QString Tekst(const char16_t* tekst) {
+    return QString::fromUtf16(tekst);
+}
+
+} // namespace
+
+SesjaPrzepisu::SesjaPrzepisu(QObject* rodzic)
+    : QObject(rodzic), fotosy_(std::make_unique<TFotosy>()) {
+    connect(fotosy_.get(), &TFotosy::PokazZdjecie, this, &SesjaPrzepisu::PokazZdjecie);
+}
+
+SesjaPrzepisu::~SesjaPrzepisu() = default;
+
+QString SesjaPrzepisu::FolderPrzepisow() const {
+    return Folder.isEmpty() ? ::FolderPrzepisow : Folder;
+}
+
+QString SesjaPrzepisu::Baza(const QString& klucz) const {
+    return FolderPrzepisow() + klucz;
+}
+
+void SesjaPrzepisu::UstawSciezke(const QString& klucz) {
+    sciezka_ = klucz;
+    katalog_ = klucz.left(klucz.lastIndexOf(QDir::separator()) + 1);
+}
+
+void SesjaPrzepisu::UstawZmieniony(bool v) {
+    zmieniony_ = v && !TylkoOdczyt;
+    Q_EMIT StanZmieniony();
+}
+
+QString SesjaPrzepisu::Pole(const RecipeData& dane, PoleEdytora pole) {
+    switch (pole) {
+    case PoleEdytora::Skladniki:
+        return dane.Skladniki;
+    case PoleEdytora::Tresc:
+        return dane.Tresc;
+    case PoleEdytora::Zrodlo:
+        return dane.Zrodlo;
+    case PoleEdytora::IlePorcji:
+        return dane.IlePorcji;
+    case PoleEdytora::IleKalorii:
+        return dane.IleKalorii;
+    }
+    return {};
+}
+
+void SesjaPrzepisu::ZmienPole(PoleEdytora pole, const QString& tekst) {
+    switch (pole) {
+    case PoleEdytora::Skladniki:
+        dane_.Skladniki = tekst;
+        break;
+    case PoleEdytora::Tresc:
+        dane_.Tresc = tekst;
+        break;
+    case PoleEdytora::Zrodlo:
+        dane_.Zrodlo = tekst;
+        break;
+    case PoleEdytora::IlePorcji:
+        dane_.IlePorcji = tekst;
+        break;
+    case PoleEdytora::IleKalorii:
+        dane_.IleKalorii = tekst;
+        break;
+    }
+    UstawZmieniony(true);
+}
+
+void SesjaPrzepisu::UstawPoziomCeny(int poziom) {
+    if (TylkoOdczyt || !Zaladowany())
+        return;
+    dane_.PoziomCeny = std::clamp(poziom, 0, 2);
+    Q_EMIT PoziomyZmienione();
+    UstawZmieniony(true);
+}
+
+void SesjaPrzepisu::UstawPoziomCzasu(int poziom) {
+    if (TylkoOdczyt || !Zaladowany())
+        return;
+    dane_.PoziomCzasu = std::clamp(poziom, 0, 2);
+    Q_EMIT PoziomyZmienione();
+    UstawZmieniony(true);
+}
+
+SesjaPrzepisu::Otwarcie SesjaPrzepisu::OtworzPrzepis(const QString& klucz, bool oznaczWczytany,
+                                                     bool miniatury) {
+    miniatury_ = miniatury;
+    const WynikWczytania odczyt = klucz.isEmpty()
+                                      ? WynikWczytania{}
+                                      : WczytajPrzepis(klucz, DodawajGwiazdke, FolderPrzepisow());
+    Otwarcie wynik = Otwarcie::Otwarty;
+    if (odczyt.Udany()) {
+        dane_ = odczyt.Dane;
+        wczytane_ = odczyt.Dane;
+        UstawSciezke(klucz);
+    } else {
+        // The previous recipe's key must not survive either: an edit typed now would be
+        // saved over that other file.
+        wynik = odczyt.Stan == WynikWczytania::Blad ? Otwarcie::Blad : Otwarcie::NieOtwarty;
+        dane_ = RecipeData();
+        wczytane_ = RecipeData();
+        UstawSciezke(QString());
+    }
+    zmieniony_ = false;
+    if (Zaladowane) {
+        if (Zaladowane->InnyWEdytorze(klucz))
+            Zaladowane->CzyscWEdytorze();
+        if (oznaczWczytany && wynik == Otwarcie::Otwarty)
+            Zaladowane->UstawWEdytorze(klucz);
+    }
+    Q_EMIT PrzepisWczytany();
+    if (wynik == Otwarcie::Otwarty) {
+        WczytajZdjecia(miniatury, odczyt.Dane.GlownyId);
+    } else {
+        fotosy_->Wyczysc();
+        Q_EMIT PokazZdjecie(QString(), QString());
+    }
+    Q_EMIT PoziomyZmienione();
+    Q_EMIT StanZmieniony();
+    if (wynik == Otwarcie::Blad)
+        Komunikat(rkBlad, odczyt.Tekst, Tekst(u"Błąd"));
+    return wynik;
+}
+
+void SesjaPrzepisu::WczytajZdjecia(bool miniatury, int glowny) {
+    // The list is read without decoding anything; the view decodes the thumbnails, so the
+    // texts show at once.
+    fotosy_->Zaladuj(Baza(sciezka_), false, glowny);
+    if (fotosy_->Ilosc() == 0 || fotosy_->GlownyId() < 0)
+        Q_EMIT PokazZdjecie(QString(), QString());
+    else if (miniatury)
+        fotosy_->Zaznacz(fotosy_->IndeksId(fotosy_->GlownyId()));
+}
+
+void SesjaPrzepisu::ZamknijPrzepis() {
+    UstawSciezke(QString());
+    dane_ = RecipeData();
+    wczytane_ = RecipeData();
+    zmieniony_ = false;
+    if (Zaladowane)
+        Zaladowane->CzyscWEdytorze();
+    fotosy_->Wyczysc();
+    Q_EMIT PrzepisWczytany();
+    Q_EMIT PokazZdjecie(QString(), QString());
+    Q_EMIT PoziomyZmienione();
+    Q_EMIT StanZmieniony();
+}
+
+bool SesjaPrzepisu::ZapiszPrzepis() {
+    if (!Zaladowany())
+        return true;
+    if (TylkoOdczyt)
+        return false;
+    RecipeData dane = dane_;
+    dane.GlownyId = fotosy_->GlownyId();
+    if (!::ZapiszPrzepis(sciezka_, dane, FolderPrzepisow()))
+        return false;
+    wczytane_ = dane;
+    UstawZmieniony(false);
+    return true;
+}
+
+void SesjaPrzepisu::AnulujZmiany() {
+    if (!Zaladowany())
+        return;
+    if (Zaladowane)
+        Zaladowane->CzyscWszystko();
+    OtworzPrzepis(sciezka_, true, true);
+}
+
+bool SesjaPrzepisu::ZapytajOZapis(bool anulowanie) {
+    if (!zmieniony_)
+        return true;
+    QList<int> przyciski{mrYes, mrNo};
+    if (anulowanie)
+        przyciski.append(mrCancel);
+    const int odpowiedz = KomunikatPrzyciski(
+        rkPytanie, Tekst(u"Przepis został zmieniony. Czy chcesz zapisać zmiany?"),
+        QStringLiteral("Pytanie"), przyciski);
+    // The flag is cleared only once the edits are saved or given up, so a failed save
+    // keeps them for another try.
+    if (odpowiedz == mrYes)
+        return ZapiszPrzepis();
+    if (anulowanie && odpowiedz != mrNo)
+        return false;
+    UstawZmieniony(false);
+    return true;
+}
+
+void SesjaPrzepisu::SciezkaZmieniona(const QString& stara, const QString& nowa) {
+    if (sciezka_.isEmpty() || stara.isEmpty())
+        return;
+    QString klucz;
+    if (sciezka_ == stara)
+        klucz = nowa;
+    else if (sciezka_.startsWith(stara + QDir::separator()))
+        klucz = nowa + sciezka_.mid(stara.size());
+    else
+        return;
+    if (Zaladowane && !Zaladowane->InnyWEdytorze(sciezka_))
+        Zaladowane->UstawWEdytorze(klucz);
+    UstawSciezke(klucz);
+    // The photo files moved with the recipe: read their new names, keeping the main photo
+    // and the selection the user has.
+    const int glowny = fotosy_->GlownyId();
+    const int wybrany = fotosy_->Wybrany();
+    const int wybranyId = wybrany >= 0 ? fotosy_->Lista()[static_cast<size_t>(wybrany)]->Id : -1;
+    fotosy_->Zaladuj(Baza(sciezka_), false, glowny);
+    if (miniatury_ && wybranyId >= 0 && fotosy_->IndeksId(wybranyId) >= 0)
+        fotosy_->Zaznacz(fotosy_->IndeksId(wybranyId));
+    else
+        Q_EMIT PokazZdjecie(QString(), QString());
+    Q_EMIT StanZmieniony();
+}
+
+bool SesjaPrzepisu::DodajObrazek(const QString& plik) {
+    if (!Zaladowany() || TylkoOdczyt)
+        return false;
+    const bool dodany = fotosy_->DodajObrazek(plik);
+    if (fotosy_->Ilosc() == 0) {
+        Q_EMIT PokazZdjecie(QString(), QString());
+        return false;
+    }
+    if (!dodany)
+        return false;
+    if (fotosy_->Ilosc() == 1)
+        fotosy_->UstawGlownyPierwszy();
+    fotosy_->Zaznacz(fotosy_->Ilosc());
+    return true;
+}
+
+bool SesjaPrzepisu::UsunObrazek() {
+    const int wybrany = fotosy_->Wybrany();
+    if (!Zaladowany() || TylkoOdczyt || wybrany < 0)
+        return false;
+    if (KomunikatPrzyciski(
+            rkPytanie,
+            Tekst(u"Czy usunąć wybrany obrazek do tego przepisu? Usunięcie jest nieodwracalne!"),
+            QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
+        return false;
+    if (!fotosy_->Usun(wybrany))
+        return false;
+    if (fotosy_->Ilosc() == 0) {
+        Q_EMIT PokazZdjecie(QString(), QString());
+        return true;
+    }
+    // After the last photo of the list its neighbour above shows, never the deleted one.
+    const int nastepny = fotosy_->Wybrany() >= 0 ? fotosy_->Wybrany() : fotosy_->Ilosc() - 1;
+    fotosy_->Zaznacz(nastepny);
+    return true;
+}
+
+void SesjaPrzepisu::UstawObrazekJakoGlowny() {
+    if (!Zaladowany() || TylkoOdczyt || fotosy_->Wybrany() < 0)
+        return;
+    fotosy_->UstawGlowny(fotosy_->Wybrany());
+    UstawZmieniony(true);
+}
+
+void SesjaPrzepisu::WylaczObrazekGlowny() {
+    if (!Zaladowany() || TylkoOdczyt)
+        return;
+    fotosy_->UstawGlowny(-1);
+    UstawZmieniony(true);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "przepisy/RecipeData.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class TFotosy;
+class TZaladowane;
+
+// The five text fields of the editor.
+enum class PoleEdytora { Skladniki, Tresc, Zrodlo, IlePorcji, IleKalorii };
+
+// The recipe in the editor: its key, what the file held, what the editor holds now, the
+// modified flag and the photo list, with the rules of opening, saving, cancelling and the
+// question before unsaved edits are left. The editor panel shows it and feeds edits back.
+class SesjaPrzepisu : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SesjaPrzepisu(QObject* rodzic = nullptr);
+    ~SesjaPrzepisu() override;
+
+    // Read-only mode: nothing is ever marked modified or saved.
+    bool TylkoOdczyt = false;
+    // Old-format files get the bullet "*" on their lines.
+    bool DodawajGwiazdke = true;
+    // The recipe folder; empty means the program's.
+    QString Folder;
+    // Keys last loaded and shown; not owned, may be null.
+    TZaladowane* Zaladowane = nullptr;
+
+    // Item key of the recipe in the editor; empty when none.
+    const QString& SciezkaPrzepisu() const { return sciezka_; }
+    // Folder part of the key, with its trailing separator.
+    const QString& KatalogPrzepisu() const { return katalog_; }
+    bool Zaladowany() const { return !sciezka_.isEmpty(); }
+    bool Zmieniony() const { return zmieniony_; }
+    // Save and cancel make sense: a loaded recipe with edits.
+    bool ZmianyDoZapisu() const { return zmieniony_ && Zaladowany(); }
+    // What the editor holds now, and what the file held when it was read.
+    const RecipeData& Dane() const { return dane_; }
+    const RecipeData& Wczytane() const { return wczytane_; }
+    int PoziomCeny() const { return dane_.PoziomCeny; }
+    int PoziomCzasu() const { return dane_.PoziomCzasu; }
+    TFotosy& Fotosy() const { return *fotosy_; }
+    // Whether the last opening wanted thumbnails (the editor) or only the file names.
+    bool Miniatury() const { return miniatury_; }
+
+    void UstawZmieniony(bool v);
+    // An edit of a text field; marks the recipe modified.
+    void ZmienPole(PoleEdytora pole, const QString& tekst);
+    static QString Pole(const RecipeData& dane, PoleEdytora pole);
+    // A level chosen in the menu, 0..2; ignored in read-only mode.
+    void UstawPoziomCeny(int poziom);
+    void UstawPoziomCzasu(int poziom);
+
+    enum class Otwarcie {
+        Otwarty,
+        NieOtwarty, // no such file or no access: no recipe in the editor
+        Blad,       // the file could not be read; the error was shown
+    };
+    // Reads the recipe into the editor and loads its photos. Anything but success leaves
+    // no recipe loaded, so a later save can never write over a file with another's text.
+    Otwarcie OtworzPrzepis(const QString& klucz, bool oznaczWczytany = true, bool miniatury = true);
+    // No recipe: fields empty, nothing to save.
+    void ZamknijPrzepis();
+    // Writes the editor's recipe to its file; a failure is shown and keeps the flag.
+    bool ZapiszPrzepis();
+    // Drops the edits: the file and the photo list are read again.
+    void AnulujZmiany();
+    // Asks about unsaved edits and saves them on Yes. With anulowanie the question also
+    // offers Cancel. False when the edits stay: Cancel, or the save after Yes failed.
+    bool ZapytajOZapis(bool anulowanie = false);
+    // A recipe or a category (relative path) was renamed or moved: the key and the photo
+    // list follow it; the edits stay.
+    void SciezkaZmieniona(const QString& stara, const QString& nowa);
+
+    // Photo commands. The picture is converted into the next photo file; the first photo
+    // becomes the main one and the new photo is shown.
+    bool DodajObrazek(const QString& plik);
+    // Deletes the selected photo after asking; false when nothing was deleted.
+    bool UsunObrazek();
+    void UstawObrazekJakoGlowny();
+    void WylaczObrazekGlowny();
+
+Q_SIGNALS:
+    // The whole recipe changed (opened, closed, cancelled): fill the fields from Dane.
+    void PrzepisWczytany();
+    // The modified flag or the loaded state changed.
+    void StanZmieniony();
+    void PoziomyZmienione();
+    // Show this photo large with its caption; an empty name shows the placeholder.
+    void PokazZdjecie(const QString& plik, const QString& podpis);
+
+private:
+    QString FolderPrzepisow() const;
+    QString Baza(const QString& klucz) const;
+    void UstawSciezke(const QString& klucz);
+    void WczytajZdjecia(bool miniatury, int glowny);
+
+    QString sciezka_;
+    QString katalog_;
+    RecipeData dane_;
+    RecipeData wczytane_;
+    bool zmieniony_ = false;
+    bool miniatury_ = true;
+    std::unique_ptr<TFotosy> fotosy_;
+};
