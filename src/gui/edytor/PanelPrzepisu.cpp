@@ -1,14 +1,19 @@
 #include "edytor/PanelPrzepisu.h"
 
+#include "edytor/ListaMiniatur.h"
+#include "edytor/PolePoziomu.h"
+#include "edytor/WidokZdjecia.h"
 #include "kontrolki/TGradientPanel.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/IkonyProgramu.h"
 #include "okno/PasekAkcji.h"
 
+#include <QActionGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSplitter>
@@ -105,7 +110,7 @@ PanelPrzepisu::PanelPrzepisu(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodz
     splHObrazek->setHandleWidth(6);
     splHObrazek->setChildrenCollapsible(false);
     splHObrazek->addWidget(gora);
-    splHObrazek->addWidget(UtworzObrazek());
+    splHObrazek->addWidget(UtworzObrazek(akcje));
     splHObrazek->setStretchFactor(0, 1);
     splHObrazek->setSizes({300, 230});
 
@@ -149,18 +154,26 @@ QWidget* PanelPrzepisu::UtworzNazwe() {
     ukladNazwy->addWidget(lbSciezka);
     ukladNazwy->addWidget(lbNazwa, 1);
 
-    auto ramka = [this](const char* nazwa, const QString& podpowiedz) {
-        auto* pole = new QWidget(PanelNazwa);
+    auto ramka = [this](const char* nazwa, const QString& podpowiedz, const QString& obrazki) {
+        auto* pole = new PolePoziomu(
+            {obrazki + QLatin1Char('0'), obrazki + QLatin1Char('1'), obrazki + QLatin1Char('2')},
+            PanelNazwa);
         pole->setObjectName(QString::fromLatin1(nazwa));
-        pole->setFixedSize(40, 44);
-        pole->setCursor(Qt::PointingHandCursor);
         pole->setToolTip(podpowiedz);
         return pole;
     };
-    Czas = ramka("Czas", T(u"Czas potrzebny na wykonanie. Kliknij prawym by zmienić."));
+    Czas = ramka("Czas", T(u"Czas potrzebny na wykonanie. Kliknij prawym by zmienić."),
+                 QStringLiteral("poziom_czas_"));
     Czas->setAccessibleName(T(u"Czas przygotowania"));
-    Cena = ramka("Cena", T(u"Koszt składników. Kliknij prawym by zmienić."));
+    Cena = ramka("Cena", T(u"Koszt składników. Kliknij prawym by zmienić."),
+                 QStringLiteral("poziom_cena_"));
     Cena->setAccessibleName(T(u"Koszt składników"));
+    PopupIkoCena = UtworzMenuPoziomu("PopupIkoCena", T(u"Koszt składników"), "Cena",
+                                     {T(u"Niski"), T(u"Średni"), T(u"Wysoki")},
+                                     QStringLiteral("poziom_cena_"), Cena, Cena1, Cena2, Cena3);
+    PopupCzas = UtworzMenuPoziomu("PopupCzas", T(u"Czas wykonania"), "Czas",
+                                  {T(u"Szybko"), T(u"Średnio"), T(u"Długo")},
+                                  QStringLiteral("poziom_czas_"), Czas, Czas1, Czas2, Czas3);
 
     auto* uklad = new QHBoxLayout(PanelNazwa);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -170,6 +183,53 @@ QWidget* PanelPrzepisu::UtworzNazwe() {
     uklad->addWidget(Czas);
     uklad->addWidget(Cena);
     return PanelNazwa;
+}
+
+QMenu* PanelPrzepisu::UtworzMenuPoziomu(const char* nazwa, const QString& tytul,
+                                        const char* nazwaPozycji, const QStringList& pozycje,
+                                        const QString& obrazki, PolePoziomu* pole, QAction*& a1,
+                                        QAction*& a2, QAction*& a3) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QString::fromLatin1(nazwa));
+    QAction* naglowek = menu->addAction(tytul);
+    naglowek->setObjectName(QString::fromLatin1(nazwa) + QStringLiteral("Tytul"));
+    naglowek->setEnabled(false);
+    QFont pogrubiona = naglowek->font();
+    pogrubiona.setBold(true);
+    naglowek->setFont(pogrubiona);
+    menu->addSeparator();
+    auto* grupa = new QActionGroup(menu);
+    grupa->setExclusive(true);
+    QAction** akcje[] = {&a1, &a2, &a3};
+    for (int i = 0; i < 3; ++i) {
+        QAction* a =
+            menu->addAction(IkonyProgramu::Nazwana(obrazki + QString::number(i)), pozycje.value(i));
+        a->setObjectName(QString::fromLatin1(nazwaPozycji) + QString::number(i + 1));
+        a->setCheckable(true);
+        a->setData(i);
+        a->setActionGroup(grupa);
+        *akcje[i] = a;
+    }
+    a1->setChecked(true);
+    // The menu shows the level the box shows; a negative level checks nothing.
+    connect(menu, &QMenu::aboutToShow, this, [grupa, pole] {
+        for (QAction* a : grupa->actions())
+            a->setChecked(a->data().toInt() == pole->Poziom());
+    });
+    pole->UstawMenu(menu);
+    return menu;
+}
+
+void PanelPrzepisu::UstawCzcionkePrzepisu(const QFont& czcionka, const QColor& kolor) {
+    const QList<QWidget*> pola = {Skladniki, Tresc, IlePorcji, IleKalorii, Zrodlo};
+    for (QWidget* pole : pola) {
+        pole->setFont(czcionka);
+        if (kolor.isValid()) {
+            QPalette p = pole->palette();
+            p.setColor(QPalette::Text, kolor);
+            pole->setPalette(p);
+        }
+    }
 }
 
 QWidget* PanelPrzepisu::UtworzTeksty() {
@@ -218,18 +278,14 @@ QWidget* PanelPrzepisu::UtworzPorcje() {
     return pnlPorcje;
 }
 
-QWidget* PanelPrzepisu::UtworzObrazek() {
+QWidget* PanelPrzepisu::UtworzObrazek(AkcjeGlowne& akcje) {
     PanelObrazek = new QWidget(this);
     PanelObrazek->setObjectName(QStringLiteral("PanelObrazek"));
     PanelObrazek->setMinimumHeight(15);
 
     PanelZdjecie = new TGradientPanel(PanelObrazek);
     PanelZdjecie->setObjectName(QStringLiteral("PanelZdjecie"));
-    Zdjecie = new QLabel(PanelZdjecie);
-    Zdjecie->setObjectName(QStringLiteral("Zdjecie"));
-    Zdjecie->setAlignment(Qt::AlignCenter);
-    Zdjecie->setMinimumSize(1, 1);
-    Zdjecie->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Zdjecie = new WidokZdjecia(PanelZdjecie);
     ImageBrak = new QLabel(PanelZdjecie);
     ImageBrak->setObjectName(QStringLiteral("ImageBrak"));
     ImageBrak->setPixmap(IkonyProgramu::Obraz(QStringLiteral("panel_brak_zdjecia"), 96));
@@ -255,6 +311,16 @@ QWidget* PanelPrzepisu::UtworzObrazek() {
     scrFotoLista->setObjectName(QStringLiteral("scrFotoLista"));
     scrFotoLista->setFrameShape(QFrame::NoFrame);
     scrFotoLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PopupFoto = new QMenu(this);
+    PopupFoto->setObjectName(QStringLiteral("PopupFoto"));
+    PopupFoto->addAction(akcje.acUstawObrazekJakoGlowny);
+    PopupFoto->addAction(akcje.acWylaczObrazekGlowny);
+    PopupFoto->addSeparator();
+    PopupFoto->addAction(akcje.acDodajObrazek);
+    PopupFoto->addAction(akcje.acUsunObrazek);
+    Miniatury = new ListaMiniatur(scrFotoLista, PopupFoto);
+    // Pictures dragged from a file manager land anywhere on the photo area.
+    PanelObrazek->setAcceptDrops(true);
     auto* ukladListy = new QVBoxLayout(pnlFotoLista);
     ukladListy->setContentsMargins(0, 0, 0, 0);
     ukladListy->addWidget(scrFotoLista);

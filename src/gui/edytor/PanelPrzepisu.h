@@ -3,6 +3,11 @@
 #include <QWidget>
 
 class AkcjeGlowne;
+class ListaMiniatur;
+class PolePoziomu;
+class QAction;
+class QMenu;
+class WidokZdjecia;
 class PasekAkcji;
 class QLabel;
 class QLineEdit;
@@ -18,6 +23,10 @@ class PanelPrzepisu : public QWidget {
 public:
     PanelPrzepisu(AkcjeGlowne& akcje, QWidget* rodzic);
 
+    // The recipe font of the settings, for the five fields; an invalid colour keeps the
+    // scheme's text colour.
+    void UstawCzcionkePrzepisu(const QFont& czcionka, const QColor& kolor = QColor());
+
     TGradientPanel* pnlToolbarPrawy;
     PasekAkcji* tbPrawy;
     QWidget* PanelNazwa;
@@ -25,8 +34,17 @@ public:
     QWidget* pnlNazwaInside;
     QLabel* lbSciezka;
     QLabel* lbNazwa;
-    QWidget* Czas;
-    QWidget* Cena;
+    PolePoziomu* Czas;
+    PolePoziomu* Cena;
+    QMenu* PopupIkoCena;
+    QAction* Cena1;
+    QAction* Cena2;
+    QAction* Cena3;
+    QMenu* PopupCzas;
+    QAction* Czas1;
+    QAction* Czas2;
+    QAction* Czas3;
+    QMenu* PopupFoto;
     QSplitter* splHObrazek;
     QSplitter* splVSkladniki;
     QWidget* PanelSklad;
@@ -41,13 +59,17 @@ public:
     QWidget* pnlFotoLista;
     QScrollArea* scrFotoLista;
     TGradientPanel* PanelZdjecie;
-    QLabel* Zdjecie;
+    WidokZdjecia* Zdjecie;
     QLabel* ImageBrak;
     QLabel* lbFotoPodpis;
+    ListaMiniatur* Miniatury;
 
 private:
     QWidget* UtworzNazwe();
     QWidget* UtworzTeksty();
     QWidget* UtworzPorcje();
-    QWidget* UtworzObrazek();
+    QWidget* UtworzObrazek(AkcjeGlowne& akcje);
+    QMenu* UtworzMenuPoziomu(const char* nazwa, const QString& tytul, const char* nazwaPozycji,
+                             const QStringList& pozycje, const QString& obrazki, PolePoziomu* pole,
+                             QAction*& a1, QAction*& a2, QAction*& a3);
 };

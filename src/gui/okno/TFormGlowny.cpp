@@ -2,6 +2,7 @@
 
 #include "Platforma.h"
 #include "dialogi/TFormInfo.h"
+#include "edytor/EdytorPrzepisu.h"
 #include "edytor/PanelPrzepisu.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/TGradientPanel.h"
@@ -66,6 +67,7 @@ void TFormGlowny::UtworzUklad() {
     splVDrzewo_->setChildrenCollapsible(false);
     PanelLewy_ = new PanelLewyGlowny(*aclDrzewo_, splVDrzewo_);
     PanelPrawy_ = new PanelPrawy(*aclDrzewo_, splVDrzewo_);
+    edytor_ = new EdytorPrzepisu(*PanelPrawy_->pnlPrawyPrzepis, *aclDrzewo_, this);
     PanelPrawy_->setMinimumWidth(50);
     splVDrzewo_->addWidget(PanelLewy_);
     splVDrzewo_->addWidget(PanelPrawy_);
@@ -112,8 +114,7 @@ void TFormGlowny::FormCreate() {
     QDir::setCurrent(Platforma::Biezaca().FolderProgramu());
     PomocTekst = std::make_unique<TFontTextOut>();
     PomocTekst->Czcionka.Font = font();
-    Zmieniony = false;
-    SciezkaPrzepisu.clear();
+    PodlaczEdytor();
     TrybCzytania = false;
     PomocWidoczna = false;
     PokazInfoDrzewa(QString(), false);
@@ -172,17 +173,6 @@ void TFormGlowny::UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo) {
 void TFormGlowny::BtnAboutClick() {
     if (FormInfo_)
         FormInfo_->exec();
-}
-
-void TFormGlowny::UstawZmieniony(bool v) {
-    if (Konfig_ && Konfig_->TylkoOdczyt) {
-        Zmieniony = false;
-        return;
-    }
-    Zmieniony = v;
-    const bool zapis = v && !SciezkaPrzepisu.isEmpty();
-    aclDrzewo_->acAkceptujZmiany->setEnabled(zapis);
-    aclDrzewo_->acAnulujZmiany->setEnabled(zapis);
 }
 
 void TFormGlowny::PokazInfoDrzewa(const QString& tekst, bool pomoc) {
@@ -265,12 +255,7 @@ void TFormGlowny::RozmiescEdytor() {
 
 void TFormGlowny::ZastosujTylkoOdczyt() {
     const bool tylkoOdczyt = Konfig_ && Konfig_->TylkoOdczyt;
-    PanelPrzepisu* e = PanelPrawy_->pnlPrawyPrzepis;
-    e->Skladniki->setReadOnly(tylkoOdczyt);
-    e->Tresc->setReadOnly(tylkoOdczyt);
-    e->IlePorcji->setReadOnly(tylkoOdczyt);
-    e->IleKalorii->setReadOnly(tylkoOdczyt);
-    e->Zrodlo->setReadOnly(tylkoOdczyt);
+    edytor_->ZastosujTylkoOdczyt(tylkoOdczyt);
     PanelLewy_->Drzewo->setDragEnabled(!tylkoOdczyt);
     if (!tylkoOdczyt)
         return;

@@ -5,13 +5,16 @@
 #include <memory>
 
 class AkcjeGlowne;
+class EdytorPrzepisu;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
 class QSplitter;
+class SesjaPrzepisu;
 class TFontTextOut;
 class TFormInfo;
 class TFormNazwa;
+class TFotosy;
 class TKonfig;
 class TPercentResizer;
 class TZaladowane;
@@ -27,7 +30,16 @@ public:
     // False when start-up could not find a writable print folder; the program must end.
     bool Uruchomiony() const { return uruchomiony_; }
 
+    // The editor's state, kept by its editing session.
     void UstawZmieniony(bool v);
+    bool Zmieniony() const;
+    const QString& SciezkaPrzepisu() const;
+    const QString& KatalogPrzepisu() const;
+    int PoziomCeny() const;
+    int PoziomCzasu() const;
+    TFotosy& Fotosy() const;
+    SesjaPrzepisu& Sesja() const;
+    EdytorPrzepisu& Edytor() const { return *edytor_; }
 
     // The editor as the tree and its commands use it.
     // Asks about unsaved edits of the recipe named by SciezkaPrzepisu and saves them on Yes.
@@ -57,19 +69,14 @@ public:
     TPercentResizer& Proporcje() const { return *Proporcje_; }
     TKonfig* Konfig() const { return Konfig_.get(); }
 
-    bool Zmieniony = false;
     bool Zainicjowany = false;
     bool TrybCzytania = false;
     bool PomocWidoczna = false;
     int LiczbaPrzepisow = 0;
     int LiczbaKategorii = 0;
-    QString SciezkaPrzepisu;
-    QString KatalogPrzepisu;
     QString SzukanaFraza;
     int LiczbaWszystkich = 0;
     int LicznikPostepu = 0;
-    int PoziomCeny = 0;
-    int PoziomCzasu = 0;
     // Where the HTML save dialog starts.
     QString FolderZapisuHtml;
     std::unique_ptr<TZaladowane> Zaladowane;
@@ -87,6 +94,7 @@ private:
     void LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja);
     void PodzialPrzesuniety(QWidget* panel);
     void RozmiescEdytor();
+    void PodlaczEdytor();
 
     bool uruchomiony_ = false;
     bool edytorRozmieszczony_ = false;
@@ -94,6 +102,7 @@ private:
     PanelGorny* pnlGora_ = nullptr;
     PanelLewyGlowny* PanelLewy_ = nullptr;
     PanelPrawy* PanelPrawy_ = nullptr;
+    EdytorPrzepisu* edytor_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TKonfig> Konfig_;
     std::unique_ptr<TPercentResizer> Proporcje_;

@@ -1,51 +1,65 @@
-// The main window's editor side. The editing session with its rules grows in core; these
-// are the entry points the tree and its commands call.
+// The main window's editor side: the entry points the tree and its commands call. The
+// rules live in the editing session; the window only hands the calls on.
+#include "edytor/EdytorPrzepisu.h"
 #include "okno/TFormGlowny.h"
+#include "przepisy/SesjaPrzepisu.h"
+#include "przepisy/TZaladowane.h"
+#include "ustawienia/TKonfig.h"
 
-#include "teksty/Komunikaty.h"
+void TFormGlowny::PodlaczEdytor() {
+    Sesja().Zaladowane = Zaladowane.get();
+    Sesja().ZamknijPrzepis();
+}
 
-#include <QDir>
+SesjaPrzepisu& TFormGlowny::Sesja() const {
+    return edytor_->Sesja();
+}
+
+TFotosy& TFormGlowny::Fotosy() const {
+    return Sesja().Fotosy();
+}
+
+void TFormGlowny::UstawZmieniony(bool v) {
+    Sesja().TylkoOdczyt = Konfig_ && Konfig_->TylkoOdczyt;
+    Sesja().UstawZmieniony(v);
+}
+
+bool TFormGlowny::Zmieniony() const {
+    return Sesja().Zmieniony();
+}
+
+const QString& TFormGlowny::SciezkaPrzepisu() const {
+    return Sesja().SciezkaPrzepisu();
+}
+
+const QString& TFormGlowny::KatalogPrzepisu() const {
+    return Sesja().KatalogPrzepisu();
+}
+
+int TFormGlowny::PoziomCeny() const {
+    return Sesja().PoziomCeny();
+}
+
+int TFormGlowny::PoziomCzasu() const {
+    return Sesja().PoziomCzasu();
+}
 
 bool TFormGlowny::ZapytajOZapis() {
-    if (!Zmieniony)
-        return true;
-    UstawZmieniony(false);
-    const int odp = KomunikatPrzyciski(
-        rkPytanie, QString::fromUtf16(u"Przepis został zmieniony. Czy chcesz zapisać zmiany?"),
-        QStringLiteral("Pytanie"), {mrYes, mrNo});
-    if (odp != mrYes)
-        return true;
-    if (ZapiszPrzepis())
-        return true;
-    UstawZmieniony(true);
-    return false;
+    return Sesja().ZapytajOZapis();
 }
 
 void TFormGlowny::OtworzPrzepis(const QString& klucz) {
-    SciezkaPrzepisu = klucz;
-    const qsizetype s = klucz.lastIndexOf(QDir::separator());
-    KatalogPrzepisu = s < 0 ? QString() : klucz.left(s);
-    UstawZmieniony(false);
+    edytor_->OtworzPrzepis(klucz, !Konfig_ || Konfig_->DodawajGwiazdke);
 }
 
 void TFormGlowny::ZamknijPrzepis() {
-    SciezkaPrzepisu.clear();
-    KatalogPrzepisu.clear();
-    UstawZmieniony(false);
+    Sesja().ZamknijPrzepis();
 }
 
 bool TFormGlowny::ZapiszPrzepis() {
-    return !SciezkaPrzepisu.isEmpty();
+    return Sesja().ZapiszPrzepis();
 }
 
 void TFormGlowny::SciezkaZmieniona(const QString& staraSciezka, const QString& nowaSciezka) {
-    if (SciezkaPrzepisu == staraSciezka) {
-        SciezkaPrzepisu = nowaSciezka;
-    } else if (SciezkaPrzepisu.startsWith(staraSciezka + QDir::separator())) {
-        SciezkaPrzepisu = nowaSciezka + SciezkaPrzepisu.mid(staraSciezka.size());
-    } else {
-        return;
-    }
-    const qsizetype s = SciezkaPrzepisu.lastIndexOf(QDir::separator());
-    KatalogPrzepisu = s < 0 ? QString() : SciezkaPrzepisu.left(s);
+    Sesja().SciezkaZmieniona(staraSciezka, nowaSciezka);
 }

@@ -2,6 +2,7 @@
 #include "kontrolki/NazwyDostepnosci.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
+#include "przepisy/PlikPrzepisu.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/TKonfig.h"
 
@@ -209,9 +210,11 @@ private Q_SLOTS:
         QVERIFY(!Znajdz<QTreeWidget>(&okno, "Drzewo")->dragEnabled());
 
         // The modified flag never turns on, whatever the editor reports.
-        okno.SciezkaPrzepisu = QStringLiteral("Zupy/Pomidorowa");
+        QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
+        okno.OtworzPrzepis(QStringLiteral("Pomidorowa"));
+        QCOMPARE(okno.SciezkaPrzepisu(), QStringLiteral("Pomidorowa"));
         okno.UstawZmieniony(true);
-        QVERIFY(!okno.Zmieniony);
+        QVERIFY(!okno.Zmieniony());
         QVERIFY(!okno.Akcje().acAkceptujZmiany->isEnabled());
 
         // A later show repeats only the read-only rules, not the one-time set-up.
@@ -234,13 +237,14 @@ private Q_SLOTS:
         QAction* anuluj = okno.Akcje().acAnulujZmiany;
         QVERIFY(!zapisz->isEnabled());
         okno.UstawZmieniony(true); // no recipe in the editor: nothing to save
-        QVERIFY(okno.Zmieniony);
+        QVERIFY(okno.Zmieniony());
         QVERIFY(!zapisz->isEnabled() && !anuluj->isEnabled());
-        okno.SciezkaPrzepisu = QStringLiteral("Zupy/Pomidorowa");
+        QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
+        okno.OtworzPrzepis(QStringLiteral("Pomidorowa"));
         okno.UstawZmieniony(true);
         QVERIFY(zapisz->isEnabled() && anuluj->isEnabled());
         okno.UstawZmieniony(false);
-        QVERIFY(!okno.Zmieniony);
+        QVERIFY(!okno.Zmieniony());
         QVERIFY(!zapisz->isEnabled() && !anuluj->isEnabled());
     }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+#include <vector>
+
+class PoleMiniatury;
+class QMenu;
+class QScrollArea;
+class SesjaPrzepisu;
+class TFotosy;
+template <typename T> class QFutureWatcher;
+
+struct WynikMiniatury {
+    QImage Miniatura;
+    bool Udana = false;
+};
+
+// The column of thumbnails in the scroll box: one box per photo of the session's list, at
+// 10 + 110 x position. Thumbnails are decoded in the background; a result that comes back
+// after the list was loaded again is dropped, so another recipe's pictures never show.
+class ListaMiniatur : public QWidget {
+    Q_OBJECT
+public:
+    ListaMiniatur(QScrollArea* pojemnik, QMenu* menu);
+    ~ListaMiniatur() override;
+
+    void Polacz(SesjaPrzepisu* sesja);
+    TFotosy* Fotosy() const;
+    QMenu* Menu() const { return menu_; }
+    const std::vector<PoleMiniatury*>& Pola() const { return pola_; }
+    // Every thumbnail asked for has come back.
+    bool Gotowe() const { return oczekujace_.isEmpty(); }
+    // A box was pressed: its photo becomes the selected one.
+    void Wybierz(int pozycja);
+
+Q_SIGNALS:
+    void MiniaturaGotowa(int pozycja);
+
+private:
+    void Przebuduj();
+    void Dodane(int pozycja);
+    void Usuniete(int pozycja);
+    void Rozmiesc();
+    void Dekoduj(int pozycja);
+    void Przyjmij(const QString& plik, const WynikMiniatury& wynik);
+    void PorzucOczekujace();
+
+    QScrollArea* pojemnik_;
+    QMenu* menu_;
+    SesjaPrzepisu* sesja_ = nullptr;
+    std::vector<PoleMiniatury*> pola_;
+    QList<QFutureWatcher<WynikMiniatury>*> oczekujace_;
+    int pokolenie_ = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class ListaMiniatur;
+class TFoto;
+
+// One thumbnail's box in the photo column: the thumbnail, a frame when selected, a red dot
+// when it is the main photo, a mark when the photo cannot be read. Any mouse button
+// selects it.
+class PoleMiniatury : public QWidget {
+    Q_OBJECT
+public:
+    PoleMiniatury(ListaMiniatur* lista, int pozycja, QWidget* rodzic);
+
+    int Pozycja() const { return pozycja_; }
+    void UstawPozycje(int pozycja);
+    const TFoto* Foto() const;
+    // The photo's file could not be decoded.
+    bool Uszkodzone() const;
+    // The thumbnail is still being decoded.
+    bool Oczekuje() const;
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
+    void mousePressEvent(QMouseEvent* zdarzenie) override;
+    void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
+
+private:
+    ListaMiniatur* lista_;
+    int pozycja_;
+};
