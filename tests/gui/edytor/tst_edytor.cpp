@@ -1,0 +1,594 @@
+#include "edytor/EdytorPrzepisu.h"
+#include "edytor/ListaMiniatur.h"
+#include "edytor/PanelPrzepisu.h"
+#include "edytor/PoleMiniatury.h"
+#include "edytor/PolePoziomu.h"
+#include "edytor/WidokZdjecia.h"
+#include "okno/AkcjeGlowne.h"
+#include "okno/TFormGlowny.h"
+#include "przepisy/PlikPrzepisu.h"
+#include "przepisy/SesjaPrzepisu.h"
+#include "ustawienia/FolderyDanych.h"
+#include "ustawienia/TKonfig.h"
+#include "zdjecia/TFoto.h"
+#include "zdjecia/TFotosy.h"
+
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QChar S = QDir::separator();
+
+QString Klucz(const char* kategoria, const char* przepis) {
+    return QString::fromUtf8(kategoria) + S + QString::fromUtf8(przepis);
+}
+
+RecipeData Przepis(const char* skladniki, int glowny = -2) {
+    RecipeData d;
+    d.Skladniki = QString::fromUtf8(skladniki);
+    d.Tresc = QStringLiteral("Gotować 20 minut.");
+    d.Zrodlo = QStringLiteral("babcia");
+    d.IlePorcji = QStringLiteral("4");
+    d.PoziomCeny = 0;
+    d.GlownyId = glowny;
+    return d;
+}
+
+QString Zdjecie(const QString& plik, QColor kolor, int w = 64, int h = 48) {
+    QImage obraz(w, h, QImage::Format_RGB32);
+    obraz.fill(kolor);
+    obraz.save(plik, "jpeg");
+    return plik;
+}
+
+// The main window on a fresh data folder, with the recipe Zupy/Pomidorowa (photos 0 and 2,
+// the main one 2) and Zupy/Rosół (no photos).
+struct Okno {
+    explicit Okno(bool tylkoOdczyt = false) {
+        if (tylkoOdczyt) {
+            // A dangling link under the first probe name makes the data root refuse new
+            // files, as read-only media do, even for root.
+            const QString korzen = p.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/");
+            QDir().mkpath(korzen + QStringLiteral("Przepisy/Zupy"));
+            QFile::link(p.Korzen() + QStringLiteral("nie-ma"), korzen + QStringLiteral("chk0.tmp"));
+        }
+        okno = std::make_unique<TFormGlowny>();
+        QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
+        pomidorowa = Klucz("Zupy", "Pomidorowa");
+        rosol = Klucz("Zupy", "Rosół");
+        ZapiszPrzepis(pomidorowa, Przepis("pomidory", 2), FolderPrzepisow);
+        ZapiszPrzepis(rosol, Przepis("kura"), FolderPrzepisow);
+        Zdjecie(Baza(pomidorowa) + QStringLiteral("_!picId!0.jpg"), Qt::red);
+        Zdjecie(Baza(pomidorowa) + QStringLiteral("_!picId!2.jpg"), Qt::blue);
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        // The right side as the tree shows it for a selected recipe.
+        Znajdz("pnlPrawyPuste")->hide();
+        Znajdz("pnlPrawyPrzepis")->show();
+        k.Pokazane.clear();
+    }
+    ~Okno() {
+        // Nothing left to ask about when the test ends.
+        okno->Sesja().UstawZmieniony(false);
+    }
+
+    template <typename T = QWidget> T* Znajdz(const char* nazwa) const {
+        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w)
+            qWarning("brak %s", nazwa);
+        return w;
+    }
+    static QString Baza(const QString& klucz) { return FolderPrzepisow + klucz; }
+    static WynikWczytania Plik(const QString& klucz) { return WczytajPrzepis(klucz, false); }
+    AkcjeGlowne& Akcje() const { return okno->Akcje(); }
+    PanelPrzepisu& Panel() const { return okno->Edytor().Panel(); }
+    bool Gotowe() const { return Panel().Miniatury->Gotowe() && okno->Edytor().ZdjecieGotowe(); }
+
+    PlatformaTestowa p;
+    KomunikatyTestowe k;
+    std::unique_ptr<TFormGlowny> okno;
+    QString pomidorowa;
+    QString rosol;
+};
+
+} // namespace
+
+class TestEdytor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void OtwarciePokazujePrzepis() {
+        Okno o;
+        o.okno->OtworzPrzepis(o.pomidorowa);
+        QVERIFY(o.Znajdz("pnlPrawyPrzepis"));
+        QCOMPARE(o.Znajdz<QPlainTextEdit>("Skladniki")->toPlainText(), QStringLiteral("pomidory"));
+        QCOMPARE(o.Znajdz<QPlainTextEdit>("Tresc")->toPlainText(),
+                 QStringLiteral("Gotować 20 minut."));
+        QCOMPARE(o.Znajdz<QLineEdit>("Zrodlo")->text(), QStringLiteral("babcia"));
+        QCOMPARE(o.Znajdz<QLineEdit>("IlePorcji")->text(), QStringLiteral("4"));
+        QCOMPARE(o.Znajdz<QLabel>("lbNazwa")->text(), QStringLiteral("Pomidorowa"));
+        QCOMPARE(o.Znajdz<QLabel>("lbSciezka")->text(), QStringLiteral("Zupy"));
+        QCOMPARE(o.okno->KatalogPrzepisu(), QStringLiteral("Zupy") + S);
+        QVERIFY(!o.Znajdz<QPlainTextEdit>("Tresc")->isReadOnly());
+        QVERIFY(!o.okno->Zmieniony());
+        QVERIFY(!o.Akcje().acAkceptujZmiany->isEnabled());
+        QVERIFY(o.Akcje().acDodajObrazek->isEnabled());
+
+        // The column of thumbnails, the main one selected and shown large.
+        QTRY_VERIFY(o.Gotowe());
+        const auto& pola = o.Panel().Miniatury->Pola();
+        QCOMPARE(pola.size(), size_t{2});
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(pola[static_cast<size_t>(i)]->geometry(), QRect(10, 10 + 110 * i, 128, 100));
+            QCOMPARE(pola[static_cast<size_t>(i)]->accessibleName(),
+                     QStringLiteral("img") + QString::number(i * 2));
+        }
+        QCOMPARE(o.okno->Fotosy().Wybrany(), 1);
+        auto* zdjecie = o.Znajdz<WidokZdjecia>("Zdjecie");
+        QVERIFY(!zdjecie->PokazujeBrak());
+        QCOMPARE(zdjecie->Obraz().pixelColor(32, 24).blue() > 200, true);
+        QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
+                 QStringLiteral("img2 :: Obrazek główny"));
+
+        // A click on a thumbnail shows that photo large.
+        QTest::mouseClick(pola[0], Qt::LeftButton);
+        QCOMPARE(o.okno->Fotosy().Wybrany(), 0);
+        QTRY_VERIFY(o.Gotowe());
+        QCOMPARE(zdjecie->Obraz().pixelColor(32, 24).red() > 200, true);
+        QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(), QStringLiteral("img0"));
+        // The large photo keeps its proportions inside its panel.
+        const QRect r = zdjecie->ProstokatObrazu();
+        QVERIFY(r.width() == zdjecie->width() || r.height() == zdjecie->height());
+        QVERIFY(qAbs(r.width() * 48 - r.height() * 64) <= 64);
+        QVERIFY(o.k.Pokazane.isEmpty());
+    }
+
+    // Typing into any of the five fields enables save and cancel; saving disables both.
+    void PisanieWlaczaZapis() {
+        Okno o;
+        const struct {
+            const char* pole;
+            bool ctrlS;
+        } pola[] = {{"Skladniki", false},
+                    {"Tresc", true},
+                    {"Zrodlo", false},
+                    {"IlePorcji", false},
+                    {"IleKalorii", true}};
+        o.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(o.okno.get()));
+        for (const auto& c : pola) {
+            o.okno->OtworzPrzepis(o.pomidorowa);
+            QWidget* w = o.Znajdz(c.pole);
+            QVERIFY(!o.Akcje().acAkceptujZmiany->isEnabled());
+            w->setFocus();
+            QTest::keyClicks(w, QStringLiteral("X"));
+            QVERIFY2(o.Akcje().acAkceptujZmiany->isEnabled(), c.pole);
+            QVERIFY2(o.Akcje().acAnulujZmiany->isEnabled(), c.pole);
+            if (c.ctrlS) {
+                QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+            } else
+                o.Akcje().acAkceptujZmiany->trigger();
+            QVERIFY2(!o.Akcje().acAkceptujZmiany->isEnabled(), c.pole);
+            QVERIFY2(!o.Akcje().acAnulujZmiany->isEnabled(), c.pole);
+            QVERIFY2(!o.okno->Zmieniony(), c.pole);
+            const QString tekst = qobject_cast<QLineEdit*>(w)
+                                      ? qobject_cast<QLineEdit*>(w)->text()
+                                      : qobject_cast<QPlainTextEdit*>(w)->toPlainText();
+            QVERIFY2(tekst.contains(QLatin1Char('X')), c.pole);
+            const RecipeData zapisane = Okno::Plik(o.pomidorowa).Dane;
+            QVERIFY2((zapisane.Skladniki + zapisane.Tresc + zapisane.Zrodlo + zapisane.IlePorcji +
+                      zapisane.IleKalorii)
+                             .count(QLatin1Char('X')) >= 1,
+                     c.pole);
+        }
+        QVERIFY(o.k.Pokazane.isEmpty());
+    }
+
+    // Leaving an edited recipe asks once; Yes writes the recipe that was edited.
+    void JednoPytaniePrzyOpuszczeniu() {
+        Okno o;
+        o.okno->OtworzPrzepis(o.pomidorowa);
+        o.Znajdz<QPlainTextEdit>("Skladniki")->moveCursor(QTextCursor::End);
+        QTest::keyClicks(o.Znajdz("Skladniki"), QStringLiteral(" i bazylia"));
+        o.k.Odpowiedzi = {mrYes};
+        // What the tree does on a new selection.
+        QVERIFY(o.okno->ZapytajOZapis());
+        o.okno->OtworzPrzepis(o.rosol);
+        QCOMPARE(o.k.Pokazane.size(), 1);
+        QCOMPARE(o.k.Pokazane[0].Tekst,
+                 QStringLiteral("Przepis został zmieniony. Czy chcesz zapisać zmiany?"));
+        QCOMPARE(o.k.Pokazane[0].Przyciski.size(), 2);
+        QCOMPARE(Okno::Plik(o.pomidorowa).Dane.Skladniki, QStringLiteral("pomidory i bazylia"));
+        QCOMPARE(Okno::Plik(o.rosol).Dane.Skladniki, QStringLiteral("kura"));
+        QCOMPARE(o.Znajdz<QPlainTextEdit>("Skladniki")->toPlainText(), QStringLiteral("kura"));
+        QVERIFY(!o.okno->Zmieniony());
+        // Nothing changed: nothing asked.
+        QVERIFY(o.okno->ZapytajOZapis());
+        QCOMPARE(o.k.Pokazane.size(), 1);
+    }
+
+    // After Yes a failed save keeps the edits, the flag and the key; the failure is shown.
+    void NieudanyZapisPoTakZostawiaZmiany() {
+        Okno o;
+        o.okno->OtworzPrzepis(o.pomidorowa);
+        o.Znajdz<QPlainTextEdit>("Tresc")->moveCursor(QTextCursor::End);
+        QTest::keyClicks(o.Znajdz("Tresc"), QStringLiteral(" Posolic."));
+        const QString plik = SciezkaPlikuPrzepisu(o.pomidorowa);
+        QFile::remove(plik);
+        QDir().mkdir(plik); // no file can be written in a folder's place
+        o.k.Odpowiedzi = {mrYes};
+        QVERIFY(!o.okno->ZapytajOZapis());
+        QCOMPARE(o.k.Pokazane.size(), 2);
+        QCOMPARE(o.k.Pokazane[1].Rodzaj, rkBlad);
+        QVERIFY(o.k.Pokazane[1].Tekst.startsWith(QStringLiteral("Nie udało się zapisać pliku!")));
+        QVERIFY(o.okno->Zmieniony());
+        QCOMPARE(o.okno->SciezkaPrzepisu(), o.pomidorowa);
+        QVERIFY(o.Akcje().acAkceptujZmiany->isEnabled());
+        QCOMPARE(o.Znajdz<QPlainTextEdit>("Tresc")->toPlainText(),
+                 QStringLiteral("Gotować 20 minut. Posolic."));
+        // Once the file can be written again, saving works.
+        QDir().rmdir(plik);
+        o.Akcje().acAkceptujZmiany->trigger();
+        QVERIFY(!o.okno->Zmieniony());
+        QCOMPARE(Okno::Plik(o.pomidorowa).Dane.Tresc, QStringLiteral("Gotować 20 minut. Posolic."));
+    }
+
+    void ZamykanieOknaPyta() {
+        enum Zapis { Dziala, Zawodzi };
+        const struct {
+            const char* nazwa;
+            int odpowiedz;
+            Zapis zapis;
+            bool zamkniete;
+            bool zapisane;
+        } przypadki[] = {
+            {"anuluj", mrCancel, Dziala, false, false},
+            {"nie", mrNo, Dziala, true, false},
+            {"tak", mrYes, Dziala, true, true},
+            {"tak, zapis zawodzi", mrYes, Zawodzi, false, false},
+        };
+        for (const auto& c : przypadki) {
+            Okno o;
+            o.okno->OtworzPrzepis(o.pomidorowa);
+            QTest::keyClicks(o.Znajdz("IleKalorii"), QStringLiteral("350"));
+            const QString plik = SciezkaPlikuPrzepisu(o.pomidorowa);
+            if (c.zapis == Zawodzi) {
+                QFile::remove(plik);
+                QDir().mkdir(plik);
+            }
+            o.k.Odpowiedzi = {c.odpowiedz};
+            QCOMPARE(o.okno->close(), c.zamkniete);
+            QVERIFY2(o.okno->isVisible() == !c.zamkniete, c.nazwa);
+            QVERIFY2(!o.k.Pokazane.isEmpty(), c.nazwa);
+            const OpisKomunikatu& pytanie = o.k.Pokazane[0];
+            QCOMPARE(pytanie.Rodzaj, rkPytanie);
+            QCOMPARE(pytanie.Tytul, QStringLiteral("Pytanie"));
+            QCOMPARE(pytanie.Tekst,
+                     QStringLiteral("Przepis został zmieniony. Czy chcesz zapisać zmiany?"));
+            QCOMPARE(pytanie.Przyciski.size(), 3);
+            QCOMPARE(pytanie.Przyciski[2].Kod, static_cast<int>(mrCancel));
+            QVERIFY2(o.okno->Zmieniony() == !c.zamkniete, c.nazwa);
+            if (c.zapis == Dziala)
+                QVERIFY2((Okno::Plik(o.pomidorowa).Dane.IleKalorii == QStringLiteral("350")) ==
+                             c.zapisane,
+                         c.nazwa);
+        }
+        // Without edits the window closes without a word.
+        Okno o;
+        o.okno->OtworzPrzepis(o.pomidorowa);
+        QVERIFY(o.okno->close());
+        QVERIFY(o.k.Pokazane.isEmpty());
+    }
+
+    // "Wysoki" shows picture 2 and marks the recipe modified; left and right click open the
+    // same menu.
+    void PoziomKosztuZMenu() {
+        Okno o;
+        o.okno->OtworzPrzepis(o.pomidorowa);
+        auto* cena = o.Znajdz<PolePoziomu>("Cena");
+        auto* menu = o.Znajdz<QMenu>("PopupIkoCena");
+        QVERIFY(cena->isVisible());
+        QCOMPARE(cena->Poziom(), 0);
+        QTest::mouseClick(cena, Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        const QList<QAction*> pozycje = menu->actions();
+        QCOMPARE(pozycje.size(), 5);
+        QCOMPARE(pozycje[0]->text(), QStringLiteral("Koszt składników"));
+        QVERIFY(pozycje[1]->isSeparator());
+        QCOMPARE(pozycje[2]->text(), QStringLiteral("Niski"));
+        QCOMPARE(pozycje[3]->text(), QStringLiteral("Średni"));
+        QCOMPARE(pozycje[4]->text(), QStringLiteral("Wysoki"));
+        QVERIFY(pozycje[2]->isChecked());
+        menu->close();
+        QTRY_VERIFY(!menu->isVisible());
+
+        QContextMenuEvent prawy(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                cena->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(cena, &prawy);
+        QTRY_VERIFY(menu->isVisible());
+        o.Znajdz<QAction>("Cena3")->trigger();
+        menu->close();
+        QCOMPARE(cena->Poziom(), 2);
+        QCOMPARE(o.okno->PoziomCeny(), 2);
+        QVERIFY(o.okno->Zmieniony());
+        QVERIFY(o.Akcje().acAkceptujZmiany->isEnabled());
+        // The box shows picture 2 of its list, centred.
+        const QImage widok = cena->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage obraz = cena->Obrazek(2).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint lewyGorny((cena->width() - obraz.width()) / 2,
+                               (cena->height() - obraz.height()) / 2);
+        int porownane = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (qAlpha(obraz.pixel(x, y)) == 255) {
+                    QCOMPARE(widok.pixel(lewyGorny + QPoint(x, y)), obraz.pixel(x, y));
+                    ++porownane;
+                }
+        QVERIFY(porownane > 100);
+        // The menu shows the level now in force.
+        QTest::mouseClick(cena, Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(o.Znajdz<QAction>("Cena3")->isChecked());
+        menu->close();
+
+        // The time menu likewise.
+        auto* czas = o.Znajdz<PolePoziomu>("Czas");
+        auto* menuCzasu = o.Znajdz<QMenu>("PopupCzas");
+        QTest::mouseClick(czas, Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(menuCzasu->isVisible());
+        QCOMPARE(menuCzasu->actions()[0]->text(), QStringLiteral("Czas wykonania"));
+        QCOMPARE(menuCzasu->actions()[4]->text(), QStringLiteral("Długo"));
+        o.Znajdz<QAction>("Czas2")->trigger();
+        menuCzasu->close();
+        QCOMPARE(o.okno->PoziomCzasu(), 1);
+        o.Akcje().acAkceptujZmiany->trigger();
+        QCOMPARE(Okno::Plik(o.pomidorowa).Dane.PoziomCeny, 2);
+        QCOMPARE(Okno::Plik(o.pomidorowa).Dane.PoziomCzasu, 1);
+    }
+
+    void TylkoDoOdczytuIgnorujeWybor() {
+        Okno o(true);
+        QVERIFY(o.okno->Konfig()->TylkoOdczyt);
+        o.okno->OtworzPrzepis(o.pomidorowa);
+        QCOMPARE(o.okno->SciezkaPrzepisu(), o.pomidorowa);
+        o.Znajdz<QAction>("Cena3")->trigger();
+        QCOMPARE(o.Znajdz<PolePoziomu>("Cena")->Poziom(), 0);
+        QVERIFY(!o.okno->Zmieniony());
+        QVERIFY(o.Znajdz<QPlainTextEdit>("Skladniki")->isReadOnly());
+        for (const char* akcja : {"acDodajObrazek", "acUsunObrazek", "acAkceptujZmiany",
+                                  "acUstawObrazekJakoGlowny", "acWylaczObrazekGlowny"})
+            QVERIFY2(!o.Znajdz<QAction>(akcja)->isEnabled(), akcja);
+        // Closing asks nothing: nothing can have changed.
+        QVERIFY(o.okno->close());
+    }
+
+    // The first photo added becomes the main one; deleting the last shows the placeholder.
+    void DodanieIUsuniecieZdjecia() {
+        Okno o;
+        o.okno->OtworzPrzepis(o.rosol);
+        auto* zdjecie = o.Znajdz<WidokZdjecia>("Zdjecie");
+        auto* podpis = o.Znajdz<QLabel>("lbFotoPodpis");
+        QVERIFY(zdjecie->PokazujeBrak());
+        QVERIFY(!o.Akcje().acUsunObrazek->isEnabled());
+
+        // A picture with see-through parts, as a user picks it.
+        QImage png(300, 200, QImage::Format_ARGB32);
+        png.fill(Qt::transparent);
+        const QString plik = o.p.Korzen() + QStringLiteral("kura.png");
+        QVERIFY(png.save(plik, "png"));
+        QString tytul;
+        QString filtr;
+        o.okno->Edytor().UstawWyborObrazkow([&](QWidget*, const QString& t, const QString& f) {
+            tytul = t;
+            filtr = f;
+            return QStringList{plik};
+        });
+        o.Akcje().acDodajObrazek->trigger();
+        QCOMPARE(tytul, QStringLiteral("Wybierz obrazek"));
+        QVERIFY(filtr.startsWith(QStringLiteral("Obrazki (*.jpg")));
+        // The notice was up while the picture was converted, and is gone.
+        QCOMPARE(o.k.Powiadomienia.size(), 1);
+        QCOMPARE(o.k.Powiadomienia[0].second,
+                 QStringLiteral("Trwa przetwarzanie obrazka, proszę czekać..."));
+        QCOMPARE(o.k.OtwartePowiadomienia, 0);
+        QCOMPARE(o.okno->Fotosy().Ilosc(), 1);
+        QCOMPARE(o.okno->Fotosy().GlownyId(), 0);
+        QTRY_VERIFY(o.Gotowe());
+        QVERIFY(!zdjecie->PokazujeBrak());
+        // Transparent parts come out white.
+        QCOMPARE(zdjecie->Obraz().pixelColor(150, 100).lightness() > 240, true);
+        QCOMPARE(podpis->text(), QStringLiteral("img0 :: Obrazek główny"));
+        QVERIFY(podpis->isVisible());
+        QVERIFY(o.Akcje().acUsunObrazek->isEnabled());
+        QVERIFY(QFile::exists(Okno::Baza(o.rosol) + QStringLiteral("_!picId!0.jpg")));
+
+        // The question says No: the photo stays.
+        o.k.Odpowiedzi = {mrNo};
+        o.Akcje().acUsunObrazek->trigger();
+        QCOMPARE(o.okno->Fotosy().Ilosc(), 1);
+        QCOMPARE(o.k.Pokazane.last().Tekst,
+                 QStringLiteral(
+                     "Czy usunąć wybrany obrazek do tego przepisu? Usunięcie jest nieodwracalne!"));
+        o.k.Odpowiedzi = {mrYes};
+        o.Akcje().acUsunObrazek->trigger();
+        QCOMPARE(o.okno->Fotosy().Ilosc(), 0);
+        QVERIFY(zdjecie->PokazujeBrak());
+        QVERIFY(!podpis->isVisible());
+        QVERIFY(!o.Akcje().acUsunObrazek->isEnabled());
+        QVERIFY(o.Panel().Miniatury->Pola().empty());
+        QVERIFY(!QFile::exists(Okno::Baza(o.rosol) + QStringLiteral("_!picId!0.jpg")));
+    }
+
+    // "Anuluj zmiany" after changing the main photo brings back the stored one.
+    void AnulowaniePrzywracaZdjecieGlowne() {
+        Okno o;
+        o.okno->OtworzPrzepis(o.pomidorowa);
+        QTRY_VERIFY(o.Gotowe());
+        QTest::mouseClick(o.Panel().Miniatury->Pola()[0], Qt::LeftButton);
+        QVERIFY(o.Akcje().acUstawObrazekJakoGlowny->isEnabled());
+        o.Akcje().acUstawObrazekJakoGlowny->trigger();
+        QCOMPARE(o.okno->Fotosy().GlownyId(), 0);
+        QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
+                 QStringLiteral("img0 :: Obrazek główny"));
+        QVERIFY(o.okno->Zmieniony());
+        o.Akcje().acAnulujZmiany->trigger();
+        QVERIFY(!o.okno->Zmieniony());
+        QCOMPARE(o.okno->Fotosy().GlownyId(), 2);
+        QCOMPARE(o.okno->Fotosy().Wybrany(), 1);
+        QTRY_VERIFY(o.Gotowe());
+        QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
+                 QStringLiteral("img2 :: Obrazek główny"));
+
+        // No main photo at all.
+        o.Akcje().acWylaczObrazekGlowny->trigger();
+        QCOMPARE(o.okno->Fotosy().GlownyId(), -1);
+        QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(), QStringLiteral("img2"));
+        QVERIFY(o.okno->Zmieniony());
+    }
+
+    // An old file that cannot be read leaves no recipe loaded and nothing to save.
+    void StaryPlikZBledemNieZostawiaPrzepisu() {
+        Okno o;
+        const QString stary = Klucz("Zupy", "Stara");
+        QFile f(SciezkaPlikuPrzepisu(stary));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("jajka\r\n%#%\r\nsmazyc\r\n%#%\r\nja\r\n%#%\r\ntanio\r\n");
+        f.close();
+        o.okno->OtworzPrzepis(o.pomidorowa);
+        o.okno->OtworzPrzepis(stary);
+        QCOMPARE(o.k.Pokazane.size(), 1);
+        QCOMPARE(o.k.Pokazane[0].Rodzaj, rkBlad);
+        QVERIFY(o.k.Pokazane[0].Tekst.contains(QStringLiteral("tanio")));
+        QVERIFY(o.okno->SciezkaPrzepisu().isEmpty());
+        for (const char* pole : {"Skladniki", "Tresc"}) {
+            QVERIFY2(o.Znajdz<QPlainTextEdit>(pole)->toPlainText().isEmpty(), pole);
+            QVERIFY2(o.Znajdz<QPlainTextEdit>(pole)->isReadOnly(), pole);
+        }
+        for (const char* pole : {"Zrodlo", "IlePorcji", "IleKalorii"}) {
+            QVERIFY2(o.Znajdz<QLineEdit>(pole)->text().isEmpty(), pole);
+            QVERIFY2(o.Znajdz<QLineEdit>(pole)->isReadOnly(), pole);
+        }
+        QVERIFY(!o.Znajdz<PolePoziomu>("Cena")->isVisibleTo(o.okno.get()));
+        QVERIFY(!o.Akcje().acDodajObrazek->isEnabled());
+        o.okno->UstawZmieniony(true);
+        QVERIFY(!o.Akcje().acAkceptujZmiany->isEnabled());
+        QVERIFY(o.okno->ZapiszPrzepis());
+        QCOMPARE(Okno::Plik(o.pomidorowa).Dane.Skladniki, QStringLiteral("pomidory"));
+    }
+
+    // A photo that cannot be decoded shows the placeholder and its box says so.
+    void UszkodzoneZdjecie() {
+        Okno o;
+        QFile f(Okno::Baza(o.rosol) + QStringLiteral("_!picId!0.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("to nie jest JPEG");
+        f.close();
+        Zdjecie(Okno::Baza(o.rosol) + QStringLiteral("_!picId!1.jpg"), Qt::green);
+        o.okno->OtworzPrzepis(o.rosol);
+        QTRY_VERIFY(o.Gotowe());
+        const auto& pola = o.Panel().Miniatury->Pola();
+        QCOMPARE(pola.size(), size_t{2});
+        QVERIFY(pola[0]->Uszkodzone());
+        QVERIFY(!pola[1]->Uszkodzone());
+        QVERIFY(pola[0]->toolTip().contains(QStringLiteral("nie można odczytać")));
+        auto* zdjecie = o.Znajdz<WidokZdjecia>("Zdjecie");
+        QVERIFY(zdjecie->PokazujeBrak());
+        QVERIFY(o.Znajdz<QLabel>("lbFotoPodpis")->text().contains(QStringLiteral("img0")));
+        QVERIFY(o.Znajdz<QLabel>("lbFotoPodpis")
+                    ->text()
+                    .contains(QStringLiteral("nie można odczytać zdjęcia")));
+        // It can still be deleted.
+        QVERIFY(o.Akcje().acUsunObrazek->isEnabled());
+        QVERIFY(o.k.Pokazane.isEmpty());
+        QTest::mouseClick(pola[1], Qt::LeftButton);
+        QTRY_VERIFY(o.Gotowe());
+        QVERIFY(!zdjecie->PokazujeBrak());
+        QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(), QStringLiteral("img1"));
+    }
+
+    // A quick change of recipe never shows the thumbnails of the one left.
+    void SzybkaZmianaBezCudzychMiniatur() {
+        Okno o;
+        for (int i = 0; i < 6; ++i)
+            Zdjecie(Okno::Baza(o.rosol) + QStringLiteral("_!picId!") + QString::number(i) +
+                        QStringLiteral(".jpg"),
+                    Qt::red, 1280, 1024);
+        for (int i = 0; i < 3; ++i) {
+            o.okno->OtworzPrzepis(o.rosol);
+            o.okno->OtworzPrzepis(o.pomidorowa);
+        }
+        QTRY_VERIFY(o.Gotowe());
+        QTest::qWait(300); // anything still decoding for the soup left behind comes back
+        QCoreApplication::processEvents();
+        const auto& pola = o.Panel().Miniatury->Pola();
+        QCOMPARE(pola.size(), size_t{2});
+        const QColor oczekiwane[] = {Qt::red, Qt::blue};
+        for (size_t i = 0; i < 2; ++i) {
+            const QImage m = pola[i]->Foto()->Miniatura;
+            QVERIFY(!m.isNull());
+            // Pomidorowa's photos are 64 x 48: the thumbnail is filled edge to edge across.
+            QCOMPARE(m.pixelColor(64, 40).red() > 200, oczekiwane[i] == Qt::red);
+            QCOMPARE(m.pixelColor(64, 40).blue() > 200, oczekiwane[i] == Qt::blue);
+            QVERIFY(pola[i]->Foto()->Plik.startsWith(Okno::Baza(o.pomidorowa)));
+        }
+    }
+
+    void UpuszczonyObrazekDodajeZdjecie() {
+        Okno o;
+        o.okno->OtworzPrzepis(o.rosol);
+        const QString jpg = Zdjecie(o.p.Korzen() + QStringLiteral("kura.jpg"), Qt::yellow);
+        const QString tekst = o.p.Zapisz(QStringLiteral("notatka.txt"), "x");
+        QWidget* obszar = o.Znajdz("PanelObrazek");
+        QVERIFY(obszar->acceptDrops());
+        auto upusc = [&](const QString& plik) {
+            QMimeData dane;
+            dane.setUrls({QUrl::fromLocalFile(plik)});
+            QDragEnterEvent wejscie(QPoint(20, 20), Qt::CopyAction, &dane, Qt::LeftButton, {});
+            QApplication::sendEvent(obszar, &wejscie);
+            if (!wejscie.isAccepted())
+                return false;
+            QDropEvent upuszczenie(QPointF(20, 20), Qt::CopyAction, &dane, Qt::LeftButton, {});
+            QApplication::sendEvent(obszar, &upuszczenie);
+            return upuszczenie.isAccepted();
+        };
+        QVERIFY(!upusc(tekst));
+        QCOMPARE(o.okno->Fotosy().Ilosc(), 0);
+        QVERIFY(upusc(jpg));
+        QCOMPARE(o.okno->Fotosy().Ilosc(), 1);
+        QCOMPARE(o.okno->Fotosy().GlownyId(), 0);
+        QVERIFY(QFile::exists(Okno::Baza(o.rosol) + QStringLiteral("_!picId!0.jpg")));
+        // No recipe, no drop.
+        o.okno->ZamknijPrzepis();
+        QVERIFY(!upusc(jpg));
+    }
+
+    void CzcionkaPrzepisu() {
+        Okno o;
+        QFont czcionka(QStringLiteral("DejaVu Serif"));
+        czcionka.setPixelSize(19);
+        o.Panel().UstawCzcionkePrzepisu(czcionka, Qt::darkBlue);
+        for (const char* pole : {"Skladniki", "Tresc", "IlePorcji", "IleKalorii", "Zrodlo"}) {
+            QCOMPARE(o.Znajdz(pole)->font().pixelSize(), 19);
+            QCOMPARE(o.Znajdz(pole)->palette().color(QPalette::Text), QColor(Qt::darkBlue));
+        }
+    }
+};
+
+QTEST_MAIN(TestEdytor)
+#include "tst_edytor.moc"
