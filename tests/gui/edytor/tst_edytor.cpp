@@ -10,6 +10,7 @@
 #include "przepisy/SesjaPrzepisu.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/TKonfig.h"
+#include "zdjecia/Obrazki.h"
 #include "zdjecia/TFoto.h"
 #include "zdjecia/TFotosy.h"
 
@@ -18,12 +19,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QUrl>
 #include <QtTest>
@@ -54,6 +58,25 @@ QString Zdjecie(const QString& plik, QColor kolor, int w = 64, int h = 48) {
     obraz.fill(kolor);
     obraz.save(plik, "jpeg");
     return plik;
+}
+
+// A JPEG stored sideways with the EXIF note "turn 90 degrees clockwise" (orientation 6),
+// as phones write portrait photos.
+QByteArray JpegZOrientacja(const QImage& prosto) {
+    QByteArray jpeg;
+    QBuffer bufor(&jpeg);
+    bufor.open(QIODevice::WriteOnly);
+    prosto.transformed(QTransform().rotate(-90)).save(&bufor, "jpeg", 95);
+    const QByteArray tiff =
+        QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) + QByteArray("\x00\x01", 2) +
+        QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12) + QByteArray(4, '\0');
+    const QByteArray dane = QByteArray("Exif\0\0", 6) + tiff;
+    const int dlugosc = static_cast<int>(dane.size()) + 2;
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char(dlugosc >> 8));
+    app1.append(char(dlugosc & 0xFF));
+    app1.append(dane);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
 }
 
 // The main window on a fresh data folder, with the recipe Zupy/Pomidorowa (photos 0 and 2,
@@ -576,6 +599,71 @@ private Q_SLOTS:
         // No recipe, no drop.
         o.okno->ZamknijPrzepis();
         QVERIFY(!upusc(jpg));
+    }
+
+    // Real pictures: a sideways phone photo with its orientation note, a PNG with see-through
+    // parts and a large JPEG, all standing upright in the column and large. With
+    // TP_OBRAZKI_TESTOWE the pictures of that folder are added too; with TP_ZRZUT the window
+    // is saved there as a picture.
+    void PrawdziweZdjeciaStojaProsto() {
+        Okno o;
+        o.okno->resize(1200, 820);
+        QImage portret(300, 400, QImage::Format_RGB32);
+        portret.fill(Qt::blue);
+        QPainter(&portret).fillRect(0, 0, 300, 200, Qt::red); // red on top when upright
+        QStringList pliki;
+        const QString telefon = o.p.Zapisz(QStringLiteral("telefon.jpg"), JpegZOrientacja(portret));
+        pliki << telefon;
+        QImage png(400, 300, QImage::Format_ARGB32);
+        png.fill(Qt::transparent);
+        QPainter(&png).fillRect(100, 75, 200, 150, Qt::darkGreen);
+        pliki << o.p.Korzen() + QStringLiteral("przezroczysty.png");
+        QVERIFY(png.save(pliki.last(), "png"));
+        pliki << Zdjecie(o.p.Korzen() + QStringLiteral("duzy.jpg"), QColor(0xE0, 0x90, 0x30), 4000,
+                         3000);
+        const QString folder = qEnvironmentVariable("TP_OBRAZKI_TESTOWE");
+        if (!folder.isEmpty())
+            for (const QFileInfo& plik : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+                pliki << plik.absoluteFilePath();
+        o.okno->Edytor().UstawWyborObrazkow(
+            [&](QWidget*, const QString&, const QString&) { return pliki; });
+        o.okno->OtworzPrzepis(o.rosol);
+        o.Akcje().acDodajObrazek->trigger();
+        QCOMPARE(o.okno->Fotosy().Ilosc(), pliki.size());
+        QVERIFY(o.k.Pokazane.isEmpty());
+        // The large one is shrunk to the largest photo size.
+        QCOMPARE(QImageReader(o.okno->Fotosy().PlikId(2)).size(), QSize(1280, 960));
+
+        // Back to the phone photo, shown large: upright, red above blue.
+        o.okno->Fotosy().Zaznacz(0);
+        QTRY_VERIFY(o.Gotowe());
+        const QImage miniatura = o.Panel().Miniatury->Pola()[0]->Foto()->Miniatura;
+        QCOMPARE(ProstokatMiniatury(QSize(300, 400)), QRect(26, 0, 75, 100));
+        QCOMPARE(miniatura.pixelColor(64, 20).red() > 200, true);
+        QCOMPARE(miniatura.pixelColor(64, 70).blue() > 200, true);
+        QCOMPARE(miniatura.pixelColor(5, 50), QColor(Qt::white));
+        const QImage duze = o.Znajdz<WidokZdjecia>("Zdjecie")->Obraz();
+        QCOMPARE(duze.size(), QSize(300, 400));
+        QCOMPARE(duze.pixelColor(150, 50).red() > 200, true);
+        QCOMPARE(duze.pixelColor(150, 350).blue() > 200, true);
+        // See-through parts of the PNG are white in the photo.
+        const QImage zPng = o.Panel().Miniatury->Pola()[1]->Foto()->Miniatura;
+        QCOMPARE(zPng.pixelColor(10, 10).lightness() > 240, true);
+        QCOMPARE(zPng.pixelColor(64, 50).green() > 80 && zPng.pixelColor(64, 50).red() < 60, true);
+
+        const QString zrzut = qEnvironmentVariable("TP_ZRZUT");
+        if (!zrzut.isEmpty()) {
+            o.Znajdz<QPlainTextEdit>("Tresc")->setPlainText(
+                QStringLiteral("Rosół gotować na małym ogniu 3 godziny.\n\n"
+                               "Przecedzić, podać z makaronem."));
+            o.okno->UstawZmieniony(false);
+            bool podany = false;
+            const int numer = qEnvironmentVariableIntValue("TP_ZRZUT_NUMER", &podany);
+            o.okno->Fotosy().Zaznacz(podany ? numer : 0);
+            QTRY_VERIFY(o.Gotowe());
+            QTest::qWait(200);
+            QVERIFY(o.okno->grab().save(zrzut));
+        }
     }
 
     void CzcionkaPrzepisu() {
