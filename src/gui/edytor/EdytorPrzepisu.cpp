@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QUrl>
@@ -61,6 +62,7 @@ EdytorPrzepisu::EdytorPrzepisu(PanelPrzepisu& panel, AkcjeGlowne& akcje, QWidget
     Polacz();
     okno_->installEventFilter(this);
     panel_.PanelObrazek->installEventFilter(this);
+    panel_.lbNazwa->installEventFilter(this);
     panel_.Miniatury->Polacz(sesja_);
     WypelnijPola();
     UkryjZdjecie();
@@ -288,6 +290,12 @@ bool EdytorPrzepisu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
             return true;
         }
         return false;
+    }
+    if (obiekt == panel_.lbNazwa && zdarzenie->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton) {
+        // A disabled action does nothing.
+        akcje_.acZmienNazwe->trigger();
+        return true;
     }
     if (obiekt == panel_.PanelObrazek) {
         const bool przyjmuje = sesja_->Zaladowany() && !sesja_->TylkoOdczyt;

@@ -146,6 +146,12 @@ private Q_SLOTS:
         QCOMPARE(o.Znajdz<QLineEdit>("IlePorcji")->text(), QStringLiteral("4"));
         QCOMPARE(o.Znajdz<QLabel>("lbNazwa")->text(), QStringLiteral("Pomidorowa"));
         QCOMPARE(o.Znajdz<QLabel>("lbSciezka")->text(), QStringLiteral("Zupy"));
+        // A click on the name renames the recipe.
+        int zmianNazwy = 0;
+        connect(o.Akcje().acZmienNazwe, &QAction::triggered, this, [&] { ++zmianNazwy; });
+        o.Akcje().acZmienNazwe->setEnabled(true);
+        QTest::mouseClick(o.Znajdz<QLabel>("lbNazwa"), Qt::LeftButton);
+        QCOMPARE(zmianNazwy, 1);
         QCOMPARE(o.okno->KatalogPrzepisu(), QStringLiteral("Zupy") + S);
         QVERIFY(!o.Znajdz<QPlainTextEdit>("Tresc")->isReadOnly());
         QVERIFY(!o.okno->Zmieniony());
@@ -470,6 +476,23 @@ private Q_SLOTS:
         QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
                  QStringLiteral("img0 :: Obrazek główny"));
         QVERIFY(o.okno->Zmieniony());
+        // A right click on a thumbnail selects it and opens the photo menu.
+        auto* menu = o.Znajdz<QMenu>("PopupFoto");
+        QWidget* drugie = o.Panel().Miniatury->Pola()[1];
+        QTest::mouseClick(drugie, Qt::RightButton);
+        QContextMenuEvent prawy(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                drugie->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(drugie, &prawy);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(o.okno->Fotosy().Wybrany(), 1);
+        const QList<QAction*> pozycje = menu->actions();
+        QCOMPARE(pozycje.size(), 5);
+        QCOMPARE(pozycje[0], o.Akcje().acUstawObrazekJakoGlowny);
+        QCOMPARE(pozycje[1], o.Akcje().acWylaczObrazekGlowny);
+        QVERIFY(pozycje[2]->isSeparator());
+        QCOMPARE(pozycje[3], o.Akcje().acDodajObrazek);
+        QCOMPARE(pozycje[4], o.Akcje().acUsunObrazek);
+        menu->close();
         o.Akcje().acAnulujZmiany->trigger();
         QVERIFY(!o.okno->Zmieniony());
         QCOMPARE(o.okno->Fotosy().GlownyId(), 2);
