@@ -146,6 +146,16 @@ void SesjaPrzepisu::WczytajZdjecia(bool miniatury, int glowny) {
         fotosy_->Zaznacz(fotosy_->IndeksId(fotosy_->GlownyId()));
 }
 
+bool SesjaPrzepisu::UtworzPrzepis(const QString& klucz) {
+    if (TylkoOdczyt || klucz.isEmpty())
+        return false;
+    RecipeData pusty;
+    pusty.GlownyId = -2;
+    if (!::ZapiszPrzepis(klucz, pusty, FolderPrzepisow()))
+        return false;
+    return OtworzPrzepis(klucz) == Otwarcie::Otwarty;
+}
+
 void SesjaPrzepisu::ZamknijPrzepis() {
     UstawSciezke(QString());
     dane_ = RecipeData();

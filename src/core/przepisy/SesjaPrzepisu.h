@@ -65,6 +65,9 @@ public:
     // Reads the recipe into the editor and loads its photos. Anything but success leaves
     // no recipe loaded, so a later save can never write over a file with another's text.
     Otwarcie OtworzPrzepis(const QString& klucz, bool oznaczWczytany = true, bool miniatury = true);
+    // A new recipe: writes an empty recipe file for the key (no main photo chosen yet) and
+    // opens it. False when the file could not be written (the failure was shown).
+    bool UtworzPrzepis(const QString& klucz);
     // No recipe: fields empty, nothing to save.
     void ZamknijPrzepis();
     // Writes the editor's recipe to its file; a failure is shown and keeps the flag.

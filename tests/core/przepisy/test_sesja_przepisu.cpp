@@ -304,3 +304,23 @@ TEST_F(Sesja, ZdjeciaDodaneIUsuniete) {
     EXPECT_FALSE(QFile::exists(pierwsze));
     EXPECT_FALSE(s.UsunObrazek());
 }
+
+TEST_F(Sesja, NowyPrzepis) {
+    const QString nowy = Klucz({"Zupy", "Krupnik"});
+    ASSERT_TRUE(s.UtworzPrzepis(nowy));
+    EXPECT_EQ(s.SciezkaPrzepisu(), nowy);
+    EXPECT_EQ(s.Dane().Skladniki, QString());
+    const WynikWczytania w = WczytajPrzepis(nowy, false, folder);
+    ASSERT_TRUE(w.Udany());
+    EXPECT_EQ(w.Dane.GlownyId, -2);
+    // A photo added later becomes the main one at the next opening.
+    Zdjecie(folder + nowy + QStringLiteral("_!picId!3.jpg"));
+    s.OtworzPrzepis(nowy);
+    EXPECT_EQ(s.Fotosy().GlownyId(), 3);
+    // A folder in the way: the failure is shown and nothing is opened.
+    QDir().mkdir(Plik(Klucz({"Zupy", "Kapuśniak"})));
+    EXPECT_FALSE(s.UtworzPrzepis(Klucz({"Zupy", "Kapuśniak"})));
+    ASSERT_EQ(k.Pokazane.size(), 1);
+    EXPECT_EQ(k.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+    EXPECT_EQ(s.SciezkaPrzepisu(), nowy);
+}
