@@ -193,7 +193,8 @@ void SesjaPrzepisu::AnulujZmiany() {
 }
 
 bool SesjaPrzepisu::ZapytajOZapis(bool anulowanie) {
-    if (!zmieniony_)
+    // Without a recipe there is nothing to save, whatever the flag says.
+    if (!ZmianyDoZapisu())
         return true;
     QList<int> przyciski{mrYes, mrNo};
     if (anulowanie)

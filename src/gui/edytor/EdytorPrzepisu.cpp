@@ -133,6 +133,10 @@ void EdytorPrzepisu::Polacz() {
 }
 
 void EdytorPrzepisu::OtworzPrzepis(const QString& klucz, bool dodawajGwiazdke) {
+    // The recipe being edited selected again (the tree going back to it after a failed
+    // save): its unsaved edits stay instead of being read over.
+    if (sesja_->ZmianyDoZapisu() && klucz == sesja_->SciezkaPrzepisu())
+        return;
     sesja_->DodawajGwiazdke = dodawajGwiazdke;
     sesja_->OtworzPrzepis(klucz, true, true);
 }

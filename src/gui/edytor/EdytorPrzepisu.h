@@ -32,6 +32,7 @@ public:
     // Tests put their own in place of the file dialog.
     void UstawWyborObrazkow(WyborObrazkow wybor) { wybor_ = std::move(wybor); }
 
+    // Opens a recipe into the editor; the recipe with unsaved edits is not read again.
     void OtworzPrzepis(const QString& klucz, bool dodawajGwiazdke);
     void ZastosujTylkoOdczyt(bool tylkoOdczyt);
     // The large photo has been decoded (or found unreadable).

@@ -270,6 +270,11 @@ private Q_SLOTS:
         QVERIFY(o.Akcje().acAkceptujZmiany->isEnabled());
         QCOMPARE(o.Znajdz<QPlainTextEdit>("Tresc")->toPlainText(),
                  QStringLiteral("Gotować 20 minut. Posolic."));
+        // The tree selects the edited recipe again: the edits are not read over.
+        o.okno->OtworzPrzepis(o.pomidorowa);
+        QVERIFY(o.okno->Zmieniony());
+        QCOMPARE(o.Znajdz<QPlainTextEdit>("Tresc")->toPlainText(),
+                 QStringLiteral("Gotować 20 minut. Posolic."));
         // Once the file can be written again, saving works.
         QDir().rmdir(plik);
         o.Akcje().acAkceptujZmiany->trigger();
