@@ -3,6 +3,7 @@
 #include "okno/IkonyProgramu.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@ PolePoziomu::PolePoziomu(const std::array<QString, 3>& obrazki, QWidget* rodzic)
         obrazki_[i] = IkonyProgramu::Obraz(obrazki[i], RozmiarObrazka);
     setFixedSize(40, 44);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PolePoziomu::UstawPoziom(int poziom) {
@@ -37,6 +39,22 @@ void PolePoziomu::paintEvent(QPaintEvent*) {
     const QPixmap& obraz = Obrazek(poziom_);
     QPainter p(this);
     p.drawPixmap(width() / 2 - obraz.width() / 2, height() / 2 - obraz.height() / 2, obraz);
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PolePoziomu::keyPressEvent(QKeyEvent* zdarzenie) {
+    switch (zdarzenie->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        OtworzMenu(mapToGlobal(QPoint(0, height())));
+        break;
+    default:
+        QWidget::keyPressEvent(zdarzenie);
+    }
 }
 
 void PolePoziomu::mousePressEvent(QMouseEvent* zdarzenie) {

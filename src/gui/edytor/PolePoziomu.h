@@ -8,7 +8,7 @@
 class QMenu;
 
 // The cost or the time box: the picture of the level, centred; a left or a right click
-// opens the level menu at the mouse.
+// opens the level menu at the mouse, Space or Enter opens it from the keyboard.
 class PolePoziomu : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +26,7 @@ protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
     void mousePressEvent(QMouseEvent* zdarzenie) override;
     void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
     void OtworzMenu(const QPoint& globalnie);

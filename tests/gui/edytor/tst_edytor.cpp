@@ -381,6 +381,11 @@ private Q_SLOTS:
         QVERIFY(o.Znajdz<QAction>("Cena3")->isChecked());
         menu->close();
 
+        // From the keyboard too.
+        QTest::keyClick(cena, Qt::Key_Space);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+
         // The time menu likewise.
         auto* czas = o.Znajdz<PolePoziomu>("Czas");
         auto* menuCzasu = o.Znajdz<QMenu>("PopupCzas");
