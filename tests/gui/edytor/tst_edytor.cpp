@@ -174,8 +174,18 @@ private Q_SLOTS:
         QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
                  QStringLiteral("img2 :: Obrazek główny"));
 
+        // The selected main photo: black and white frame, red dot at the top right.
+        QImage pole = pola[1]->grab().toImage();
+        QCOMPARE(pole.pixelColor(0, 50), QColor(Qt::black));
+        QCOMPARE(pole.pixelColor(1, 50), QColor(Qt::white));
+        QCOMPARE(pole.pixelColor(120, 8), QColor(Qt::red));
+        QCOMPARE(pole.pixelColor(64, 50).blue() > 200, true);
+
         // A click on a thumbnail shows that photo large.
         QTest::mouseClick(pola[0], Qt::LeftButton);
+        pole = pola[1]->grab().toImage();
+        QCOMPARE(pole.pixelColor(0, 50).blue() > 200, true); // the frame moved on
+        QCOMPARE(pole.pixelColor(120, 8), QColor(Qt::red));
         QCOMPARE(o.okno->Fotosy().Wybrany(), 0);
         QTRY_VERIFY(o.Gotowe());
         QCOMPARE(zdjecie->Obraz().pixelColor(32, 24).red() > 200, true);
