@@ -101,7 +101,8 @@ struct Okno {
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
         // The right side as the tree shows it for a selected recipe.
-        Znajdz("pnlPrawyPuste")->hide();
+        for (const char* inny : {"pnlPrawyPuste", "pnlPrawyKategoria", "pnlPodglad"})
+            Znajdz(inny)->hide();
         Znajdz("pnlPrawyPrzepis")->show();
         k.Pokazane.clear();
     }
