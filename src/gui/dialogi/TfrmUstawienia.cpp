@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -272,15 +273,27 @@ void TfrmUstawienia::UtworzStrony() {
                                import),
                     "Label7");
     Label7->setWordWrap(true);
-    chImportDodawajGwiazdke = Nazwij(new QCheckBox(T(u"Dodawaj gwiazdki jako punkty w każdym "
-                                                     u"wierszu (kompatybilność ze starą wersją)"),
-                                                   import),
-                                     "chImportDodawajGwiazdke");
+    // The option's words are longer than the page is wide, so they stand in a wrapping label
+    // beside the check box; a click on them toggles it as a check box's own text would.
+    chImportDodawajGwiazdke = Nazwij(new QCheckBox(import), "chImportDodawajGwiazdke");
+    lbImportDodawajGwiazdke =
+        Nazwij(new QLabel(T(u"Dodawaj gwiazdki jako punkty w każdym wierszu (kompatybilność ze "
+                            u"starą wersją)"),
+                          import),
+               "lbImportDodawajGwiazdke");
+    lbImportDodawajGwiazdke->setWordWrap(true);
+    lbImportDodawajGwiazdke->setBuddy(chImportDodawajGwiazdke);
+    chImportDodawajGwiazdke->setAccessibleName(lbImportDodawajGwiazdke->text());
+    lbImportDodawajGwiazdke->installEventFilter(this);
+    auto* opcja = new QHBoxLayout;
+    opcja->setSpacing(6);
+    opcja->addWidget(chImportDodawajGwiazdke, 0, Qt::AlignTop);
+    opcja->addWidget(lbImportDodawajGwiazdke, 1);
     auto* ukladImportu = new QVBoxLayout(import);
     ukladImportu->setContentsMargins(12, 12, 12, 12);
     ukladImportu->setSpacing(12);
     ukladImportu->addWidget(Label7);
-    ukladImportu->addWidget(chImportDodawajGwiazdke);
+    ukladImportu->addLayout(opcja);
     ukladImportu->addStretch(1);
 
     pnlDol = Nazwij(new TGradientPanel(this), "pnlDol");
@@ -352,6 +365,13 @@ void TfrmUstawienia::FormShow() {
 void TfrmUstawienia::PobierzUstawienia() {
     seDrzewoItemHeight->setValue(okno_.WysokoscElementuDrzewa());
     chImportDodawajGwiazdke->setChecked(okno_.DodawajGwiazdke());
+}
+
+bool TfrmUstawienia::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == lbImportDodawajGwiazdke && zdarzenie->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton)
+        chImportDodawajGwiazdke->toggle();
+    return QDialog::eventFilter(obiekt, zdarzenie);
 }
 
 void TfrmUstawienia::keyPressEvent(QKeyEvent* zdarzenie) {

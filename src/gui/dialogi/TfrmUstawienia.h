@@ -56,6 +56,7 @@ public:
     QPushButton* btnFolderGlownyPrzeniesDomyslne;
     QLabel* Label7;
     QCheckBox* chImportDodawajGwiazdke;
+    QLabel* lbImportDodawajGwiazdke;
     TGradientPanel* pnlDol;
     QPushButton* BtnOK;
     QPushButton* BtnAnuluj;
@@ -92,6 +93,7 @@ public:
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void UtworzStrony();

@@ -111,6 +111,12 @@ private Q_SLOTS:
         QVERIFY(d.colbTlo1->isEnabled());
         // The import check box shows the store's flag, on by default.
         QVERIFY(d.chImportDodawajGwiazdke->isChecked());
+        QCOMPARE(d.chImportDodawajGwiazdke->accessibleName(),
+                 QStringLiteral("Dodawaj gwiazdki jako punkty w każdym wierszu (kompatybilność "
+                                "ze starą wersją)"));
+        d.PageControl1->setCurrentWidget(d.tbImport);
+        QTest::mouseClick(d.lbImportDodawajGwiazdke, Qt::LeftButton);
+        QVERIFY(!d.chImportDodawajGwiazdke->isChecked());
         QCOMPARE(d.btnFolderGlownyPrzeniesDomyslne->text(),
                  QStringLiteral("Przenieś folder w domyślne miejsce"));
         // The shipped styles, sorted; without any stored choice both lists take the first.
