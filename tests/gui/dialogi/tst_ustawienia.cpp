@@ -137,6 +137,33 @@ private Q_SLOTS:
                  QStringLiteral("Rozmiar elementów drzewa"));
         QCOMPARE(d.colbEl->accessibleName(), QStringLiteral("Wybierz kolor wyróżnienia"));
         QVERIFY(komunikaty.Pokazane.isEmpty());
+
+        d.PageControl1->setCurrentWidget(d.tbFoldery);
+        d.btnFolderGlownyOtworz->click();
+        QCOMPARE(platforma.Otwarte, QStringList{FolderDanych});
+    }
+
+    // Saved maximised, the window opens maximised; a stored 1 opens it minimised.
+    void StanOknaZPliku() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        const QString plik =
+            platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/TarvelPrzepisy.kfg");
+        Zapisz(plik, R"({ "frmMain" : { "position" : { "left" : 40, "top" : 30, "right" : 940,
+                     "bottom" : 630, "state" : 1 }, "widths" : { "pnlLeft" : 250 } } })");
+        {
+            Program p;
+            QTRY_VERIFY(p.okno->windowState() & Qt::WindowMinimized);
+            QCOMPARE(p.okno->Ustawienia().GraniceNormalne().size(), QSize(900, 600));
+            QCOMPARE(p.okno->Ustawienia().RozmiarPanelu(OknoUstawien::PanelLewy), 250);
+        }
+        Zapisz(plik, R"({ "frmMain" : { "position" : { "state" : 2 } } })");
+        Program p;
+        QTRY_VERIFY(p.okno->isMaximized());
+        p.okno->close();
+        TMagazynJson zapisany;
+        zapisany.Otworz(plik);
+        QCOMPARE(zapisany.Int(QStringLiteral("frmMain/position/state"), -1), 2);
     }
 
     void PrzyciskUstawienOtwieraDialog() {
@@ -207,6 +234,12 @@ private Q_SLOTS:
         d.BtnCzcionka1->click();
         QCOMPARE(d.lbCzcionka1->font(), wybrana);
         d.BtnAnuluj->click();
+        QCOMPARE(d.lbCzcionka1->font(), drzewaPrzed);
+        // Escape answers as Cancel does.
+        d.show();
+        d.BtnCzcionka1->click();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
         QCOMPARE(d.lbCzcionka1->font(), drzewaPrzed);
         QCOMPARE(drzewo->font(), drzewaPrzed);
 
