@@ -97,6 +97,15 @@ QLabel* Probka(QWidget* rodzic, const char* nazwa, const QString& tekst) {
     return l;
 }
 
+// True when the folder-configuration file now leads the next start to the folder.
+bool KorzenZapisany(const QString& folder) {
+    const QString biezacy = FolderDanych;
+    WczytajKonfiguracjeFolderow();
+    const bool zapisany = FolderDanych == ZakonczUkosnikiem(folder);
+    FolderDanych = biezacy;
+    return zapisany;
+}
+
 } // namespace
 
 TfrmUstawienia::TfrmUstawienia(OknoUstawien& okno, const QList<QWidget*>& okna, QWidget* rodzic)
@@ -497,14 +506,25 @@ void TfrmUstawienia::PrzeniesFolderDanych(const QString& NowyFolder) {
         if (KomunikatPrzyciski(rkOstrzezenie, pytanie, Fraza(QStringLiteral("warning")),
                                {mrYes, mrNo}) != mrYes)
             return;
+        const QString stary = FolderDanych;
         {
             const auto powiadomienie = PokazPowiadomienie(
                 Fraza(QStringLiteral("set_moveFolder_caption")),
-                Formatuj(Fraza(QStringLiteral("set_moveFolder_msg")), {FolderDanych, cel}));
-            PrzeniesZawartosc(FolderDanych, cel);
+                Formatuj(Fraza(QStringLiteral("set_moveFolder_msg")), {stary, cel}));
+            PrzeniesZawartosc(stary, cel);
         }
         FolderDanych = NowyFolder;
         ZapiszKonfiguracjeFolderow();
+        if (!KorzenZapisany(cel)) {
+            // Without the record the next start would look for the data in the old place, so
+            // the data go back there.
+            FolderDanych = stary;
+            PrzeniesZawartosc(cel, stary);
+            throw BladOperacji(
+                QString::fromUtf16(u"Nie udało się zapisać nowego położenia danych w pliku:\n") +
+                PlikKonfiguracjiFolderow() +
+                QString::fromUtf16(u"\n\nDane pozostały w folderze:\n") + stary);
+        }
         okno_.AnulujZmianyPrzepisu();
         Komunikat(rkInfo, Fraza(QStringLiteral("set_moveFolder_finish")), QString());
     } catch (const BladOperacji& e) {

@@ -367,6 +367,35 @@ private Q_SLOTS:
         QCOMPARE(FolderDanych, cel + QDir::separator());
     }
 
+    // When the new place cannot be recorded, the next start would not find the data: they go
+    // back, and the program keeps running.
+    void PrzeniesienieBezZapisuPolozeniaCofniete() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        TfrmUstawienia& d = *p.dialog;
+        int zakonczen = 0;
+        d.ZakonczProgram = [&] { ++zakonczen; };
+        const QString stary = FolderDanych;
+        Zapisz(FolderPrzepisow + QStringLiteral("Barszcz.txt"), "barszcz");
+        // The folder-configuration file would have to live below a plain file.
+        Zapisz(platforma.Korzen() + QStringLiteral("plik"), "x");
+        platforma.Konfiguracja = platforma.Korzen() + QStringLiteral("plik/konfiguracja/");
+        const QString cel = platforma.Korzen() + QStringLiteral("nowe");
+        d.WyborFolderu = [&](const QString&) { return cel; };
+        komunikaty.Odpowiedzi = {mrYes};
+        d.btnFolderGlownyPrzenies->click();
+        QCOMPARE(zakonczen, 0);
+        QCOMPARE(FolderDanych, stary);
+        QCOMPARE(Czytaj(stary + QStringLiteral("Przepisy/Barszcz.txt")), QByteArray("barszcz"));
+        QVERIFY(!QFile::exists(cel + QStringLiteral("/Przepisy/Barszcz.txt")));
+        QVERIFY(!komunikaty.Pokazane.isEmpty());
+        QCOMPARE(komunikaty.Pokazane.last().Rodzaj, rkBlad);
+        QVERIFY(komunikaty.Pokazane.last().Tekst.contains(stary));
+        for (const OpisKomunikatu& k : komunikaty.Pokazane)
+            QVERIFY(k.Tekst != Fraza(QStringLiteral("set_moveFolder_finish")));
+    }
+
     // Ctrl+Q closes the window as its close button does: the settings are written and come
     // back at the next start.
     void CtrlQZapisujeIUstawieniaWracaja() {
