@@ -133,8 +133,6 @@ TfrmUstawienia::TfrmUstawienia(OknoUstawien& okno, const QList<QWidget*>& okna, 
         return ok ? std::optional<QFont>(f) : std::nullopt;
     };
     WyborKoloru = [this](TKolor poczatkowy) -> std::optional<TKolor> {
-        for (int i = 0; i < QColorDialog::customCount() && i < int(KoloryWlasne.size()); ++i)
-            QColorDialog::setCustomColor(i, DoQColor(KoloryWlasne[std::size_t(i)]));
         const QColor k = QColorDialog::getColor(DoQColor(poczatkowy), this, T(u"Wybierz kolor"));
         return k.isValid() ? std::optional<TKolor>(ZQColor(k)) : std::nullopt;
     };
@@ -143,6 +141,9 @@ TfrmUstawienia::TfrmUstawienia(OknoUstawien& okno, const QList<QWidget*>& okna, 
                                                  poczatkowy);
     };
     ZakonczProgram = [] { QCoreApplication::exit(0); };
+    // Qt keeps fewer custom colours than the list has; the first ones fill its slots.
+    for (int i = 0; i < QColorDialog::customCount() && i < int(KoloryWlasne.size()); ++i)
+        QColorDialog::setCustomColor(i, DoQColor(KoloryWlasne[std::size_t(i)]));
 
     UtworzStrony();
     FormCreate();
@@ -398,8 +399,12 @@ QLabel* TfrmUstawienia::Probka(int numer) const {
 
 void TfrmUstawienia::BtnCzcionka1Click(int tag) {
     QLabel* probka = Probka(tag);
-    if (const std::optional<QFont> wybrana = WyborCzcionki(probka->font()))
+    if (std::optional<QFont> wybrana = WyborCzcionki(probka->font())) {
+        // The fonts carry no effects; Qt's dialog offers them anyway.
+        wybrana->setUnderline(false);
+        wybrana->setStrikeOut(false);
         probka->setFont(*wybrana);
+    }
 }
 
 void TfrmUstawienia::KolorClick(int indeks) {

@@ -244,6 +244,10 @@ private Q_SLOTS:
         QCOMPARE(drzewo->font(), drzewaPrzed);
 
         d.show();
+        QFont zEfektami = wybrana;
+        zEfektami.setUnderline(true);
+        zEfektami.setStrikeOut(true);
+        d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(zEfektami); };
         d.BtnCzcionka2->click();
         d.seDrzewoItemHeight->setValue(40);
         d.chImportDodawajGwiazdke->setChecked(false);
