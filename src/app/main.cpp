@@ -1,5 +1,6 @@
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
+#include "dialogi/TfrmUstawienia.h"
 #include "dialogi/WyswietlaczKomunikatowQt.h"
 #include "okno/TFormGlowny.h"
 #include "wyglad/KoloryFunkcje.h"
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
     TFormNazwa formNazwa(&okno);
     TFormInfo formInfo(&okno);
     okno.UstawDialogi(&formNazwa, &formInfo);
+    TfrmUstawienia frmUstawienia(okno.Ustawienia(), {&okno, &formNazwa, &formInfo}, &okno);
+    okno.UstawDialogUstawien(&frmUstawienia);
     okno.show();
     const int wynik = QApplication::exec();
     UstawWyswietlaczKomunikatow(nullptr);

@@ -1,5 +1,7 @@
 #include "Platforma.h"
 
+#include "StareUstawieniaRejestru.h"
+
 namespace {
 const Platforma* zastepcza = nullptr;
 }
@@ -10,4 +12,12 @@ const Platforma& Platforma::Biezaca() {
 
 void Platforma::Ustaw(const Platforma* platforma) {
     zastepcza = platforma;
+}
+
+std::unique_ptr<StareUstawienia> Platforma::OtworzStareUstawienia() const {
+#ifdef Q_OS_WIN
+    return StareUstawieniaRejestru::Otworz();
+#else
+    return nullptr;
+#endif
 }

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class StareUstawienia;
+
 // The few services that differ per operating system. Every #ifdef and system call of the
 // program lives behind this interface; the rest of the code asks Platforma::Biezaca().
 class Platforma {
@@ -22,6 +26,9 @@ public:
     virtual QString DekodujAnsi(const QByteArray& bajty) const = 0;
     // Opens a file, folder or web address with the user's default application.
     virtual bool OtworzWPowloce(const QString& sciezkaLubAdres) const = 0;
+    // The older version's settings key, or nullptr when there is none (always so where that
+    // version never ran).
+    virtual std::unique_ptr<StareUstawienia> OtworzStareUstawienia() const;
 
     static const Platforma& Biezaca();
     // Replaces the implementation (tests); nullptr restores the system's one.

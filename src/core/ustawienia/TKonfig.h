@@ -1,6 +1,18 @@
 #pragma once
 
-// The user's settings between runs, and the two flags other parts of the program read.
+#include <QList>
+#include <QRect>
+#include <QString>
+
+class DialogUstawien;
+class OknoUstawien;
+class TMagazynJson;
+struct OpisCzcionki;
+
+// The user's settings between runs: read from the JSON file in the data root at the main
+// window's first showing (or taken over once from the older version), written when the
+// main window closes. The settings themselves live in the windows' controls; the store only
+// copies them, and keeps the two flags other parts of the program read.
 class TKonfig {
 public:
     // Import option for recipe files of the old format.
@@ -8,9 +20,34 @@ public:
     // Read-only mode: the data root or the recipe folder cannot be written.
     bool TylkoOdczyt = false;
 
+    // The configuration file in the data root.
+    static QString PlikKonfiguracji();
+
     void UstawDomyslne();
-    // Start-up load: defaults, then the read-only decision (with its notice).
-    void Wczytaj();
+    // Start-up load: defaults, the read-only decision (with its notice), then the file or
+    // the older version's settings, pushed to the windows.
+    void Wczytaj(OknoUstawien& okno, DialogUstawien& dialog);
+    // Writes every setting; false when nothing was written (data root not writable, or an
+    // error that was shown).
+    bool Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) const;
+
+    void WczytajZPliku(const TMagazynJson& magazyn, OknoUstawien& okno, DialogUstawien& dialog);
+    // Takes over the older version's settings and deletes them; false when there are none.
+    bool PrzejmijZRejestru(OknoUstawien& okno, DialogUstawien& dialog);
+    static void ZapiszCzcionke(TMagazynJson& magazyn, const QString& nazwa,
+                               const OpisCzcionki& czcionka);
+    static void WczytajCzcionke(const TMagazynJson& magazyn, const QString& nazwa,
+                                OpisCzcionki& czcionka);
+
     // True when the data root and the recipe folder both accept new files.
     static bool CzyDaneZapisywalne();
+    // Bounds that no attached screen shows are moved onto the first screen.
+    static QRect NaWidocznymEkranie(const QRect& granice, const QList<QRect>& ekrany);
+    // Renames a damaged file to "<name>.uszkodzony" (numbered when taken); returns the new
+    // name, or an empty text when the rename failed.
+    static QString OdlozUszkodzony(const QString& plik);
+
+private:
+    static void ZastosujPolozenie(OknoUstawien& okno, int prawa, int dol, int lewa, int gora,
+                                  int stan);
 };

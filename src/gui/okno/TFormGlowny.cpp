@@ -12,6 +12,7 @@
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
+#include "okno/UstawieniaOkna.h"
 #include "przepisy/TZaladowane.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,7 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     setObjectName(QStringLiteral("FormGlowny"));
     setWindowTitle(TytulProgramu);
     aclDrzewo_ = new AkcjeGlowne(this);
+    Ustawienia_ = std::make_unique<UstawieniaOkna>(*this);
     UtworzUklad();
     FormCreate();
 }
@@ -94,6 +97,14 @@ void TFormGlowny::UtworzUklad() {
     connect(edytor->splHObrazek, &QSplitter::splitterMoved, this,
             [this, edytor] { PodzialPrzesuniety(edytor->PanelObrazek); });
     connect(pnlGora_->BtnAbout, &QAbstractButton::clicked, this, &TFormGlowny::BtnAboutClick);
+    connect(pnlGora_->BtnUstawienia, &QAbstractButton::clicked, this,
+            &TFormGlowny::BtnUstawieniaClick);
+    // Ctrl+Q closes the window as its close button does, settings saved.
+    auto* acZamknij = new QAction(QString::fromUtf16(u"Zamknij program"), this);
+    acZamknij->setObjectName(QStringLiteral("acZamknij"));
+    acZamknij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(acZamknij);
+    connect(acZamknij, &QAction::triggered, this, &QWidget::close);
     connect(PanelLewy_->Drzewo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) {
                 PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));
@@ -147,7 +158,7 @@ void TFormGlowny::PierwszePokazanie() {
     Proporcje_->Add(edytor->PanelSklad, 0);
     Zainicjowany = true;
     Konfig_ = std::make_unique<TKonfig>();
-    Konfig_->Wczytaj();
+    Ustawienia_->Wczytaj();
     UstawZmieniony(false);
     OdswiezInfo();
     PokazPrawyPanel();
@@ -168,6 +179,23 @@ void TFormGlowny::PodzialPrzesuniety(QWidget* panel) {
 void TFormGlowny::UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo) {
     FormNazwa_ = formNazwa;
     FormInfo_ = formInfo;
+}
+
+void TFormGlowny::UstawDialogUstawien(TfrmUstawienia* dialog) {
+    Ustawienia_->UstawDialog(dialog);
+}
+
+OknoUstawien& TFormGlowny::Ustawienia() const {
+    return *Ustawienia_;
+}
+
+void TFormGlowny::BtnUstawieniaClick() {
+    Ustawienia_->PokazDialog();
+}
+
+void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
+    Ustawienia_->Zapisz();
+    QMainWindow::closeEvent(zdarzenie);
 }
 
 void TFormGlowny::BtnAboutClick() {
@@ -245,9 +273,9 @@ void TFormGlowny::RozmiescEdytor() {
     PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
     edytor->layout()->activate();
     const int szerokosc = edytor->splVSkladniki->width();
-    edytor->splVSkladniki->setSizes({254, qMax(10, szerokosc - 254 - 6)});
+    edytor->splVSkladniki->setSizes({SzerokoscSkladu_, qMax(10, szerokosc - SzerokoscSkladu_ - 6)});
     const int wysokosc = edytor->splHObrazek->height();
-    edytor->splHObrazek->setSizes({qMax(15, wysokosc - 230 - 6), 230});
+    edytor->splHObrazek->setSizes({qMax(15, wysokosc - WysokoscObrazka_ - 6), WysokoscObrazka_});
     Proporcje_->Remember(edytor->PanelSklad);
     Proporcje_->Remember(edytor->PanelObrazek);
     Proporcje_->ApplyAll();

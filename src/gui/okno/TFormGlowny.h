@@ -18,6 +18,9 @@ class TFotosy;
 class TKonfig;
 class TPercentResizer;
 class TZaladowane;
+class TfrmUstawienia;
+class UstawieniaOkna;
+class OknoUstawien;
 
 // The program's main window: the tree column on the left, the editor, category, empty or
 // reading panel on the right, the search bar on top.
@@ -64,6 +67,10 @@ public:
     // The dialogs the application owns; the window only shows them.
     void UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo);
     void BtnAboutClick();
+    // The settings dialog of the application, and the window's settings as it sees them.
+    void UstawDialogUstawien(TfrmUstawienia* dialog);
+    OknoUstawien& Ustawienia() const;
+    void BtnUstawieniaClick();
 
     AkcjeGlowne& Akcje() const { return *aclDrzewo_; }
     TPercentResizer& Proporcje() const { return *Proporcje_; }
@@ -81,13 +88,18 @@ public:
     QString FolderZapisuHtml;
     std::unique_ptr<TZaladowane> Zaladowane;
     std::unique_ptr<TFontTextOut> PomocTekst;
+    // Names of the chosen CSS styles, which printing and the preview inline.
+    QString StylDruku;
+    QString StylPodgladu;
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    friend class UstawieniaOkna;
     void FormCreate();
     void PierwszePokazanie();
     void UtworzUklad();
@@ -108,4 +120,8 @@ private:
     std::unique_ptr<TPercentResizer> Proporcje_;
     TFormNazwa* FormNazwa_ = nullptr;
     TFormInfo* FormInfo_ = nullptr;
+    std::unique_ptr<UstawieniaOkna> Ustawienia_;
+    // The editor's first layout: ingredients width and photo height (settings may change them).
+    int SzerokoscSkladu_ = 254;
+    int WysokoscObrazka_ = 230;
 };

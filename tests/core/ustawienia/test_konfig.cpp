@@ -1,0 +1,290 @@
+#include "ustawienia/FolderyDanych.h"
+#include "ustawienia/MagazynJson.h"
+#include "ustawienia/TKonfig.h"
+#include "wyglad/TFontTextOut.h"
+
+#include "KomunikatyTestowe.h"
+#include "UstawieniaTestowe.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class KonfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FolderDanych = platforma.Korzen() + QStringLiteral("dane") + QDir::separator();
+        FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + QDir::separator();
+        QDir().mkpath(FolderPrzepisow);
+    }
+    void TearDown() override {
+        FolderDanych.clear();
+        FolderPrzepisow.clear();
+    }
+
+    QString Plik() const { return FolderDanych + QStringLiteral("TarvelPrzepisy.kfg"); }
+    void ZapiszPlik(const QByteArray& tresc) const {
+        QFile f(Plik());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    QByteArray CzytajPlik(const QString& plik) const {
+        QFile f(plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    TMagazynJson Magazyn() const {
+        TMagazynJson m;
+        m.Otworz(Plik());
+        return m;
+    }
+
+    PlatformaZRejestrem platforma;
+    KomunikatyTestowe komunikaty;
+    OknoTestowe okno;
+    DialogTestowy dialog;
+    TKonfig konfig;
+};
+
+const QByteArray PlikZDomyslnych =
+    "{ \"frmMain\" : { \"position\" : { \"right\" : 1049, \"bottom\" : 647, \"left\" : 100, "
+    "\"top\" : 50, \"state\" : 0 }, \"widths\" : { \"pnlLeft\" : 305, \"pnlSklad\" : 254 }, "
+    "\"heights\" : { \"pnlPicture\" : 230 }, \"chSearch1\" : true, \"chSearch2\" : true, "
+    "\"chSearch3\" : true, \"chSearch4\" : false, \"SearchText\" : \"\", \"Preview\" : false, "
+    "\"tree\" : { \"itemheight\" : 25 } }, \"fonts\" : { \"font1\" : { \"Name\" : \"Tahoma\", "
+    "\"Height\" : -13, \"Color\" : -2147483640, \"Charset\" : 1, \"Style\" : { \"Bold\" : "
+    "false, \"Italic\" : false } }, \"font2\" : { \"Name\" : \"Tahoma\", \"Height\" : -13, "
+    "\"Color\" : -2147483640, \"Charset\" : 1, \"Style\" : { \"Bold\" : false, \"Italic\" : "
+    "false } } }, \"cssStyles\" : { \"style1\" : 0, \"style2\" : 1 }, \"customize\" : { "
+    "\"colors\" : { \"bg1\" : { \"default\" : true, \"color\" : 15790320 }, \"distinguish\" : "
+    "{ \"default\" : true, \"color\" : 14120960 } } }, \"import\" : { \"add_asterisk\" : true "
+    "} }\r\n";
+
+} // namespace
+
+TEST_F(KonfigTest, PierwszyStartBezPlikuIBezStarychUstawien) {
+    okno.Czytanie = true;
+    konfig.Wczytaj(okno, dialog);
+
+    EXPECT_FALSE(okno.Czytanie);
+    EXPECT_EQ(okno.Normalne, QRect((1280 - 949) / 2, (1024 - 597) / 2, 949, 597));
+    // The dialog keeps its designed values, and is applied once at start-up.
+    EXPECT_EQ(dialog.PoleWysokosci, 23);
+    EXPECT_EQ(dialog.Druku, 0);
+    EXPECT_EQ(dialog.Czcionki[0].Nazwa, QStringLiteral("Tahoma"));
+    EXPECT_EQ(dialog.Wywolania, QStringList({QStringLiteral("UstawStanPoczatkowy"),
+                                             QStringLiteral("Zastosuj(start)")}));
+    EXPECT_EQ(okno.WysokoscElementu, 25);
+    EXPECT_TRUE(konfig.DodawajGwiazdke);
+    EXPECT_EQ(okno.ZastosowanWidoku, 1);
+    EXPECT_FALSE(QFileInfo::exists(Plik()));
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+
+    okno.Normalne = QRect(100, 50, 949, 597);
+    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
+}
+
+TEST_F(KonfigTest, CzesciowyPlikUzupelnionyINieznanyCzlonekZachowany) {
+    ZapiszPlik(R"({ "nieznany" : [1, "a"], "frmMain" : { "position" : { "left" : 10, "top" : "20" },
+                "chSearch4" : true, "SearchText" : "zupa", "Preview" : true, "tree" : { "itemheight" : 40 },
+                "inne" : { } }, "fonts" : { "font2" : { "Name" : "Arial", "Height" : 16,
+                "Style" : { "Bold" : true } } }, "cssStyles" : { "style1" : 2, "style2" : 9 },
+                "customize" : { "colors" : { "bg1" : { "default" : false, "color" : -2147483633 } } },
+                "import" : { "add_asterisk" : false } })");
+    konfig.Wczytaj(okno, dialog);
+
+    // Missing bounds come from the current ones: right = left + width.
+    EXPECT_EQ(okno.Normalne, QRect(10, 20, 100 + 949 - 10, 50 + 597 - 20));
+    EXPECT_EQ(okno.Panele, (std::array<int, 3>{305, 254, 230}));
+    EXPECT_EQ(okno.Opcje, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(okno.Szukany, QStringLiteral("zupa"));
+    EXPECT_TRUE(okno.Czytanie);
+    EXPECT_EQ(dialog.Czcionki[0].Nazwa, QStringLiteral("Tahoma"));
+    EXPECT_EQ(dialog.Czcionki[1],
+              (OpisCzcionki{QStringLiteral("Arial"), 16, clWindowText, 1, fsBold}));
+    EXPECT_EQ(dialog.Druku, 2);
+    EXPECT_EQ(dialog.Podgladu, 1); // outside the list: the selection stays
+    EXPECT_TRUE(dialog.Wlasne[0]);
+    EXPECT_FALSE(dialog.Wlasne[1]);
+    EXPECT_EQ(dialog.Kolory[0], clBtnFace); // a system colour stays one
+    // The stored item height and import option take effect at start-up.
+    EXPECT_EQ(dialog.PoleWysokosci, 40);
+    EXPECT_EQ(okno.WysokoscElementu, 40);
+    EXPECT_FALSE(konfig.DodawajGwiazdke);
+
+    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    const QByteArray zapisany = CzytajPlik(Plik());
+    EXPECT_TRUE(zapisany.startsWith("{ \"nieznany\" : [1, \"a\"], \"frmMain\" : { \"position\" : "
+                                    "{ \"left\" : 10, \"top\" : 20, \"right\" : 1049, "))
+        << zapisany.constData();
+    EXPECT_NE(zapisany.indexOf("\"inne\" : {}, \"widths\""), -1) << zapisany.constData();
+    const TMagazynJson m = Magazyn();
+    for (const char* klucz :
+         {"frmMain/position/state", "frmMain/widths/pnlLeft", "frmMain/widths/pnlSklad",
+          "frmMain/heights/pnlPicture", "frmMain/chSearch1", "frmMain/chSearch2",
+          "frmMain/chSearch3", "frmMain/tree/itemheight", "fonts/font1/Name",
+          "fonts/font1/Style/Italic", "fonts/font2/Charset", "fonts/font2/Color",
+          "customize/colors/distinguish/default", "customize/colors/distinguish/color"})
+        EXPECT_TRUE(m.Jest(QString::fromLatin1(klucz))) << klucz;
+    EXPECT_EQ(m.Int(QStringLiteral("customize/colors/bg1/color"), 0), -2147483633);
+    EXPECT_FALSE(m.Bool(QStringLiteral("import/add_asterisk"), true));
+}
+
+TEST_F(KonfigTest, StanOkna) {
+    // Minimised at exit: the next start opens normally.
+    okno.Stan = OknoUstawien::Zminimalizowany;
+    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    EXPECT_EQ(Magazyn().Int(QStringLiteral("frmMain/position/state"), -1), 0);
+
+    okno.Stan = OknoUstawien::Zmaksymalizowany;
+    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    OknoTestowe drugie;
+    konfig.Wczytaj(drugie, dialog);
+    EXPECT_EQ(drugie.Stan, OknoUstawien::Zmaksymalizowany);
+    EXPECT_FALSE(drugie.Zminimalizowane);
+
+    // A stored 1 starts the program minimised.
+    ZapiszPlik(R"({ "frmMain" : { "position" : { "state" : 1 } } })");
+    OknoTestowe trzecie;
+    konfig.Wczytaj(trzecie, dialog);
+    EXPECT_TRUE(trzecie.Zminimalizowane);
+}
+
+TEST_F(KonfigTest, StylCzcionkiInnyNizPogrubienieIKursywaPomijany) {
+    dialog.Czcionki[0] = {QStringLiteral("Liberation Serif"), -20, 0x00123456, 238,
+                          fsBold | fsUnderline | fsStrikeOut};
+    dialog.Czcionki[1] = {QStringLiteral("Arial"), 11, 0, 0, fsItalic | fsUnderline};
+    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    DialogTestowy drugi;
+    konfig.Wczytaj(okno, drugi);
+    EXPECT_EQ(drugi.Czcionki[0],
+              (OpisCzcionki{QStringLiteral("Liberation Serif"), -20, 0x00123456, 238, fsBold}));
+    EXPECT_EQ(drugi.Czcionki[1], (OpisCzcionki{QStringLiteral("Arial"), 11, 0, 0, fsItalic}));
+}
+
+TEST_F(KonfigTest, OknoZOdlaczonegoEkranuPrzesunieteNaWidoczny) {
+    ZapiszPlik(
+        R"({ "frmMain" : { "position" : { "left" : 2000, "top" : 100, "right" : 2800, "bottom" : 700 } } })");
+    konfig.Wczytaj(okno, dialog);
+    EXPECT_EQ(okno.Normalne.size(), QSize(800, 600));
+    EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(okno.Normalne)) << okno.Normalne.x();
+
+    const QList<QRect> dwa = {{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}};
+    const struct {
+        QRect granice;
+        bool zostaje;
+    } przypadki[] = {
+        {{2000, 100, 800, 600}, true},   // on the second screen
+        {{1250, 100, 800, 600}, true},   // across both
+        {{-790, 100, 800, 600}, false},  // only 10 pixels show
+        {{100, -2000, 800, 600}, false}, // above every screen
+        {{3300, 0, 800, 600}, false},
+    };
+    for (const auto& p : przypadki) {
+        const QRect wynik = TKonfig::NaWidocznymEkranie(p.granice, dwa);
+        EXPECT_EQ(wynik == p.granice, p.zostaje) << p.granice.x() << "," << p.granice.y();
+        EXPECT_EQ(wynik.size(), p.granice.size());
+    }
+    // A window larger than the screen left for it is shrunk to fit.
+    EXPECT_EQ(TKonfig::NaWidocznymEkranie({5000, 0, 3000, 2000}, dwa), QRect(0, 0, 1280, 1024));
+}
+
+TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
+    for (const QByteArray& tresc : {QByteArray("{ \"frmMain\" : "), QByteArray("[1, 2]")}) {
+        ZapiszPlik(tresc);
+        komunikaty.Pokazane.clear();
+        OknoTestowe nowe;
+        nowe.Czytanie = true;
+        konfig.Wczytaj(nowe, dialog);
+        ASSERT_EQ(komunikaty.Pokazane.size(), 1);
+        EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkOstrzezenie);
+        EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(Plik()));
+        // Started as on a first start: defaults, reading mode off, window centred.
+        EXPECT_FALSE(nowe.Czytanie);
+        EXPECT_EQ(nowe.Normalne.topLeft(), QPoint((1280 - 949) / 2, (1024 - 597) / 2));
+        EXPECT_FALSE(QFileInfo::exists(Plik()));
+    }
+    // The first damaged file keeps the plain name, the next one a numbered one.
+    EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony")), QByteArray("{ \"frmMain\" : "));
+    EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony2")), QByteArray("[1, 2]"));
+    EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(Plik() + QStringLiteral(".uszkodzony2")));
+
+    okno.Normalne = QRect(100, 50, 949, 597);
+    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
+
+    // A file damaged while the program ran is set aside at close too, never overwritten.
+    ZapiszPlik("zepsuty");
+    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony3")), QByteArray("zepsuty"));
+    EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
+}
+
+TEST_F(KonfigTest, PrzejecieStarychUstawien) {
+    platforma.Klucz = QMap<QString, QVariant>{
+        {QStringLiteral("Left"), 30},
+        {QStringLiteral("Top"), 40},
+        {QStringLiteral("Right"), 830},
+        {QStringLiteral("Bottom"), QStringLiteral("640")}, // wrong type: as if missing
+        {QStringLiteral("Szerokosc1"), 200},
+        {QStringLiteral("Wysokosc1"), QByteArray("\x01\x02")},
+        {QStringLiteral("ChSzuk1"), 0},
+        {QStringLiteral("ChSzuk4"), 5},
+        {QStringLiteral("Szukaj"), QStringLiteral("barszcz")},
+        {QStringLiteral("font1_name"), QStringLiteral("Verdana")},
+        {QStringLiteral("font1_height"), -15},
+        {QStringLiteral("font1_style_italic"), 1},
+        {QStringLiteral("font2_name"), 7}, // wrong type
+        {QStringLiteral("font2_style_bold"), 1},
+        {QStringLiteral("Styl1"), 2},
+    };
+    dialog.Czcionki[0].Styl = fsBold | fsUnderline;
+    konfig.Wczytaj(okno, dialog);
+
+    EXPECT_TRUE(platforma.Usuniety);
+    EXPECT_EQ(okno.Normalne, QRect(30, 40, 800, 50 + 597 - 40));
+    EXPECT_EQ(okno.Panele, (std::array<int, 3>{200, 254, 230}));
+    EXPECT_EQ(okno.Opcje, (std::array<bool, 4>{false, true, true, true}));
+    EXPECT_EQ(okno.Szukany, QStringLiteral("barszcz"));
+    EXPECT_FALSE(okno.Czytanie);
+    EXPECT_EQ(dialog.Czcionki[0],
+              (OpisCzcionki{QStringLiteral("Verdana"), -15, clWindowText, 1, fsItalic}));
+    EXPECT_EQ(dialog.Czcionki[1],
+              (OpisCzcionki{QStringLiteral("Tahoma"), -13, clWindowText, 1, fsBold}));
+    EXPECT_EQ(dialog.Druku, 2);
+    EXPECT_EQ(dialog.Podgladu, 1); // missing: the default style's index
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+    // Nothing is written until the close.
+    EXPECT_FALSE(QFileInfo::exists(Plik()));
+}
+
+TEST_F(KonfigTest, StaryKluczZSamymPodgladem) {
+    for (const QVariant& tresc :
+         {QVariant(QStringLiteral("")), QVariant(0), QVariant(QByteArray())}) {
+        platforma.Klucz = QMap<QString, QVariant>{{QStringLiteral("Podglad"), tresc}};
+        platforma.Usuniety = false;
+        OknoTestowe nowe;
+        konfig.Wczytaj(nowe, dialog);
+        EXPECT_TRUE(nowe.Czytanie);
+        EXPECT_TRUE(platforma.Usuniety);
+        // Found: the window is not centred, the missing bounds keep the current ones.
+        EXPECT_EQ(nowe.Normalne, QRect(100, 50, 949, 597));
+        EXPECT_EQ(nowe.ZastosowanWidoku, 1);
+    }
+}
+
+TEST_F(KonfigTest, FolderDanychTylkoDoOdczytu) {
+    // Without a data root nothing can be written: the store stays quiet and writes nothing.
+    FolderDanych = platforma.Korzen() + QStringLiteral("nie ma") + QDir::separator();
+    FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + QDir::separator();
+    konfig.Wczytaj(okno, dialog);
+    EXPECT_TRUE(konfig.TylkoOdczyt);
+    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
+    EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkInfo);
+    EXPECT_FALSE(konfig.Zapisz(okno, dialog));
+    EXPECT_FALSE(QFileInfo::exists(Plik()));
+}

@@ -1,0 +1,458 @@
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+#include "dialogi/TfrmUstawienia.h"
+#include "kontrolki/NazwyDostepnosci.h"
+#include "okno/PanelGorny.h"
+#include "okno/TFormGlowny.h"
+#include "teksty/Formatuj.h"
+#include "teksty/TPhraseList.h"
+#include "ustawienia/FolderyDanych.h"
+#include "ustawienia/MagazynJson.h"
+#include "ustawienia/OknoUstawien.h"
+#include "ustawienia/TKonfig.h"
+#include "wyglad/TFontTextOut.h"
+#include "wyglad/TZmieniaczKolorow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The program as it starts: the main window with the application's settings dialog.
+struct Program {
+    Program() {
+        okno = std::make_unique<TFormGlowny>();
+        dialog = std::make_unique<TfrmUstawienia>(okno->Ustawienia(), QList<QWidget*>{okno.get()},
+                                                  okno.get());
+        okno->UstawDialogUstawien(dialog.get());
+        okno->show();
+    }
+    ~Program() {
+        dialog.reset();
+        okno.reset();
+    }
+    template <typename T = QWidget> T* Znajdz(const char* nazwa) const {
+        T* w = dialog->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w)
+            w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w)
+            qWarning("brak kontrolki %s", nazwa);
+        return w;
+    }
+
+    std::unique_ptr<TFormGlowny> okno;
+    std::unique_ptr<TfrmUstawienia> dialog;
+};
+
+QByteArray Czytaj(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapisz(const QString& plik, const QByteArray& tresc) {
+    QDir().mkpath(QFileInfo(plik).absolutePath());
+    QFile f(plik);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(tresc);
+}
+
+QColor TloOkna(const QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class TestUstawienia : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        // Each case starts from the default colour scheme.
+        ZmieniaczKolorow().UstawKolorBazowy(0, true, 0);
+        ZmieniaczKolorow().UstawKolorBazowy(1, true, 0);
+    }
+
+    void StronyIKontrolki() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        TfrmUstawienia& d = *p.dialog;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.size(), QSize(542, 342));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Ustawienia"));
+        QCOMPARE(d.PageControl1->count(), 4);
+        const QStringList strony = {QStringLiteral("Wygląd"), QStringLiteral("Style"),
+                                    QStringLiteral("Foldery"), QStringLiteral("Import")};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(d.PageControl1->tabText(i), strony[i]);
+        QCOMPARE(d.PageControl1->currentWidget(), d.tbCzcionki);
+        QCOMPARE(d.lbCzcionka1->size(), QSize(395, 42));
+        QCOMPARE(d.seDrzewoItemHeight->minimum(), 9);
+        QCOMPARE(d.seDrzewoItemHeight->maximum(), 60);
+        QCOMPARE(d.edFolderGlowny->text(), FolderDanych);
+        QVERIFY(d.edFolderGlowny->isReadOnly());
+        QVERIFY(!d.colbTlo1->isEnabled());
+        d.cbKolorTla->setChecked(true);
+        QVERIFY(d.colbTlo1->isEnabled());
+        // The import check box shows the store's flag, on by default.
+        QVERIFY(d.chImportDodawajGwiazdke->isChecked());
+        QCOMPARE(d.chImportDodawajGwiazdke->accessibleName(),
+                 QStringLiteral("Dodawaj gwiazdki jako punkty w każdym wierszu (kompatybilność "
+                                "ze starą wersją)"));
+        d.PageControl1->setCurrentWidget(d.tbImport);
+        QTest::mouseClick(d.lbImportDodawajGwiazdke, Qt::LeftButton);
+        QVERIFY(!d.chImportDodawajGwiazdke->isChecked());
+        QCOMPARE(d.btnFolderGlownyPrzeniesDomyslne->text(),
+                 QStringLiteral("Przenieś folder w domyślne miejsce"));
+        // The shipped styles, sorted; without any stored choice both lists take the first.
+        QCOMPARE(d.cbStylDruk->count(), 2);
+        QCOMPARE(d.cbStylPodglad->itemText(1), QStringLiteral("Podglad - Ksiazka"));
+        QCOMPARE(d.cbStylDruk->currentText(), QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
+        QCOMPARE(p.okno->StylPodgladu, QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
+
+        int kontrolek = 0;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!JestKontrolka(w))
+                continue;
+            ++kontrolek;
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        }
+        QVERIFY(kontrolek >= 15);
+        QCOMPARE(d.seDrzewoItemHeight->accessibleName(),
+                 QStringLiteral("Rozmiar elementów drzewa"));
+        QCOMPARE(d.colbEl->accessibleName(), QStringLiteral("Wybierz kolor wyróżnienia"));
+        QVERIFY(komunikaty.Pokazane.isEmpty());
+
+        d.PageControl1->setCurrentWidget(d.tbFoldery);
+        d.btnFolderGlownyOtworz->click();
+        QCOMPARE(platforma.Otwarte, QStringList{FolderDanych});
+    }
+
+    // Saved maximised, the window opens maximised; a stored 1 opens it minimised.
+    void StanOknaZPliku() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        const QString plik =
+            platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/TarvelPrzepisy.kfg");
+        Zapisz(plik, R"({ "frmMain" : { "position" : { "left" : 40, "top" : 30, "right" : 940,
+                     "bottom" : 630, "state" : 1 }, "widths" : { "pnlLeft" : 250 } } })");
+        {
+            Program p;
+            QTRY_VERIFY(p.okno->windowState() & Qt::WindowMinimized);
+            QCOMPARE(p.okno->Ustawienia().GraniceNormalne().size(), QSize(900, 600));
+            QCOMPARE(p.okno->Ustawienia().RozmiarPanelu(OknoUstawien::PanelLewy), 250);
+        }
+        Zapisz(plik, R"({ "frmMain" : { "position" : { "state" : 2 } } })");
+        Program p;
+        QTRY_VERIFY(p.okno->isMaximized());
+        p.okno->close();
+        TMagazynJson zapisany;
+        zapisany.Otworz(plik);
+        QCOMPARE(zapisany.Int(QStringLiteral("frmMain/position/state"), -1), 2);
+    }
+
+    void PrzyciskUstawienOtwieraDialog() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        QVERIFY(QTest::qWaitForWindowExposed(p.okno.get()));
+        bool widoczny = false;
+        QTimer::singleShot(0, p.dialog.get(), [&] {
+            widoczny = p.dialog->isVisible();
+            p.dialog->BtnAnuluj->click();
+        });
+        p.Znajdz<QToolButton>("BtnUstawienia")->click();
+        QVERIFY(widoczny);
+        QVERIFY(!p.dialog->isVisible());
+    }
+
+    // New colours apply on OK, not on Cancel; after Cancel they are still in the dialog
+    // and the next OK applies them.
+    void KoloryNaOkNieNaAnuluj() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        TfrmUstawienia& d = *p.dialog;
+        const TKolor czerwony = KolorZeSkladowych(200, 40, 30);
+        d.WyborKoloru = [&](TKolor) { return std::optional<TKolor>(czerwony); };
+        const TKolor przed = ZmieniaczKolorow().KolorBazowy(0);
+        const QColor tloPrzed = TloOkna(p.okno.get());
+
+        d.show();
+        d.cbKolorTla->setChecked(true);
+        d.colbTlo1->click();
+        QCOMPARE(d.KolorPrzycisku(0), czerwony);
+        d.BtnAnuluj->click();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), przed);
+        QCOMPARE(TloOkna(p.okno.get()), tloPrzed);
+
+        d.show();
+        QVERIFY(d.cbKolorTla->isChecked());
+        d.BtnOK->click();
+        QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), czerwony);
+        QCOMPARE(TloOkna(p.okno.get()), DoQColor(czerwony));
+        QCOMPARE(TloOkna(&d), DoQColor(czerwony));
+
+        // Unchecking brings the default back on OK, the chosen colour kept in the button.
+        d.show();
+        d.cbKolorTla->setChecked(false);
+        d.BtnOK->click();
+        QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), przed);
+        QCOMPARE(d.KolorPrzycisku(0), czerwony);
+    }
+
+    // Cancel puts the samples back to the fonts in use; OK applies the chosen ones.
+    void CzcionkiIAnuluj() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        TfrmUstawienia& d = *p.dialog;
+        QFont wybrana(QStringLiteral("DejaVu Serif"));
+        wybrana.setPixelSize(21);
+        wybrana.setItalic(true);
+        d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(wybrana); };
+        QTreeWidget* drzewo = p.Znajdz<QTreeWidget>("Drzewo");
+        const QFont drzewaPrzed = drzewo->font();
+
+        d.show();
+        d.BtnCzcionka1->click();
+        QCOMPARE(d.lbCzcionka1->font(), wybrana);
+        d.BtnAnuluj->click();
+        QCOMPARE(d.lbCzcionka1->font(), drzewaPrzed);
+        // Escape answers as Cancel does.
+        d.show();
+        d.BtnCzcionka1->click();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.lbCzcionka1->font(), drzewaPrzed);
+        QCOMPARE(drzewo->font(), drzewaPrzed);
+
+        d.show();
+        QFont zEfektami = wybrana;
+        zEfektami.setUnderline(true);
+        zEfektami.setStrikeOut(true);
+        d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(zEfektami); };
+        d.BtnCzcionka2->click();
+        d.seDrzewoItemHeight->setValue(40);
+        d.chImportDodawajGwiazdke->setChecked(false);
+        d.BtnOK->click();
+        for (const char* pole : {"Skladniki", "Tresc", "IlePorcji", "IleKalorii", "Zrodlo"})
+            QVERIFY2(p.Znajdz(pole)->font() == wybrana, pole);
+        QCOMPARE(drzewo->font(), drzewaPrzed);
+        QCOMPARE(p.okno->Ustawienia().WysokoscElementuDrzewa(), 40);
+        QVERIFY(!p.okno->Konfig()->DodawajGwiazdke);
+    }
+
+    // The style picked in a list becomes the name printing and the preview inline.
+    void WybranyStylTrafiaDoPodgladu() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        {
+            Program p;
+            p.okno->close();
+        }
+        // A style the user added beside the shipped ones.
+        Zapisz(FolderStylow + QStringLiteral("Zielony.css"), "body { color: green; }");
+        {
+            Program p;
+            TfrmUstawienia& d = *p.dialog;
+            QCOMPARE(d.cbStylPodglad->count(), 3);
+            QCOMPARE(d.cbStylPodglad->itemText(2), QStringLiteral("Zielony"));
+            d.show();
+            d.cbStylPodglad->setCurrentIndex(2);
+            d.BtnOK->click();
+            QCOMPARE(p.okno->StylPodgladu, QStringLiteral("Zielony"));
+            QCOMPARE(Czytaj(FolderStylow + p.okno->StylPodgladu + QStringLiteral(".css")),
+                     QByteArray("body { color: green; }"));
+            QCOMPARE(p.okno->StylDruku, QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
+            p.okno->close();
+        }
+        // The choice lasts to the next start.
+        Program p;
+        QCOMPARE(p.okno->StylPodgladu, QStringLiteral("Zielony"));
+        QCOMPARE(p.dialog->cbStylPodglad->currentText(), QStringLiteral("Zielony"));
+    }
+
+    void PrzeniesienieDoNiepustegoFolderuOdmowione() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        TfrmUstawienia& d = *p.dialog;
+        int zakonczen = 0;
+        d.ZakonczProgram = [&] { ++zakonczen; };
+        const QString cel = platforma.Korzen() + QStringLiteral("zajety");
+        Zapisz(cel + QStringLiteral("/cos.txt"), "x");
+        d.WyborFolderu = [&](const QString& start) {
+            // The chooser starts in the data root.
+            return start == FolderDanych ? cel : QString();
+        };
+        const QString przed = FolderDanych;
+        d.show();
+        d.PageControl1->setCurrentWidget(d.tbFoldery);
+        d.btnFolderGlownyPrzenies->click();
+        QCOMPARE(komunikaty.Pokazane.size(), 1);
+        QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkBlad);
+        QCOMPARE(komunikaty.Pokazane[0].Tekst,
+                 Formatuj(Fraza(QStringLiteral("dirNotEmpty")), {cel}));
+        QVERIFY(komunikaty.Pokazane[0].Tekst.contains(cel));
+        QCOMPARE(FolderDanych, przed);
+        QVERIFY(QDir(przed + QStringLiteral("Przepisy")).exists());
+        QCOMPARE(zakonczen, 0);
+
+        // The default place holds the data already: the same refusal, before any question.
+        komunikaty.Pokazane.clear();
+        d.btnFolderGlownyPrzeniesDomyslne->click();
+        QCOMPARE(komunikaty.Pokazane.size(), 1);
+        QCOMPARE(komunikaty.Pokazane[0].Tekst,
+                 Formatuj(Fraza(QStringLiteral("dirNotEmpty")), {FolderDanych}));
+        QCOMPARE(zakonczen, 0);
+        QVERIFY(!QFile::exists(PlikKonfiguracjiFolderow()));
+    }
+
+    void UdanePrzeniesienieKonczyProgram() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        TfrmUstawienia& d = *p.dialog;
+        int zakonczen = 0;
+        d.ZakonczProgram = [&] { ++zakonczen; };
+        const QString stary = FolderDanych;
+        Zapisz(FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt"), "barszcz");
+        const QString cel = platforma.Korzen() + QStringLiteral("nowe miejsce");
+        d.WyborFolderu = [&](const QString&) { return cel; };
+
+        // No: nothing moves.
+        komunikaty.Odpowiedzi = {mrNo};
+        d.btnFolderGlownyPrzenies->click();
+        QCOMPARE(komunikaty.Pokazane.size(), 1);
+        QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkOstrzezenie);
+        QCOMPARE(komunikaty.Pokazane[0].Tytul, Fraza(QStringLiteral("warning")));
+        QCOMPARE(komunikaty.Pokazane[0].Tekst,
+                 Formatuj(Fraza(QStringLiteral("set_moveFolder_chDirMsg")), {cel}));
+        QCOMPARE(zakonczen, 0);
+        QVERIFY(QFile::exists(stary + QStringLiteral("Przepisy/Zupy/Barszcz.txt")));
+
+        komunikaty.Pokazane.clear();
+        komunikaty.Odpowiedzi = {mrYes};
+        d.btnFolderGlownyPrzenies->click();
+        QCOMPARE(zakonczen, 1);
+        QCOMPARE(Czytaj(cel + QStringLiteral("/Przepisy/Zupy/Barszcz.txt")), QByteArray("barszcz"));
+        QVERIFY(QDir(cel + QStringLiteral("/Style")).exists());
+        QVERIFY(!QDir(stary).exists());
+        QCOMPARE(FolderDanych, cel);
+        QVERIFY(Czytaj(PlikKonfiguracjiFolderow()).contains(cel.toUtf8()));
+        QCOMPARE(komunikaty.Powiadomienia.size(), 1);
+        QCOMPARE(komunikaty.Powiadomienia[0].first,
+                 Fraza(QStringLiteral("set_moveFolder_caption")));
+        QCOMPARE(komunikaty.Powiadomienia[0].second,
+                 Formatuj(Fraza(QStringLiteral("set_moveFolder_msg")), {stary, cel}));
+        QCOMPARE(komunikaty.OtwartePowiadomienia, 0);
+        QCOMPARE(komunikaty.Pokazane.size(), 2);
+        QCOMPARE(komunikaty.Pokazane[1].Rodzaj, rkInfo);
+        QCOMPARE(komunikaty.Pokazane[1].Tekst, Fraza(QStringLiteral("set_moveFolder_finish")));
+        // The next start reads the data from the new place.
+        WczytajKonfiguracjeFolderow();
+        QCOMPARE(FolderDanych, cel + QDir::separator());
+    }
+
+    // When the new place cannot be recorded, the next start would not find the data: they go
+    // back, and the program keeps running.
+    void PrzeniesienieBezZapisuPolozeniaCofniete() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        TfrmUstawienia& d = *p.dialog;
+        int zakonczen = 0;
+        d.ZakonczProgram = [&] { ++zakonczen; };
+        const QString stary = FolderDanych;
+        Zapisz(FolderPrzepisow + QStringLiteral("Barszcz.txt"), "barszcz");
+        // The folder-configuration file would have to live below a plain file.
+        Zapisz(platforma.Korzen() + QStringLiteral("plik"), "x");
+        platforma.Konfiguracja = platforma.Korzen() + QStringLiteral("plik/konfiguracja/");
+        const QString cel = platforma.Korzen() + QStringLiteral("nowe");
+        d.WyborFolderu = [&](const QString&) { return cel; };
+        komunikaty.Odpowiedzi = {mrYes};
+        d.btnFolderGlownyPrzenies->click();
+        QCOMPARE(zakonczen, 0);
+        QCOMPARE(FolderDanych, stary);
+        QCOMPARE(Czytaj(stary + QStringLiteral("Przepisy/Barszcz.txt")), QByteArray("barszcz"));
+        QVERIFY(!QFile::exists(cel + QStringLiteral("/Przepisy/Barszcz.txt")));
+        QVERIFY(!komunikaty.Pokazane.isEmpty());
+        QCOMPARE(komunikaty.Pokazane.last().Rodzaj, rkBlad);
+        QVERIFY(komunikaty.Pokazane.last().Tekst.contains(stary));
+        for (const OpisKomunikatu& k : komunikaty.Pokazane)
+            QVERIFY(k.Tekst != Fraza(QStringLiteral("set_moveFolder_finish")));
+    }
+
+    // Ctrl+Q closes the window as its close button does: the settings are written and come
+    // back at the next start.
+    void CtrlQZapisujeIUstawieniaWracaja() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        const TKolor zielony = KolorZeSkladowych(30, 140, 60);
+        QFont czcionka(QStringLiteral("DejaVu Sans Mono"));
+        czcionka.setPixelSize(17);
+        czcionka.setBold(true);
+        {
+            Program p;
+            QVERIFY(QTest::qWaitForWindowExposed(p.okno.get()));
+            TfrmUstawienia& d = *p.dialog;
+            d.WyborKoloru = [&](TKolor) { return std::optional<TKolor>(zielony); };
+            d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(czcionka); };
+            d.show();
+            d.cbKolorWyroznienia->setChecked(true);
+            d.colbEl->click();
+            d.BtnCzcionka1->click();
+            d.seDrzewoItemHeight->setValue(33);
+            d.chImportDodawajGwiazdke->setChecked(false);
+            d.BtnOK->click();
+            p.Znajdz<QCheckBox>("ChWZrodlach")->setChecked(true);
+            QAction* zamknij = p.okno->findChild<QAction*>(QStringLiteral("acZamknij"));
+            QVERIFY(zamknij);
+            QCOMPARE(zamknij->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+            p.okno->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+            QTest::keyClick(p.okno.get(), Qt::Key_Q, Qt::ControlModifier);
+            QVERIFY(!p.okno->isVisible());
+        }
+        QVERIFY(QFile::exists(TKonfig::PlikKonfiguracji()));
+        TMagazynJson plik;
+        plik.Otworz(TKonfig::PlikKonfiguracji());
+        QCOMPARE(plik.Tekst(QStringLiteral("fonts/font1/Name"), {}),
+                 QStringLiteral("DejaVu Sans Mono"));
+        QCOMPARE(plik.Int(QStringLiteral("fonts/font1/Height"), 0), -17);
+
+        init();
+        Program p;
+        QCOMPARE(ZmieniaczKolorow().KolorBazowy(1), zielony);
+        QVERIFY(p.dialog->cbKolorWyroznienia->isChecked());
+        QTreeWidget* drzewo = p.Znajdz<QTreeWidget>("Drzewo");
+        QCOMPARE(drzewo->font().family(), QStringLiteral("DejaVu Sans Mono"));
+        QCOMPARE(drzewo->font().pixelSize(), 17);
+        QVERIFY(drzewo->font().bold());
+        QVERIFY(p.Znajdz<QCheckBox>("ChWZrodlach")->isChecked());
+        // The tree item height and the import option take effect at start-up too.
+        QCOMPARE(p.okno->Ustawienia().WysokoscElementuDrzewa(), 33);
+        QVERIFY(!p.okno->Konfig()->DodawajGwiazdke);
+        QVERIFY(komunikaty.Pokazane.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestUstawienia)
+#include "tst_ustawienia.moc"
