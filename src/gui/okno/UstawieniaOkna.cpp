@@ -216,10 +216,7 @@ QFont UstawieniaOkna::CzcionkaPrzepisu() const {
 }
 
 void UstawieniaOkna::UstawCzcionkePrzepisu(const QFont& czcionka) {
-    PanelPrzepisu* e = okno_.PanelPrawy_->pnlPrawyPrzepis;
-    for (QWidget* pole : std::initializer_list<QWidget*>{e->Skladniki, e->Tresc, e->IlePorcji,
-                                                         e->IleKalorii, e->Zrodlo})
-        pole->setFont(czcionka);
+    okno_.PanelPrawy_->pnlPrawyPrzepis->UstawCzcionkePrzepisu(czcionka);
 }
 
 QString UstawieniaOkna::StylDruku() const {
