@@ -80,12 +80,21 @@ int PoziomStary(const QString& wiersz) {
     return Poziom(wynik);
 }
 
-// The file keeps CR LF everywhere, whatever line ends the text came with. One pass: the
-// text of a recipe may be megabytes long.
-QString ZKoncamiCRLF(const QString& tekst) {
-    QString wynik;
-    wynik.reserve(tekst.size() + tekst.size() / 16 + 2);
-    const QChar* z = tekst.constData();
+// Leading and trailing white space and control characters are not stored.
+QStringView PrzytnijWidok(QStringView tekst) {
+    qsizetype a = 0;
+    qsizetype b = tekst.size();
+    while (a < b && tekst[a].unicode() <= 0x20)
+        ++a;
+    while (b > a && tekst[b - 1].unicode() <= 0x20)
+        --b;
+    return tekst.mid(a, b - a);
+}
+
+// Appends the text with CR LF ends, whatever line ends it came with. One pass: the text of
+// a recipe may be megabytes long.
+void DopiszZCrLf(QString& wynik, QStringView tekst) {
+    const QChar* z = tekst.data();
     const QChar* const koniec = z + tekst.size();
     while (z < koniec) {
         const QChar* poczatek = z;
@@ -99,6 +108,12 @@ QString ZKoncamiCRLF(const QString& tekst) {
         ++z;
         wynik.append(KoniecWiersza);
     }
+}
+
+QString ZKoncamiCRLF(QStringView tekst) {
+    QString wynik;
+    wynik.reserve(tekst.size() + tekst.size() / 16 + 2);
+    DopiszZCrLf(wynik, tekst);
     return wynik;
 }
 
@@ -250,27 +265,39 @@ QString PowodOdmowyZapisu(const RecipeData& dane) {
 }
 
 QByteArray TrescPlikuPrzepisu(const RecipeData& dane) {
-    const QStringList wiersze = {
-        Naglowek,
-        Skladniki,
-        Przytnij(ZKoncamiCRLF(dane.Skladniki)),
-        Przepis,
-        Przytnij(ZKoncamiCRLF(dane.Tresc)),
-        Zrodlo,
-        Przytnij(ZKoncamiCRLF(dane.Zrodlo)),
-        Koszt,
-        QString::number(dane.PoziomCeny),
-        Czas,
-        QString::number(dane.PoziomCzasu),
-        Porcje,
-        Przytnij(ZKoncamiCRLF(dane.IlePorcji)),
-        Kalorie,
-        Przytnij(ZKoncamiCRLF(dane.IleKalorii)),
-        GlownyId,
-        QString::number(dane.GlownyId),
-        KoniecPliku,
+    // Built in one string: a long method is copied as few times as possible.
+    QString plik;
+    qsizetype dlugosc = 512;
+    for (const PoleTekstowe& pole : PolaTekstowe)
+        dlugosc += (dane.*pole.Pole).size() * 17 / 16;
+    plik.reserve(dlugosc);
+    const auto wiersz = [&](QStringView tekst) {
+        plik.append(tekst);
+        plik.append(KoniecWiersza);
     };
-    return (wiersze.join(KoniecWiersza) + KoniecWiersza).toUtf8();
+    const auto tekst = [&](const QString& t) {
+        DopiszZCrLf(plik, PrzytnijWidok(t));
+        plik.append(KoniecWiersza);
+    };
+    wiersz(Naglowek);
+    wiersz(Skladniki);
+    tekst(dane.Skladniki);
+    wiersz(Przepis);
+    tekst(dane.Tresc);
+    wiersz(Zrodlo);
+    tekst(dane.Zrodlo);
+    wiersz(Koszt);
+    wiersz(QString::number(dane.PoziomCeny));
+    wiersz(Czas);
+    wiersz(QString::number(dane.PoziomCzasu));
+    wiersz(Porcje);
+    tekst(dane.IlePorcji);
+    wiersz(Kalorie);
+    tekst(dane.IleKalorii);
+    wiersz(GlownyId);
+    wiersz(QString::number(dane.GlownyId));
+    wiersz(KoniecPliku);
+    return plik.toUtf8();
 }
 
 QString SciezkaPlikuPrzepisu(const QString& klucz, const QString& folderPrzepisow) {
