@@ -14,13 +14,13 @@ CzytnikWierszy::CzytnikWierszy(QByteArray tresc) : tresc_(std::move(tresc)) {}
 
 CzytnikWierszy::CzytnikWierszy(QIODevice& urzadzenie) {
     // readAll hides an error after part of the content; read() reports it.
-    constexpr qint64 Porcja = 64 * 1024;
     const qint64 znany = urzadzenie.isSequential() ? 0 : urzadzenie.size() - urzadzenie.pos();
-    if (znany > 0 && znany <= NajwiekszyPlikTekstowy)
-        tresc_.reserve(znany);
+    // The known size in one read (plus a byte that shows a file grown meanwhile), else parts.
+    qint64 porcja = znany > 0 ? std::min(znany, NajwiekszyPlikTekstowy) + 1 : 16 * 1024;
     for (;;) {
         const qsizetype byl = tresc_.size();
-        const qint64 ile = std::min<qint64>(Porcja, NajwiekszyPlikTekstowy + 1 - byl);
+        const qint64 ile = std::min<qint64>(porcja, NajwiekszyPlikTekstowy + 1 - byl);
+        porcja = 64 * 1024;
         tresc_.resize(byl + ile);
         const qint64 przeczytane = urzadzenie.read(tresc_.data() + byl, ile);
         tresc_.resize(byl + std::max<qint64>(przeczytane, 0));
@@ -34,7 +34,8 @@ CzytnikWierszy::CzytnikWierszy(QIODevice& urzadzenie) {
             blad_ = true;
             break;
         }
-        if (przeczytane == 0)
+        // A short read of a file or buffer is its end; a pipe may still bring more.
+        if (przeczytane == 0 || (przeczytane < ile && !urzadzenie.isSequential()))
             break;
     }
     const auto* plik = qobject_cast<const QFileDevice*>(&urzadzenie);
