@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <algorithm>
+
 bool CzyZwyklyPlikTekstowy(const QString& plik) {
     const QFileInfo info(plik);
     // isFile follows links and is true only for regular files.

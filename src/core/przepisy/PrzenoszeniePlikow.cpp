@@ -142,7 +142,7 @@ QStringList PlikiFolderu(const QString& folder) {
     return katalog.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Whether the entry found in the folder is the one named wanted. Names that differ only in
+// Whether the entry found in the folder is the one asked for. Names that differ only in
 // letter case are one entry on some file systems and two on others: the system answers.
 bool TaSamaNazwa(const QString& folder, const QString& naDysku, const QString& szukana) {
     if (naDysku == szukana)

@@ -450,7 +450,7 @@ TEST(PlikPrzepisu, CzytaTylkoZwyklePlikiRozsadnejWielkosci) {
 }
 
 #if defined(Q_OS_UNIX)
-TEST(PlikPrzepisu, PlikiSpecjalneNieBlokujaIniePrzepelniajaPamieci) {
+TEST(PlikPrzepisu, PlikiSpecjalneNieBlokujaINiePrzepelniajaPamieci) {
     PlatformaTestowa p;
     const QString folder = p.Korzen();
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("Zera.txt")));
