@@ -2,6 +2,7 @@
 
 #include "Platforma.h"
 #include "przepisy/CzytnikWierszy.h"
+#include "przepisy/PrzenoszeniePlikow.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
 
@@ -79,14 +80,56 @@ int PoziomStary(const QString& wiersz) {
     return Poziom(wynik);
 }
 
-// The file keeps CR LF everywhere, whatever line ends the text came with.
-QString ZKoncamiCRLF(const QString& tekst) {
-    QString wynik = tekst;
-    wynik.replace(KoniecWiersza, QStringLiteral("\n"));
-    wynik.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    wynik.replace(QLatin1Char('\n'), KoniecWiersza);
+// Leading and trailing white space and control characters are not stored.
+QStringView PrzytnijWidok(QStringView tekst) {
+    qsizetype a = 0;
+    qsizetype b = tekst.size();
+    while (a < b && tekst[a].unicode() <= 0x20)
+        ++a;
+    while (b > a && tekst[b - 1].unicode() <= 0x20)
+        --b;
+    return tekst.mid(a, b - a);
+}
+
+// Appends the text with CR LF ends, whatever line ends it came with. One pass: the text of
+// a recipe may be megabytes long.
+void DopiszZCrLf(QString& wynik, QStringView tekst) {
+    const QChar* z = tekst.data();
+    const QChar* const koniec = z + tekst.size();
+    while (z < koniec) {
+        const QChar* poczatek = z;
+        while (z < koniec && *z != u'\r' && *z != u'\n')
+            ++z;
+        wynik.append(poczatek, z - poczatek);
+        if (z == koniec)
+            break;
+        if (*z == u'\r' && z + 1 < koniec && z[1] == u'\n')
+            ++z;
+        ++z;
+        wynik.append(KoniecWiersza);
+    }
+}
+
+QString ZKoncamiCRLF(QStringView tekst) {
+    QString wynik;
+    wynik.reserve(tekst.size() + tekst.size() / 16 + 2);
+    DopiszZCrLf(wynik, tekst);
     return wynik;
 }
+
+struct PoleTekstowe {
+    QString RecipeData::*Pole;
+    const QString* Znacznik; // the marker of its section
+    const char16_t* Nazwa;   // as the editor labels it
+};
+
+const std::array<PoleTekstowe, 5> PolaTekstowe = {{
+    {&RecipeData::Skladniki, &Skladniki, u"Składniki"},
+    {&RecipeData::Tresc, &Przepis, u"Przepis"},
+    {&RecipeData::Zrodlo, &Zrodlo, u"Źródło/autor"},
+    {&RecipeData::IlePorcji, &Porcje, u"Liczba porcji"},
+    {&RecipeData::IleKalorii, &Kalorie, u"Ilość kalorii"},
+}};
 
 } // namespace
 
@@ -159,10 +202,10 @@ RecipeData WczytajPrzepisStary(CzytnikWierszy& plik, bool dodawajGwiazdke) {
     QStringList skladniki;
     QStringList tresc;
     int sekcja = 0;
-    while (!plik.Koniec()) {
-        QString wiersz = Platforma::Biezaca().DekodujAnsi(plik.CzytajWiersz());
-        if (plik.Blad())
-            break;
+    // Decoded in one go: the code page converter is costly to set up for every line.
+    const QString calosc = Platforma::Biezaca().DekodujAnsi(plik.CzytajReszte());
+    for (const QStringView widok : PodzielNaWiersze(calosc)) {
+        QString wiersz = widok.toString();
         // Old files name no main photo; 0 is the photo named like the recipe.
         dane.GlownyId = 0;
         const QString przyciety = Przytnij(wiersz);
@@ -203,41 +246,74 @@ RecipeData WczytajPrzepisStary(CzytnikWierszy& plik, bool dodawajGwiazdke) {
     return dane;
 }
 
+QString PowodOdmowyZapisu(const RecipeData& dane) {
+    for (const PoleTekstowe& pole : PolaTekstowe) {
+        const QString tekst = ZKoncamiCRLF(dane.*pole.Pole);
+        for (const QStringView wiersz : PodzielNaWiersze(tekst)) {
+            const QString znacznik = ZnacznikSekcji(wiersz.toString());
+            // The section's own marker reads back as text; any other one starts a section.
+            if (znacznik.isEmpty() || znacznik == *pole.Znacznik)
+                continue;
+            return QStringLiteral("Nie można zapisać przepisu: w polu „%1” wiersz „%2” nie może "
+                                  "stać sam, bo w pliku przepisu zaczyna inną część i przy "
+                                  "następnym otwarciu reszta przepisu by przepadła. Dopisz coś "
+                                  "w tym wierszu albo go zmień.")
+                .arg(QString::fromUtf16(pole.Nazwa), znacznik);
+        }
+    }
+    return {};
+}
+
 QByteArray TrescPlikuPrzepisu(const RecipeData& dane) {
-    const QStringList wiersze = {
-        Naglowek,
-        Skladniki,
-        Przytnij(ZKoncamiCRLF(dane.Skladniki)),
-        Przepis,
-        Przytnij(ZKoncamiCRLF(dane.Tresc)),
-        Zrodlo,
-        Przytnij(ZKoncamiCRLF(dane.Zrodlo)),
-        Koszt,
-        QString::number(dane.PoziomCeny),
-        Czas,
-        QString::number(dane.PoziomCzasu),
-        Porcje,
-        Przytnij(ZKoncamiCRLF(dane.IlePorcji)),
-        Kalorie,
-        Przytnij(ZKoncamiCRLF(dane.IleKalorii)),
-        GlownyId,
-        QString::number(dane.GlownyId),
-        KoniecPliku,
+    // Built in one string: a long method is copied as few times as possible.
+    QString plik;
+    qsizetype dlugosc = 512;
+    for (const PoleTekstowe& pole : PolaTekstowe)
+        dlugosc += (dane.*pole.Pole).size() * 17 / 16;
+    plik.reserve(dlugosc);
+    const auto wiersz = [&](QStringView tekst) {
+        plik.append(tekst);
+        plik.append(KoniecWiersza);
     };
-    return (wiersze.join(KoniecWiersza) + KoniecWiersza).toUtf8();
+    const auto tekst = [&](const QString& t) {
+        DopiszZCrLf(plik, PrzytnijWidok(t));
+        plik.append(KoniecWiersza);
+    };
+    wiersz(Naglowek);
+    wiersz(Skladniki);
+    tekst(dane.Skladniki);
+    wiersz(Przepis);
+    tekst(dane.Tresc);
+    wiersz(Zrodlo);
+    tekst(dane.Zrodlo);
+    wiersz(Koszt);
+    wiersz(QString::number(dane.PoziomCeny));
+    wiersz(Czas);
+    wiersz(QString::number(dane.PoziomCzasu));
+    wiersz(Porcje);
+    tekst(dane.IlePorcji);
+    wiersz(Kalorie);
+    tekst(dane.IleKalorii);
+    wiersz(GlownyId);
+    wiersz(QString::number(dane.GlownyId));
+    wiersz(KoniecPliku);
+    return plik.toUtf8();
 }
 
 QString SciezkaPlikuPrzepisu(const QString& klucz, const QString& folderPrzepisow) {
     return folderPrzepisow + klucz + QStringLiteral(".txt");
 }
 
-WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke) {
+WynikWczytania WczytajPrzepisZUrzadzenia(QIODevice& urzadzenie, bool dodawajGwiazdke) {
     WynikWczytania wynik;
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly))
+    CzytnikWierszy czytnik(urzadzenie);
+    if (czytnik.Blad()) {
+        // Part of a file is no recipe: a later save would store it cut short.
+        wynik.Stan = WynikWczytania::Blad;
+        wynik.Tekst =
+            QStringLiteral("Nie udało się odczytać pliku przepisu: ") + czytnik.TekstBledu();
         return wynik;
-    CzytnikWierszy czytnik(f);
-    f.close();
+    }
     try {
         if (RozpoznajFormat(czytnik) == 1)
             wynik.Dane = WczytajPrzepisV2(czytnik);
@@ -253,14 +329,30 @@ WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke) {
     return wynik;
 }
 
+WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke) {
+    // A pipe would block the window, a device never end; neither is a recipe.
+    if (!CzyZwyklyPlikTekstowy(plik))
+        return {};
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly) || f.isSequential())
+        return {};
+    return WczytajPrzepisZUrzadzenia(f, dodawajGwiazdke);
+}
+
 WynikWczytania WczytajPrzepis(const QString& klucz, bool dodawajGwiazdke,
                               const QString& folderPrzepisow) {
-    return WczytajPlikPrzepisu(SciezkaPlikuPrzepisu(klucz, folderPrzepisow), dodawajGwiazdke);
+    const QString plik = SciezkaPlikuPrzepisu(klucz, folderPrzepisow);
+    if (!CzyWewnatrzFolderu(plik, folderPrzepisow))
+        return {};
+    return WczytajPlikPrzepisu(plik, dodawajGwiazdke);
 }
 
 WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
                                const PisarzPliku& pisarz) {
     // Written beside the old file and put in its place only when complete.
+    const QString odmowa = PowodOdmowyZapisu(dane);
+    if (!odmowa.isEmpty())
+        return {false, odmowa};
     QSaveFile f(plik);
     if (!f.open(QIODevice::WriteOnly))
         return {false, f.errorString()};
@@ -279,8 +371,20 @@ WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
 
 bool ZapiszPrzepis(const QString& klucz, const RecipeData& dane, const QString& folderPrzepisow,
                    const PisarzPliku& pisarz) {
-    const WynikZapisu wynik =
-        ZapiszPlikPrzepisu(SciezkaPlikuPrzepisu(klucz, folderPrzepisow), dane, pisarz);
+    const QString plik = SciezkaPlikuPrzepisu(klucz, folderPrzepisow);
+    if (!CzyWewnatrzFolderu(plik, folderPrzepisow)) {
+        Komunikat(rkBlad,
+                  QStringLiteral("Nie można zapisać przepisu poza folderem przepisów: ") + klucz,
+                  QStringLiteral("Błąd!"));
+        return false;
+    }
+    // The user must learn which line to change; the editor keeps the text as it is.
+    const QString odmowa = PowodOdmowyZapisu(dane);
+    if (!odmowa.isEmpty()) {
+        Komunikat(rkBlad, odmowa, QStringLiteral("Błąd!"));
+        return false;
+    }
+    const WynikZapisu wynik = ZapiszPlikPrzepisu(plik, dane, pisarz);
     if (!wynik.Udany)
         Komunikat(rkBlad,
                   QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie jest w użyciu lub "

@@ -31,6 +31,10 @@ RecipeData WczytajPrzepisV2(CzytnikWierszy& plik);
 // ingredients and the method gets the bullet "*". Throws BladOperacji when a cost or time
 // line is not a whole number.
 RecipeData WczytajPrzepisStary(CzytnikWierszy& plik, bool dodawajGwiazdke);
+// Why the recipe cannot be saved, for the user; empty when it can. A text line that equals
+// a marker other than its own section's would end the section when read back, and the
+// format has no escape.
+QString PowodOdmowyZapisu(const RecipeData& dane);
 // The bytes of a version 2.0 file holding the recipe.
 QByteArray TrescPlikuPrzepisu(const RecipeData& dane);
 
@@ -50,7 +54,11 @@ struct WynikWczytania {
     bool Udany() const { return Stan == Wczytany; }
 };
 
+// Reads a recipe from an open device; a read that fails part-way gives Blad.
+WynikWczytania WczytajPrzepisZUrzadzenia(QIODevice& urzadzenie, bool dodawajGwiazdke);
+// Only a regular file of a sane size is read; anything else gives NieOtwarty.
 WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke);
+// A key that leads outside the recipe folder gives NieOtwarty.
 WynikWczytania WczytajPrzepis(const QString& klucz, bool dodawajGwiazdke,
                               const QString& folderPrzepisow = FolderPrzepisow);
 
@@ -62,10 +70,12 @@ struct WynikZapisu {
     QString Tekst; // the system's description of the failure
 };
 
-// Replaces the file in one step: on any failure the previous file stays as it was.
+// Replaces the file in one step: on any failure the previous file stays as it was. A recipe
+// that PowodOdmowyZapisu refuses is not written.
 WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
                                const PisarzPliku& pisarz = {});
-// Saves the recipe with the key; a failure is shown to the user and gives false.
+// Saves the recipe with the key; a failure is shown to the user and gives false. Nothing is
+// written for a key outside the recipe folder or a refused recipe.
 bool ZapiszPrzepis(const QString& klucz, const RecipeData& dane,
                    const QString& folderPrzepisow = FolderPrzepisow,
                    const PisarzPliku& pisarz = {});

@@ -130,6 +130,36 @@ void UsunPuste(const std::vector<fs::path>& poziomy) {
         fs::remove(p, kod); // removes only empty folders
 }
 
+const QString Jpg = QStringLiteral(".jpg");
+
+bool ZakonczonaJpg(const QString& nazwa) {
+    return nazwa.endsWith(Jpg, Qt::CaseInsensitive);
+}
+
+// Names of the files (not folders) in the folder, links followed.
+QStringList PlikiFolderu(const QString& folder) {
+    const QDir katalog(folder.isEmpty() ? QStringLiteral(".") : folder);
+    return katalog.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Whether the entry found in the folder is the one asked for. Names that differ only in
+// letter case are one entry on some file systems and two on others: the system answers.
+bool TaSamaNazwa(const QString& folder, const QString& naDysku, const QString& szukana) {
+    if (naDysku == szukana)
+        return true;
+    if (naDysku.compare(szukana, Qt::CaseInsensitive) != 0)
+        return false;
+    std::error_code kod;
+    const fs::path sciezka = Fs(folder + szukana);
+    return Istnieje(sciezka) && fs::equivalent(Fs(folder + naDysku), sciezka, kod);
+}
+
+// A path that resolves outside the recipe folder would put files where no tree shows them.
+void WymagajWewnatrz(const QString& sciezka, const QString& folderPrzepisow, bool samFolder) {
+    if (!CzyWewnatrzFolderu(sciezka, folderPrzepisow, samFolder))
+        throw BladOperacji(QStringLiteral("Ścieżka wychodzi poza folder przepisów: ") + sciezka);
+}
+
 bool WewnatrzLubRowny(const fs::path& folder, const fs::path& mozeRodzic) {
     std::error_code kod;
     const fs::path a = fs::weakly_canonical(folder, kod);
@@ -151,31 +181,60 @@ QStringList PlikiJpg(const QString& prefiks) {
     const qsizetype i = prefiks.lastIndexOf(Separator);
     const QString folder = prefiks.left(i + 1);
     const QString poczatek = prefiks.mid(i + 1);
-    const QString jpg = QStringLiteral(".jpg");
     QStringList wynik;
-    const QDir katalog(folder.isEmpty() ? QStringLiteral(".") : folder);
-    for (const QString& nazwa :
-         katalog.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (nazwa.size() >= poczatek.size() + jpg.size() &&
-            nazwa.startsWith(poczatek, Qt::CaseInsensitive) &&
-            nazwa.endsWith(jpg, Qt::CaseInsensitive))
+    for (const QString& nazwa : PlikiFolderu(folder))
+        if (nazwa.size() >= poczatek.size() + Jpg.size() && ZakonczonaJpg(nazwa) &&
+            TaSamaNazwa(folder, nazwa, poczatek + nazwa.mid(poczatek.size())))
             wynik.append(folder + nazwa);
-    }
     return wynik;
 }
 
 QString ZnajdzPlik(const QString& pelnaNazwa) {
-    if (QFileInfo(pelnaNazwa).isFile())
-        return pelnaNazwa;
     const qsizetype i = pelnaNazwa.lastIndexOf(Separator);
     const QString folder = pelnaNazwa.left(i + 1);
     const QString szukana = pelnaNazwa.mid(i + 1);
-    const QDir katalog(folder.isEmpty() ? QStringLiteral(".") : folder);
-    for (const QString& nazwa :
-         katalog.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (nazwa.compare(szukana, Qt::CaseInsensitive) == 0)
+    const qsizetype kropka = szukana.lastIndexOf(QLatin1Char('.'));
+    const qsizetype rdzen = kropka >= 0 ? kropka : szukana.size();
+    for (const QString& nazwa : PlikiFolderu(folder)) {
+        // The extension as found, the rest as asked: the file system decides the rest.
+        if (nazwa.size() != szukana.size() ||
+            nazwa.mid(rdzen).compare(szukana.mid(rdzen), Qt::CaseInsensitive) != 0)
+            continue;
+        if (TaSamaNazwa(folder, nazwa, szukana.left(rdzen) + nazwa.mid(rdzen)))
             return folder + nazwa;
+    }
     return {};
+}
+
+QList<ZdjeciePrzepisu> ZdjeciaPrzepisu(const QString& baza) {
+    QList<ZdjeciePrzepisu> wynik;
+    const QString bezNumeru = ZnajdzPlik(baza + Jpg);
+    if (!bezNumeru.isEmpty())
+        wynik.append({bezNumeru, 0});
+    const QString prefiks = baza + QString::fromUtf16(ZnacznikNumeruZdjecia);
+    const qsizetype dlugosc = prefiks.size() - (prefiks.lastIndexOf(Separator) + 1);
+    for (const QString& plik : PlikiJpg(prefiks)) {
+        const QString nazwa = QFileInfo(plik).fileName();
+        const QStringView cyfry =
+            QStringView(nazwa).mid(dlugosc, nazwa.size() - dlugosc - Jpg.size());
+        if (cyfry.isEmpty() || !std::all_of(cyfry.begin(), cyfry.end(),
+                                            [](QChar z) { return z >= u'0' && z <= u'9'; }))
+            continue;
+        bool ok = false;
+        const int numer = cyfry.toInt(&ok);
+        wynik.append({plik, ok ? numer : -1});
+    }
+    return wynik;
+}
+
+bool CzyWewnatrzFolderu(const QString& sciezka, const QString& folder, bool samFolder) {
+    const QString f =
+        QDir::cleanPath(QDir(folder.isEmpty() ? QStringLiteral(".") : folder).absolutePath());
+    const QString s = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+    if (s == f)
+        return samFolder;
+    const QString zUkosnikiem = f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+    return s.startsWith(zUkosnikiem);
 }
 
 void ZmienNazwe(const QString& stara, const QString& nowa) {
@@ -184,6 +243,8 @@ void ZmienNazwe(const QString& stara, const QString& nowa) {
 
 void PrzeniesKategorie(const QString& staraSciezka, const QString& nowaSciezka,
                        const QString& folderPrzepisow) {
+    WymagajWewnatrz(folderPrzepisow + staraSciezka, folderPrzepisow, false);
+    WymagajWewnatrz(folderPrzepisow + nowaSciezka, folderPrzepisow, false);
     ZmienNazwe(folderPrzepisow + staraSciezka, folderPrzepisow + nowaSciezka);
 }
 
@@ -191,15 +252,15 @@ void PrzeniesPrzepis(const QString& przepis, const QString& kategoria,
                      const QString& folderPrzepisow) {
     const QString baza = folderPrzepisow + przepis;
     const QString folderCelu = ZakonczUkosnikiem(folderPrzepisow + kategoria);
+    WymagajWewnatrz(baza, folderPrzepisow, false);
+    WymagajWewnatrz(folderCelu, folderPrzepisow, true);
     if (QDir::cleanPath(QFileInfo(baza).absolutePath()) == QDir::cleanPath(folderCelu))
         return; // already there
 
     // Photos first, the recipe file last; names stay, so the photos keep their recipe.
     QStringList pliki;
-    const QString bezNumeru = ZnajdzPlik(baza + QStringLiteral(".jpg"));
-    if (!bezNumeru.isEmpty())
-        pliki.append(bezNumeru);
-    pliki.append(PlikiJpg(baza + QString::fromUtf16(ZnacznikNumeruZdjecia)));
+    for (const ZdjeciePrzepisu& zdjecie : ZdjeciaPrzepisu(baza))
+        pliki.append(zdjecie.Plik);
     pliki.append(baza + QStringLiteral(".txt"));
 
     std::vector<Przeniesienie> plan;

@@ -2,6 +2,7 @@
 
 #include "ustawienia/FolderyDanych.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,22 +14,37 @@
 
 // True when the folder has no entries; also true for a folder that does not exist.
 bool CzyFolderPusty(const QString& folder);
-// Full names of the files (not folders) named prefix + anything + ".jpg", letter case aside.
+// Full names of the files (not folders) named prefix + anything + ".jpg". The prefix's
+// name part matches as the file system compares names (exactly where it tells letter cases
+// apart); ".jpg" in any letter case.
 QStringList PlikiJpg(const QString& prefiks);
-// The file that exists under this full name, its name compared without regard to letter
-// case; empty when there is none.
+// The file that exists under this full name, compared as the file system compares names,
+// with the extension in any letter case; empty when there is none.
 QString ZnajdzPlik(const QString& pelnaNazwa);
+
+struct ZdjeciePrzepisu {
+    QString Plik;
+    int Numer = 0; // -1 for digits beyond the range of numbers
+};
+// The photo files of the recipe whose file is baza + ".txt": baza + ".jpg" (number 0) first
+// when there is one, then baza + "_!picId!" + digits + ".jpg" in name order. Names match
+// as in PlikiJpg; anything but digits between the marker and ".jpg" is not a photo.
+QList<ZdjeciePrzepisu> ZdjeciaPrzepisu(const QString& baza);
+
+// True when the path, resolved as text, lies below the folder; the folder itself counts
+// only with samFolder. Keys and category paths pass this before any file operation.
+bool CzyWewnatrzFolderu(const QString& sciezka, const QString& folder, bool samFolder = false);
 
 // Renames a file or folder; throws when the target exists or the system refuses.
 void ZmienNazwe(const QString& stara, const QString& nowa);
 
 // Moves the category folder; both paths are relative to the recipe folder, without a
-// trailing separator.
+// trailing separator, and must stay inside it.
 void PrzeniesKategorie(const QString& staraSciezka, const QString& nowaSciezka,
                        const QString& folderPrzepisow = FolderPrzepisow);
 // Moves the recipe (its key, relative to the recipe folder) with its photos into the
-// category folder (relative, no trailing separator; empty for the top level). All or
-// nothing: on failure whatever was moved goes back.
+// category folder (relative, no trailing separator; empty for the top level). Both must
+// stay inside the recipe folder. All or nothing: on failure whatever was moved goes back.
 void PrzeniesPrzepis(const QString& przepis, const QString& kategoria,
                      const QString& folderPrzepisow = FolderPrzepisow);
 

@@ -1,14 +1,47 @@
 #include "teksty/PoprawnaNazwa.h"
 
-bool PoprawnaNazwa(const QString& nazwa) {
+#include "teksty/TekstPomocniczy.h"
+
+namespace {
+
+const QString ZnacznikZdjecia = QStringLiteral("_!picId!");
+
+bool MaZnakZabroniony(const QString& nazwa) {
     for (const char16_t* z = ZnakiZabronioneWNazwie; *z; ++z)
         if (nazwa.contains(QChar(*z)))
-            return false;
-    return true;
+            return true;
+    return false;
+}
+
+// "." and ".." name the folder itself and its parent, not an item of the cookbook.
+bool WskazujeFolder(const QString& nazwa) {
+    const QString przycieta = Przytnij(nazwa);
+    return przycieta == QStringLiteral(".") || przycieta == QStringLiteral("..");
+}
+
+// The marker that ties a photo file to its recipe; in a name it would make the recipe's
+// photos look like another recipe's. Letter case aside, as some file systems compare.
+bool MaZnacznikZdjecia(const QString& nazwa) {
+    return nazwa.contains(ZnacznikZdjecia, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool PoprawnaNazwa(const QString& nazwa) {
+    return !MaZnakZabroniony(nazwa) && !WskazujeFolder(nazwa) && !MaZnacznikZdjecia(nazwa);
 }
 
 QString TekstBlednejNazwy() {
     return QStringLiteral("Nazwa nie może zawierać znaków / \\ + : $ * ; \"");
+}
+
+QString TekstBlednejNazwy(const QString& nazwa) {
+    if (!MaZnakZabroniony(nazwa) && WskazujeFolder(nazwa))
+        return QStringLiteral("Nazwa nie może być samą kropką „.” ani dwiema kropkami „..”.");
+    if (!MaZnakZabroniony(nazwa) && MaZnacznikZdjecia(nazwa))
+        return QStringLiteral("Nazwa nie może zawierać ciągu „_!picId!”: tak są oznaczane pliki "
+                              "zdjęć przepisów.");
+    return TekstBlednejNazwy();
 }
 
 QString TytulBlednejNazwy() {

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 QString FolderDanych;
 QString FolderPrzepisow;
 QString FolderStylow;
@@ -37,6 +39,12 @@ QDomElement DzieckoOnazwie(const QDomElement& rodzic, const QString& nazwa) {
         if (n.isElement() && n.toElement().tagName() == nazwa)
             return n.toElement();
     return {};
+}
+
+QString ZlaSciezka(const QString& folder) {
+    return QStringLiteral("Ścieżki folderu danych nie da się zapisać w pliku %1, bo zawiera znaki "
+                          "sterujące albo odstępy na początku lub na końcu: %2")
+        .arg(QString::fromUtf16(NazwaPlikuKonfiguracjiFolderow), folder);
 }
 
 // Copies a tree without overwriting, keeping the files' times. Throws on failure.
@@ -139,45 +147,42 @@ QString PlikKonfiguracjiFolderow() {
            QString::fromUtf16(NazwaPlikuKonfiguracjiFolderow);
 }
 
-void WczytajKonfiguracjeFolderow() {
-    FolderDanych = ZakonczUkosnikiem(
-        FolderUzytkownika(QStringLiteral("$User"), QStringLiteral("Tarvel Przepisy")));
-    const QString sciezka = PlikKonfiguracjiFolderow();
-    if (!QFileInfo::exists(sciezka))
-        return;
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) {
-        PokazBladKonfiguracji(plik.errorString());
-        return;
-    }
+bool OdczytajKonfiguracjeFolderow(const QByteArray& xml, QString& folder, QString& blad) {
+    folder.clear();
+    blad.clear();
     QDomDocument dokument;
-    QString blad;
+    QString tekst;
     int wiersz = 0;
     int kolumna = 0;
-    if (!dokument.setContent(&plik, &blad, &wiersz, &kolumna)) {
-        PokazBladKonfiguracji(sciezka + QStringLiteral(": ") + blad + QStringLiteral(" (") +
-                              QString::number(wiersz) + QLatin1Char(':') +
-                              QString::number(kolumna) + QLatin1Char(')'));
-        return;
+    if (!dokument.setContent(xml, &tekst, &wiersz, &kolumna)) {
+        blad = tekst + QStringLiteral(" (") + QString::number(wiersz) + QLatin1Char(':') +
+               QString::number(kolumna) + QLatin1Char(')');
+        return false;
     }
     // The root element's name is not looked at.
     const QDomElement sciezki = DzieckoOnazwie(dokument.documentElement(), QStringLiteral("paths"));
     const QDomElement korzen = DzieckoOnazwie(sciezki, QStringLiteral("user_files_root"));
-    const QString wartosc = Przytnij(korzen.text());
-    if (!wartosc.isEmpty())
-        FolderDanych = ZakonczUkosnikiem(wartosc);
+    folder = Przytnij(korzen.text());
+    return true;
 }
 
-void ZapiszKonfiguracjeFolderow() {
-    const QString sciezka = PlikKonfiguracjiFolderow();
+bool UtworzKonfiguracjeFolderow(const QByteArray& poprzednia, const QString& folder,
+                                QByteArray& wynik, QString& blad) {
+    wynik.clear();
+    blad.clear();
+    // XML cannot carry most control characters, and the reader trims the value: such a
+    // path would come back as another folder or not at all.
+    const bool sterujace =
+        std::any_of(folder.begin(), folder.end(), [](QChar z) { return z.unicode() < 0x20; });
+    if (sterujace || Przytnij(folder) != folder) {
+        blad = ZlaSciezka(folder);
+        return false;
+    }
     QDomDocument dokument;
-    if (QFileInfo::exists(sciezka)) {
-        QFile plik(sciezka);
-        QString blad;
-        if (!plik.open(QIODevice::ReadOnly) || !dokument.setContent(&plik, &blad)) {
-            PokazBladKonfiguracji(blad.isEmpty() ? plik.errorString() : blad);
-            return;
-        }
+    if (!poprzednia.isEmpty() && !dokument.setContent(poprzednia, &blad)) {
+        if (blad.isEmpty())
+            blad = QStringLiteral("Błąd!");
+        return false;
     }
     QDomElement korzen = dokument.documentElement();
     if (korzen.isNull()) {
@@ -197,18 +202,75 @@ void ZapiszKonfiguracjeFolderow() {
         dziecko(dziecko(korzen, QStringLiteral("paths")), QStringLiteral("user_files_root"));
     while (!wpis.firstChild().isNull())
         wpis.removeChild(wpis.firstChild());
-    if (!FolderDanych.isEmpty())
-        wpis.appendChild(dokument.createTextNode(FolderDanych));
+    if (!folder.isEmpty())
+        wpis.appendChild(dokument.createTextNode(folder));
+    const QByteArray tresc = dokument.toByteArray(2);
+    // Only what reads back is written.
+    QString odczytany;
+    QString bladOdczytu;
+    if (!OdczytajKonfiguracjeFolderow(tresc, odczytany, bladOdczytu) || odczytany != folder) {
+        blad = ZlaSciezka(folder);
+        return false;
+    }
+    wynik = tresc;
+    return true;
+}
 
+void WczytajKonfiguracjeFolderow() {
+    FolderDanych = ZakonczUkosnikiem(
+        FolderUzytkownika(QStringLiteral("$User"), QStringLiteral("Tarvel Przepisy")));
+    const QString sciezka = PlikKonfiguracjiFolderow();
+    if (!QFileInfo::exists(sciezka))
+        return;
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        PokazBladKonfiguracji(plik.errorString());
+        return;
+    }
+    QString wartosc;
+    QString blad;
+    if (!OdczytajKonfiguracjeFolderow(plik.readAll(), wartosc, blad)) {
+        PokazBladKonfiguracji(sciezka + QStringLiteral(": ") + blad);
+        return;
+    }
+    if (!wartosc.isEmpty())
+        FolderDanych = ZakonczUkosnikiem(wartosc);
+}
+
+bool ZapiszKonfiguracjeFolderow() {
+    const QString sciezka = PlikKonfiguracjiFolderow();
+    QByteArray poprzednia;
+    if (QFileInfo::exists(sciezka)) {
+        QFile plik(sciezka);
+        if (!plik.open(QIODevice::ReadOnly)) {
+            PokazBladKonfiguracji(plik.errorString());
+            return false;
+        }
+        poprzednia = plik.readAll();
+    }
+    QByteArray tresc;
+    QString blad;
+    if (!UtworzKonfiguracjeFolderow(poprzednia, FolderDanych, tresc, blad)) {
+        PokazBladKonfiguracji(blad);
+        return false;
+    }
     QDir().mkpath(QFileInfo(sciezka).absolutePath());
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly)) {
         PokazBladKonfiguracji(plik.errorString());
-        return;
+        return false;
     }
-    plik.write(dokument.toByteArray(2));
-    if (!plik.commit())
+    if (plik.write(tresc) != tresc.size()) {
+        const QString tekst = plik.errorString();
+        plik.cancelWriting();
+        PokazBladKonfiguracji(tekst);
+        return false;
+    }
+    if (!plik.commit()) {
         PokazBladKonfiguracji(plik.errorString());
+        return false;
+    }
+    return true;
 }
 
 QString TymczasowyFolderWydruku() {

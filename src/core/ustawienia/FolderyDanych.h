@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Where the user's data lives. Every folder path here ends with the native separator.
@@ -25,7 +26,17 @@ bool PrzygotujFolder(const QString& folder);
 // The full path of the file that records a moved data root.
 QString PlikKonfiguracjiFolderow();
 void WczytajKonfiguracjeFolderow();
-void ZapiszKonfiguracjeFolderow();
+// Records FolderDanych; false (after showing why) when the file could not be written or the
+// path would not read back the same.
+bool ZapiszKonfiguracjeFolderow();
+// The data root recorded in folder-config content, trimmed; empty when it names none. False,
+// with the parser's text, when the content is not well-formed XML.
+bool OdczytajKonfiguracjeFolderow(const QByteArray& xml, QString& folder, QString& blad);
+// Folder-config content recording the folder, keeping the rest of the earlier content (empty
+// for none). False, with the reason, when the earlier content is not XML or the folder
+// would not read back the same.
+bool UtworzKonfiguracjeFolderow(const QByteArray& poprzednia, const QString& folder,
+                                QByteArray& wynik, QString& blad);
 // The user's temporary folder + "Tarvel Przepisy" + "Print".
 QString TymczasowyFolderWydruku();
 // Resolves the data root and creates its folders. False when no print folder can be

@@ -4,6 +4,7 @@
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -132,7 +133,14 @@ QImage Pomniejsz(const QImage& obraz, int szerokosc, int wysokosc) {
 }
 
 QImage DekodujJpeg(const QString& plik, int dzielnik) {
-    QImageReader czytnik(plik, "jpeg");
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return DekodujJpeg(f, dzielnik);
+}
+
+QImage DekodujJpeg(QIODevice& urzadzenie, int dzielnik) {
+    QImageReader czytnik(&urzadzenie, "jpeg");
     czytnik.setDecideFormatFromContent(false);
     czytnik.setAutoTransform(true);
     if (dzielnik > 1) {

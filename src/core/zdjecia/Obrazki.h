@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -37,6 +38,7 @@ QImage Pomniejsz(const QImage& obraz, int szerokosc, int wysokosc);
 // Decodes a JPEG file at 1/dzielnik of its size, using the decoder's own reduced-scale
 // decoding, upright as the camera's orientation says. A null image on failure.
 QImage DekodujJpeg(const QString& plik, int dzielnik = 1);
+QImage DekodujJpeg(QIODevice& urzadzenie, int dzielnik = 1);
 
 // Converts a JPEG, PNG, GIF or BMP picture into a JPEG photo file of at most 1280 x 1024.
 // Failures are shown to the user; true when the photo file was written.

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -40,11 +41,10 @@ void TFotosy::Zaladuj(const QString& baza, bool miniatury, int glowny) {
         const QSignalBlocker blokada(this);
         UsunWpisy();
         baza_ = baza;
-        const QString bezNumeru = ZnajdzPlik(baza + QStringLiteral(".jpg"));
-        if (!bezNumeru.isEmpty())
-            DodajPlik(bezNumeru, 0, miniatury);
-        for (const QString& plik : PlikiJpg(baza + Znacznik))
-            DodajPlik(plik, -1, miniatury);
+        // The number from the name's own end: a recipe name may hold the marker too.
+        for (const ZdjeciePrzepisu& zdjecie : ZdjeciaPrzepisu(baza))
+            if (zdjecie.Numer >= 0)
+                DodajPlik(zdjecie.Plik, zdjecie.Numer, miniatury);
         Sortuj();
         if (wybrany_ >= Ilosc())
             wybrany_ = -1;
@@ -87,13 +87,27 @@ bool TFotosy::DodajPlik(const QString& plik, int numer, bool miniatura) {
 
 bool TFotosy::DodajObrazek(const QString& zrodlo) {
     const QString cel = NastepnaNazwa();
+    if (cel.isEmpty()) {
+        Komunikat(rkBlad,
+                  QStringLiteral("Nie można dodać kolejnego obrazka: ten przepis ma już obrazek "
+                                 "o największym możliwym numerze (img%1).")
+                      .arg(std::numeric_limits<int>::max()),
+                  QStringLiteral("Błąd!"));
+        return false;
+    }
     KonwertujObrazek(zrodlo, cel);
     if (!QFileInfo::exists(cel)) {
         Komunikat(rkBlad, QStringLiteral("Nie udało się skopiować obrazka."),
                   QStringLiteral("Błąd!"));
         return false;
     }
-    DodajPlik(cel, -1, true);
+    if (!DodajPlik(cel, NumerNastepnego(cel), true)) {
+        // A photo the list cannot show would only lie on the disk unseen.
+        QFile::remove(cel);
+        Komunikat(rkBlad, QStringLiteral("Nie udało się skopiować obrazka."),
+                  QStringLiteral("Błąd!"));
+        return false;
+    }
     Przenumeruj();
     return true;
 }
@@ -208,15 +222,24 @@ QString TFotosy::PlikId(int numer) const {
 }
 
 QString TFotosy::NastepnaNazwa() const {
-    int n = -1;
+    qint64 n = -1;
     for (const auto& foto : lista_)
-        n = std::max(n, foto->Id);
-    QString nazwa;
-    do {
-        ++n;
-        nazwa = baza_ + Znacznik + QString::number(n) + QStringLiteral(".jpg");
-    } while (QFileInfo::exists(nazwa));
-    return nazwa;
+        n = std::max<qint64>(n, foto->Id);
+    // Beyond the largest number a photo would be named by an overflowed one.
+    for (++n; n <= std::numeric_limits<int>::max(); ++n) {
+        const QString nazwa = baza_ + Znacznik + QString::number(n) + QStringLiteral(".jpg");
+        if (!QFileInfo::exists(nazwa))
+            return nazwa;
+    }
+    return {};
+}
+
+int TFotosy::NumerNastepnego(const QString& plik) const {
+    const QString koniec =
+        QFileInfo(plik).fileName().mid(QFileInfo(baza_).fileName().size() + Znacznik.size());
+    bool ok = false;
+    const int numer = koniec.left(koniec.size() - 4).toInt(&ok);
+    return ok ? numer : -1;
 }
 
 QString TFotosy::Podpis() const {

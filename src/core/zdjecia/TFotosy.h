@@ -51,7 +51,7 @@ public:
     TFoto* ZnajdzId(int numer) const;
     int IndeksId(int numer) const;
     QString PlikId(int numer) const;
-    // The file name for the next new photo.
+    // The file name for the next new photo; empty when no number is left above the largest.
     QString NastepnaNazwa() const;
     // "img" + number of the selected photo, marked when it is the main one; empty for none.
     QString Podpis() const;
@@ -72,6 +72,8 @@ Q_SIGNALS:
 
 private:
     void UsunWpisy();
+    // The number in a name made by NastepnaNazwa.
+    int NumerNastepnego(const QString& plik) const;
     void UstawGlownyId(int id);
 
     std::vector<std::unique_ptr<TFoto>> lista_;

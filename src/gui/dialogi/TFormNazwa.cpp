@@ -97,7 +97,7 @@ bool TFormNazwa::FormCloseQuery(int wynik) {
         return true;
     if (PoprawnaNazwa(Nazwa->text()))
         return true;
-    Komunikat(rkBlad, TekstBlednejNazwy(), TytulBlednejNazwy());
+    Komunikat(rkBlad, TekstBlednejNazwy(Nazwa->text()), TytulBlednejNazwy());
     return false;
 }
 

@@ -7,10 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -300,4 +312,186 @@ TEST(PlikPrzepisu, ZnacznikiIDopisywanie) {
     DopiszWiersz(tekst, QStringLiteral("a"));
     DopiszWiersz(tekst, QString());
     EXPECT_EQ(tekst, QStringLiteral("a\r\n"));
+}
+
+TEST(PlikPrzepisu, WierszZnacznikaNieStoiSamWTekscie) {
+    PlatformaTestowa p;
+    const QString folder = p.Korzen();
+    const QByteArray stary = Naglowek + "{#{recipe}#}\r\nstara treść\r\n{#{eof}#}\r\n";
+    const QString plik = p.Zapisz(QStringLiteral("Zupa.txt"), stary);
+    // A line that reads back as another section's marker would cut the recipe there.
+    const struct {
+        const char* nazwa;
+        RecipeData dane;
+        const char* pole;
+        const char* wiersz;
+    } odrzucane[] = {
+        {"koniec w tresci", Przepis("", "Krok 1\n  {#{eof}#} \nKrok 2", "x", 1, 1, "", "", 0),
+         "Przepis", "{#{eof}#}"},
+        {"zrodlo w skladnikach", Przepis("mąka\r\n{#{source}#}", "", "", 0, 0, "", "", 0),
+         "Składniki", "{#{source}#}"},
+        {"naglowek w tresci",
+         Przepis("", "a\r{#{Tarvel przepisy. Recipe file/v2.0}#}", "", 0, 0, "", "", 0), "Przepis",
+         "{#{Tarvel przepisy. Recipe file/v2.0}#}"},
+        {"jedyny wiersz zrodla", Przepis("", "", " {#{cost}#} ", 0, 0, "", "", 0), "Źródło/autor",
+         "{#{cost}#}"},
+        {"kalorie", Przepis("", "", "", 0, 0, "", "1\n{#{mainPhotoId}#}", 0), "Ilość kalorii",
+         "{#{mainPhotoId}#}"},
+        {"porcje", Przepis("", "", "", 0, 0, "{#{ingredients}#}", "", 0), "Liczba porcji",
+         "{#{ingredients}#}"},
+    };
+    for (const auto& c : odrzucane) {
+        SCOPED_TRACE(c.nazwa);
+        KomunikatyTestowe k;
+        EXPECT_FALSE(ZapiszPrzepis(QStringLiteral("Zupa"), c.dane, folder));
+        EXPECT_EQ(Bajty(plik), stary);
+        ASSERT_EQ(k.Pokazane.size(), 1);
+        EXPECT_EQ(k.Pokazane[0].Rodzaj, rkBlad);
+        EXPECT_EQ(k.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+        EXPECT_TRUE(
+            k.Pokazane[0].Tekst.contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.pole))))
+            << k.Pokazane[0].Tekst.toStdString();
+        EXPECT_TRUE(
+            k.Pokazane[0].Tekst.contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.wiersz))))
+            << k.Pokazane[0].Tekst.toStdString();
+        const WynikZapisu w = ZapiszPlikPrzepisu(plik, c.dane);
+        EXPECT_FALSE(w.Udany);
+        EXPECT_FALSE(w.Tekst.isEmpty());
+        EXPECT_EQ(Bajty(plik), stary);
+    }
+
+    // The section's own marker and a marker inside a longer line read back as text.
+    KomunikatyTestowe k;
+    const RecipeData dopuszczalny = Przepis(
+        "{#{ingredients}#}\r\nmąka", "a {#{eof}#}\r\n{#{recipe}#}\r\nb", "", 0, 0, "", "", 1);
+    ASSERT_TRUE(ZapiszPrzepis(QStringLiteral("Zupa"), dopuszczalny, folder));
+    const WynikWczytania w = WczytajPrzepis(QStringLiteral("Zupa"), false, folder);
+    ASSERT_TRUE(w.Udany());
+    EXPECT_EQ(w.Dane, dopuszczalny);
+    EXPECT_TRUE(k.Pokazane.isEmpty());
+}
+
+namespace {
+
+// Hands out the first bytes, then fails the way a disk or network error does.
+class UrzadzenieZBledem : public QIODevice {
+public:
+    explicit UrzadzenieZBledem(QByteArray poczatek) : poczatek_(std::move(poczatek)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* dane, qint64 ile) override {
+        if (poczatek_.isEmpty()) {
+            setErrorString(QStringLiteral("Błąd wejścia/wyjścia"));
+            return -1;
+        }
+        const qint64 n = std::min<qint64>(ile, poczatek_.size());
+        std::memcpy(dane, poczatek_.constData(), static_cast<size_t>(n));
+        poczatek_.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray poczatek_;
+};
+
+} // namespace
+
+TEST(CzytnikWierszy, OdczytPrzerwanyWPolowieJestNieudany) {
+    const QByteArray poczatek = Naglowek + "{#{ingredients}#}\r\nmąka\r\n{#{recipe}#}\r\nKrok 1";
+    UrzadzenieZBledem u(poczatek);
+    const CzytnikWierszy czytnik(u);
+    EXPECT_TRUE(czytnik.Blad());
+
+    UrzadzenieZBledem drugie(poczatek);
+    const WynikWczytania w = WczytajPrzepisZUrzadzenia(drugie, false);
+    EXPECT_EQ(w.Stan, WynikWczytania::Blad);
+    EXPECT_EQ(w.Dane, RecipeData());
+    EXPECT_FALSE(w.Tekst.isEmpty());
+
+    // A device that reads to its end is whole.
+    QBuffer caly;
+    caly.setData(poczatek);
+    ASSERT_TRUE(caly.open(QIODevice::ReadOnly));
+    const WynikWczytania dobry = WczytajPrzepisZUrzadzenia(caly, false);
+    ASSERT_TRUE(dobry.Udany());
+    EXPECT_EQ(dobry.Dane.Tresc, QStringLiteral("Krok 1"));
+}
+
+TEST(PlikPrzepisu, CzytaTylkoZwyklePlikiRozsadnejWielkosci) {
+    PlatformaTestowa p;
+    const QString folder = p.Korzen();
+    QDir().mkpath(folder + QStringLiteral("Folder.txt"));
+    // Sparse: takes no room on the disk.
+    {
+        QFile duzy(folder + QStringLiteral("Duzy.txt"));
+        ASSERT_TRUE(duzy.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(duzy.resize(NajwiekszyPlikTekstowy + 1));
+    }
+    p.Zapisz(QStringLiteral("Na granicy.txt"), Naglowek);
+    QFile graniczny(folder + QStringLiteral("Na granicy.txt"));
+    ASSERT_TRUE(graniczny.resize(NajwiekszyPlikTekstowy));
+    for (const char* klucz : {"Folder", "Duzy"}) {
+        SCOPED_TRACE(klucz);
+        EXPECT_EQ(WczytajPrzepis(QString::fromUtf8(klucz), false, folder).Stan,
+                  WynikWczytania::NieOtwarty);
+    }
+    EXPECT_EQ(WczytajPrzepis(QStringLiteral("Na granicy"), false, folder).Stan,
+              WynikWczytania::Wczytany);
+    // A link to a recipe is read like the recipe.
+    p.Zapisz(QStringLiteral("Zupa.txt"), Naglowek + "{#{source}#}\r\nja\r\n");
+    ASSERT_TRUE(
+        QFile::link(folder + QStringLiteral("Zupa.txt"), folder + QStringLiteral("Odnosnik.txt")));
+    EXPECT_EQ(WczytajPrzepis(QStringLiteral("Odnosnik"), false, folder).Dane.Zrodlo,
+              QStringLiteral("ja"));
+}
+
+#if defined(Q_OS_UNIX)
+TEST(PlikPrzepisu, PlikiSpecjalneNieBlokujaINiePrzepelniajaPamieci) {
+    PlatformaTestowa p;
+    const QString folder = p.Korzen();
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("Zera.txt")));
+    EXPECT_EQ(WczytajPrzepis(QStringLiteral("Zera"), false, folder).Stan,
+              WynikWczytania::NieOtwarty);
+
+    // A pipe with a writer that never finishes: reading it would wait forever.
+    const QByteArray kolejka = QFile::encodeName(folder + QStringLiteral("Kolejka.txt"));
+    ASSERT_EQ(mkfifo(kolejka.constData(), 0600), 0);
+    const int pisarz = ::open(kolejka.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pisarz, 0);
+    ASSERT_EQ(::write(pisarz, "abc\n", 4), 4);
+    auto odczyt = std::async(std::launch::async, [&] {
+        return WczytajPrzepis(QStringLiteral("Kolejka"), false, folder).Stan;
+    });
+    const bool skonczony = odczyt.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    ::close(pisarz); // lets a blocked read end, so the test itself never hangs
+    EXPECT_TRUE(skonczony) << "the read blocked on a pipe";
+    EXPECT_EQ(odczyt.get(), WynikWczytania::NieOtwarty);
+}
+#endif
+
+TEST(PlikPrzepisu, KluczSpozaFolderuPrzepisow) {
+    PlatformaTestowa p;
+    KomunikatyTestowe k;
+    const QString folder = p.Korzen() + QStringLiteral("Przepisy") + S;
+    QDir().mkpath(folder + QStringLiteral("Zupy"));
+    const QString obok = p.Zapisz(QStringLiteral("Obok.txt"), Naglowek + "{#{source}#}\r\nja\r\n");
+    const QString poza = QStringLiteral("..") + S + QStringLiteral("Obok");
+    EXPECT_EQ(WczytajPrzepis(poza, false, folder).Stan, WynikWczytania::NieOtwarty);
+    for (const QString& klucz : {poza, QStringLiteral("Zupy") + S + QStringLiteral("..") + S +
+                                           QStringLiteral("..") + S + QStringLiteral("Nowy")}) {
+        SCOPED_TRACE(klucz.toStdString());
+        EXPECT_FALSE(ZapiszPrzepis(klucz, Przepis("a", "b", "", 0, 0, "", "", 0), folder));
+    }
+    EXPECT_EQ(Bajty(obok), Naglowek + "{#{source}#}\r\nja\r\n");
+    EXPECT_FALSE(QFileInfo::exists(p.Korzen() + QStringLiteral("Nowy.txt")));
+    EXPECT_EQ(k.Pokazane.size(), 2);
+    // Inside the folder a step back is fine.
+    EXPECT_TRUE(ZapiszPrzepis(QStringLiteral("Zupy") + S + QStringLiteral("..") + S +
+                                  QStringLiteral("Nowy"),
+                              Przepis("a", "b", "", 0, 0, "", "", 0), folder));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Nowy.txt")));
 }

@@ -15,6 +15,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 const QChar S = QDir::separator();
@@ -78,11 +80,65 @@ TEST(PrzenoszenieFolderow, CzyFolderPusty) {
 }
 
 TEST_F(Przenoszenie, PlikiJpgPrzepisu) {
+    // Where the file system tells letter cases apart, "ZUPA" is another recipe.
     p.Zapisz(QStringLiteral("Przepisy/Zupy/ZUPA_!PICID!7.JPG"), "x");
+    p.Zapisz(QStringLiteral("Przepisy/Zupy/Zupa_!picId!8.JPG"), "x");
     QDir().mkpath(przepisy + Sciezka("Zupy/Zupa_!picId!9.jpg"));
     const QString prefiks = przepisy + Sciezka("Zupy/Zupa_!picId!");
-    EXPECT_EQ(PlikiJpg(prefiks), (QStringList{przepisy + Sciezka("Zupy/ZUPA_!PICID!7.JPG"),
-                                              przepisy + Sciezka("Zupy/Zupa_!picId!3.jpg")}));
+    EXPECT_EQ(PlikiJpg(prefiks), (QStringList{przepisy + Sciezka("Zupy/Zupa_!picId!3.jpg"),
+                                              przepisy + Sciezka("Zupy/Zupa_!picId!8.JPG")}));
+    p.Zapisz(QStringLiteral("Przepisy/Zupy/ZUPA.jpg"), "x");
+    EXPECT_EQ(ZnajdzPlik(przepisy + Sciezka("Zupy/ZUPA.jpg")), przepisy + Sciezka("Zupy/ZUPA.jpg"));
+    EXPECT_EQ(ZnajdzPlik(przepisy + Sciezka("Zupy/zupa.jpg")), QString());
+    p.Zapisz(QStringLiteral("Przepisy/Zupy/Barszcz.JPG"), "x");
+    EXPECT_EQ(ZnajdzPlik(przepisy + Sciezka("Zupy/Barszcz.jpg")),
+              przepisy + Sciezka("Zupy/Barszcz.JPG"));
+    EXPECT_EQ(ZnajdzPlik(przepisy + Sciezka("Zupy/barszcz.jpg")), QString());
+}
+
+TEST_F(Przenoszenie, PrzepisInnejWielkosciLiterZostaje) {
+    for (const char* plik :
+         {"Zupy/ZUPA.txt", "Zupy/ZUPA.jpg", "Zupy/ZUPA_!picId!1.jpg", "Zupy/Zupa_!picId!x1.jpg"})
+        p.Zapisz(QStringLiteral("Przepisy/") + QString::fromUtf8(plik), plik);
+    PrzeniesPrzepis(Sciezka("Zupy/Zupa"), QStringLiteral("Obiady"), przepisy);
+    EXPECT_EQ(Nazwy(przepisy + QStringLiteral("Obiady")),
+              (QStringList{QStringLiteral("Zupa.jpg"), QStringLiteral("Zupa.txt"),
+                           QStringLiteral("Zupa_!picId!3.jpg")}));
+    const QStringList zostaly = Nazwy(przepisy + QStringLiteral("Zupy"));
+    for (const char* plik : {"ZUPA.txt", "ZUPA.jpg", "ZUPA_!picId!1.jpg", "Zupa_!picId!x1.jpg"})
+        EXPECT_TRUE(zostaly.contains(QString::fromUtf8(plik))) << plik;
+}
+
+TEST_F(Przenoszenie, NicNieWychodziZFolderuPrzepisow) {
+    // A recipe and a folder beside the recipe folder, not in it.
+    p.Zapisz(QStringLiteral("Obcy.txt"), "obcy");
+    QDir().mkpath(p.Korzen() + QStringLiteral("Obca"));
+    const auto przed = Migawka(p.Korzen());
+    const struct {
+        const char* nazwa;
+        std::function<void()> operacja;
+    } przypadki[] = {
+        {"przepis do korzenia danych",
+         [&] { PrzeniesPrzepis(Sciezka("Zupy/Zupa"), QStringLiteral(".."), przepisy); }},
+        {"przepis przez podfolder",
+         [&] { PrzeniesPrzepis(Sciezka("Zupy/Zupa"), Sciezka("Obiady/../.."), przepisy); }},
+        {"przepis spoza folderu",
+         [&] { PrzeniesPrzepis(Sciezka("../Obcy"), QString(), przepisy); }},
+        {"kategoria do korzenia danych",
+         [&] { PrzeniesKategorie(QStringLiteral("Zupy"), Sciezka("../Zupy"), przepisy); }},
+        {"kategoria spoza folderu",
+         [&] { PrzeniesKategorie(Sciezka("../Obca"), QStringLiteral("Obca"), przepisy); }},
+        {"sam folder przepisow",
+         [&] { PrzeniesKategorie(QStringLiteral("."), QStringLiteral("Inne"), przepisy); }},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        EXPECT_THROW(c.operacja(), BladOperacji);
+        EXPECT_EQ(Migawka(p.Korzen()), przed);
+    }
+    // A step back that stays inside is a move like any other.
+    PrzeniesPrzepis(Sciezka("Zupy/Zupa"), Sciezka("Zupy/../Obiady"), przepisy);
+    EXPECT_TRUE(QFileInfo::exists(przepisy + Sciezka("Obiady/Zupa_!picId!3.jpg")));
 }
 
 TEST_F(Przenoszenie, PrzepisZeZdjeciamiDoInnejKategorii) {

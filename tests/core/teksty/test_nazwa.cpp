@@ -35,3 +35,32 @@ TEST(PoprawnaNazwa, TekstKomunikatu) {
     EXPECT_EQ(TekstBlednejNazwy(),
               QStringLiteral("Nazwa nie może zawierać znaków / \\ + : $ * ; \""));
 }
+
+TEST(PoprawnaNazwa, NazwyKtoreWychodzaZFolderuLubUdajaZdjecie) {
+    const struct {
+        QString nazwa;
+        bool poprawna;
+        const char* powod; // a part of the message shown
+    } przypadki[] = {
+        {QStringLiteral("."), false, "„.”"},
+        {QStringLiteral(".."), false, "„..”"},
+        // The caller trims the answer before using it.
+        {QStringLiteral(" .. "), false, "„..”"},
+        {QStringLiteral("Zupa_!picId!5"), false, "_!picId!"},
+        {QStringLiteral("Zupa_!PICID!"), false, "_!picId!"},
+        {QStringLiteral("..."), true, ""},
+        {QStringLiteral("Zupa.ostra"), true, ""},
+        {QStringLiteral("Zupa_!pic"), true, ""},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa.toStdString());
+        EXPECT_EQ(PoprawnaNazwa(c.nazwa), c.poprawna);
+        if (c.poprawna)
+            continue;
+        const QString tekst = TekstBlednejNazwy(c.nazwa);
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(c.powod))) << tekst.toStdString();
+        EXPECT_NE(tekst, TekstBlednejNazwy());
+    }
+    // A forbidden character keeps its own message.
+    EXPECT_EQ(TekstBlednejNazwy(QStringLiteral("a/..")), TekstBlednejNazwy());
+}

@@ -205,3 +205,43 @@ TEST(FolderyDanych, BrakZapisywalnegoFolderuWydruku) {
         komunikaty.Pokazane[0].Tekst.contains(p.Tymczasowy + QStringLiteral("Tarvel Przepisy")));
     ZwolnijFrazy();
 }
+
+TEST(FolderyDanych, ZapisKonfiguracjiZglaszaNiepowodzenie) {
+    PlatformaTestowa p;
+    const QString plik = PlikKonfiguracjiFolderow();
+    const QByteArray stary = "<cfg><paths><user_files_root>/stary/</user_files_root></paths></cfg>";
+    p.Zapisz(QStringLiteral("konfiguracja/TarvelPrzepisyFolderCfg.kfg"), stary);
+    const auto tresc = [&] {
+        QFile f(plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+    };
+
+    // Paths the file cannot carry: they would read back as another folder or not at all.
+    for (const QString& zly : {p.Korzen() + QStringLiteral("a\x01") + QStringLiteral("b") + S,
+                               p.Korzen() + QStringLiteral("nowa\nlinia") + S,
+                               QStringLiteral("  ") + p.Korzen(), p.Korzen() + QChar(0xFFFF) + S}) {
+        SCOPED_TRACE(zly.toStdString());
+        KomunikatyTestowe komunikaty;
+        FolderDanych = zly;
+        EXPECT_FALSE(ZapiszKonfiguracjeFolderow());
+        EXPECT_EQ(tresc(), stary);
+        ASSERT_EQ(komunikaty.Pokazane.size(), 1);
+        EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
+        EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+    }
+
+    // The program's folder lies under a regular file: nothing can be written there.
+    p.Zapisz(QStringLiteral("plik"), "x");
+    p.Konfiguracja = p.Korzen() + QStringLiteral("plik") + S;
+    KomunikatyTestowe komunikaty;
+    FolderDanych = p.Korzen() + QStringLiteral("nowy") + S;
+    EXPECT_FALSE(ZapiszKonfiguracjeFolderow());
+    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
+    EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+
+    p.Konfiguracja = p.Korzen() + QStringLiteral("konfiguracja") + S;
+    EXPECT_TRUE(ZapiszKonfiguracjeFolderow());
+    WczytajKonfiguracjeFolderow();
+    EXPECT_EQ(FolderDanych, p.Korzen() + QStringLiteral("nowy") + S);
+    EXPECT_EQ(komunikaty.Pokazane.size(), 1);
+}

@@ -111,14 +111,76 @@ TEST_F(Fotosy, ZaladowanieZupy) {
     EXPECT_EQ(f.IndeksId(7), -1);
 }
 
-TEST_F(Fotosy, WielkoscLiterWNazwachNieMaZnaczenia) {
-    const QString inna = folder + QStringLiteral("Barszcz");
-    Zapisz(folder + QStringLiteral("barszcz.JPG"), 16, 16);
-    Zapisz(folder + QStringLiteral("BARSZCZ_!PICID!4.Jpg"), 16, 16);
-    f.Zaladuj(inna, false, 4);
+TEST_F(Fotosy, ZdjeciaTylkoTegoPrzepisu) {
+    // "ZUPA" is another recipe where the file system tells letter cases apart.
+    Zapisz(folder + QStringLiteral("ZUPA.jpg"), 16, 16);
+    Zapisz(folder + QStringLiteral("ZUPA_!picId!1.jpg"), 16, 16);
+    Zapisz(folder + QStringLiteral("Zupa_!PICID!4.jpg"), 16, 16);
+    // After the marker only digits up to ".jpg".
+    Zapisz(baza + QStringLiteral("_!picId!+3.jpg"), 16, 16);
+    Zapisz(baza + QStringLiteral("_!picId!5 .jpg"), 16, 16);
+    Zapisz(baza + QStringLiteral("_!picId!.jpg"), 16, 16);
+    // The ending may come in any letter case.
+    Zapisz(baza + QStringLiteral("_!picId!7.JPG"), 16, 16);
+    f.Zaladuj(baza, false, 0);
+    EXPECT_EQ(Numery(f), (QList<int>{0, 2, 7, 10}));
+
+    const QString barszcz = folder + QStringLiteral("Barszcz");
+    Zapisz(barszcz + QStringLiteral(".JPG"), 16, 16);
+    Zapisz(barszcz + QStringLiteral("_!picId!4.Jpg"), 16, 16);
+    Zapisz(folder + QStringLiteral("barszcz_!picId!5.jpg"), 16, 16);
+    f.Zaladuj(barszcz, false, 4);
     EXPECT_EQ(Numery(f), (QList<int>{0, 4}));
-    EXPECT_EQ(f.PlikId(0), folder + QStringLiteral("barszcz.JPG"));
+    EXPECT_EQ(f.PlikId(0), barszcz + QStringLiteral(".JPG"));
     EXPECT_EQ(f.GlownyId(), 4);
+
+    // Deleting Zupa's photos leaves the other recipes' ones.
+    f.Zaladuj(baza, false, 0);
+    f.UsunWszystkie();
+    const QStringList zostaly = Pliki(folder);
+    for (const char* cudzy : {"ZUPA.jpg", "ZUPA_!picId!1.jpg", "Zupa_!PICID!4.jpg",
+                              "Zupa_!picId!+3.jpg", "Zupa pomidorowa_!picId!1.jpg"})
+        EXPECT_TRUE(zostaly.contains(QString::fromUtf8(cudzy))) << cudzy;
+    EXPECT_FALSE(zostaly.contains(QStringLiteral("Zupa_!picId!7.JPG")));
+}
+
+TEST_F(Fotosy, NumerZdjeciaPozaZakresem) {
+    Zapisz(baza + QStringLiteral("_!picId!2147483647.jpg"), 16, 16);
+    Zapisz(baza + QStringLiteral("_!picId!99999999999.jpg"), 16, 16);
+    f.Zaladuj(baza, true, 0);
+    EXPECT_EQ(Numery(f), (QList<int>{0, 2, 10, 2147483647}));
+    EXPECT_EQ(f.NastepnaNazwa(), QString());
+
+    QImage obraz(20, 20, QImage::Format_RGB32);
+    obraz.fill(Qt::blue);
+    const QString png = p.Korzen() + QStringLiteral("nowy.png");
+    ASSERT_TRUE(obraz.save(png));
+    const QStringList przed = Pliki(folder);
+    EXPECT_FALSE(f.DodajObrazek(png));
+    EXPECT_EQ(f.Ilosc(), 4);
+    EXPECT_EQ(Pliki(folder), przed);
+    ASSERT_EQ(k.Pokazane.size(), 1);
+    EXPECT_EQ(k.Pokazane[0].Rodzaj, rkBlad);
+    EXPECT_TRUE(k.Pokazane[0].Tekst.contains(QStringLiteral("img2147483647")))
+        << k.Pokazane[0].Tekst.toStdString();
+}
+
+TEST_F(Fotosy, DodaneZdjecieZawszeTrafiaNaListe) {
+    // A recipe named before names with the marker were refused.
+    const QString dawny = folder + QStringLiteral("Zupa_!picId!5");
+    f.Zaladuj(dawny, true, 0);
+    EXPECT_EQ(Numery(f), QList<int>{});
+    QImage obraz(20, 20, QImage::Format_RGB32);
+    obraz.fill(Qt::blue);
+    const QString png = p.Korzen() + QStringLiteral("nowy.png");
+    ASSERT_TRUE(obraz.save(png));
+    ASSERT_TRUE(f.DodajObrazek(png));
+    ASSERT_TRUE(f.DodajObrazek(png));
+    EXPECT_EQ(Numery(f), (QList<int>{0, 1}));
+    // Loading again finds the same photos.
+    f.Zaladuj(dawny, false, 0);
+    EXPECT_EQ(Numery(f), (QList<int>{0, 1}));
+    EXPECT_TRUE(k.Pokazane.isEmpty());
 }
 
 TEST_F(Fotosy, Miniatury) {

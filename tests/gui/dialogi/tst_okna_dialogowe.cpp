@@ -127,6 +127,26 @@ private Q_SLOTS:
         okno.hide();
     }
 
+    // Names that lead out of the folder or pose as a photo get their own reason.
+    void nazwaKropkiIZnacznikZdjecia() {
+        for (const auto& [tekst, powod] :
+             {std::pair{QStringLiteral(".."), QStringLiteral("„..”")},
+              std::pair{QStringLiteral("Zupa_!picId!5"), QStringLiteral("_!picId!")}}) {
+            KomunikatyTestowe podglad;
+            TFormNazwa okno;
+            okno.Nazwa->setText(tekst);
+            okno.open();
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            QTest::mouseClick(okno.BtnOK, Qt::LeftButton);
+            QVERIFY(okno.isVisible());
+            QCOMPARE(podglad.Pokazane.size(), 1);
+            QCOMPARE(podglad.Pokazane.front().Tytul, QStringLiteral("Błędna nazwa"));
+            QVERIFY2(podglad.Pokazane.front().Tekst.contains(powod),
+                     qPrintable(podglad.Pokazane.front().Tekst));
+            okno.hide();
+        }
+    }
+
     void oProgramieTekstyIWersja() {
         PlatformaTestowa platforma;
         TFormInfo okno;
