@@ -3,6 +3,7 @@
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/PrzenoszeniePlikow.h"
 #include "teksty/BladOperacji.h"
+#include "teksty/PoprawnaNazwa.h"
 #include "zdjecia/Obrazki.h"
 
 #include <QDir>
@@ -50,6 +51,8 @@ QStringList ZdjeciaPrzepisu(const QString& baza) {
 QString SprawdzNazwe(const QString& nazwa) {
     if (nazwa.isEmpty())
         return TekstyDrzewa::NazwaPusta;
+    if (!PoprawnaNazwa(nazwa))
+        return TekstBlednejNazwy();
     for (QChar z : nazwa)
         if (z != QLatin1Char('.') && !z.isSpace())
             return {};

@@ -37,7 +37,8 @@ inline const QString BladPrzeniesienia = QString::fromUtf16(u"Błąd! Nie można
 } // namespace TekstyDrzewa
 
 // The name typed in the dialog, trimmed; the error text when it cannot name a category or
-// recipe (empty, or only dots and blanks, which would address a folder above).
+// recipe (empty, a forbidden character, or only dots and blanks, which would address a
+// folder above).
 QString SprawdzNazwe(const QString& nazwa);
 
 // Relative path of a child of the category (empty category: the top level).

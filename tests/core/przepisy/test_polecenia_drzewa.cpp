@@ -3,6 +3,7 @@
 #include "przepisy/PoleceniaDrzewa.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "teksty/BladOperacji.h"
+#include "teksty/PoprawnaNazwa.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,7 @@ TEST(SprawdzanieNazwy, NazwyKtoreWskazalybyInnyFolder) {
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(SprawdzNazwe(QString::fromUtf16(p.nazwa)), p.blad);
+    EXPECT_EQ(SprawdzNazwe(QStringLiteral("a/b")), TekstBlednejNazwy());
     for (const char16_t* dobra : {u"Zupy", u".ukryta", u"a.b", u"Łosoś ..."})
         EXPECT_EQ(SprawdzNazwe(QString::fromUtf16(dobra)), QString());
 }

@@ -19,7 +19,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(Znajdz<QPlainTextEdit>(&okno, "Tresc")->isReadOnly());
         for (const char* pole : {"IlePorcji", "IleKalorii", "Zrodlo"})
             QVERIFY2(Znajdz<QLineEdit>(&okno, pole)->isReadOnly(), pole);
-        QVERIFY(!Znajdz<QTreeWidget>(&okno, "Drzewo")->dragEnabled());
+        QVERIFY(!Znajdz<QTreeView>(&okno, "Drzewo")->dragEnabled());
 
         // The modified flag never turns on, whatever the editor reports.
         okno.SciezkaPrzepisu = QStringLiteral("Zupy/Pomidorowa");
