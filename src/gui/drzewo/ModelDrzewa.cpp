@@ -1,5 +1,7 @@
 #include "drzewo/ModelDrzewa.h"
 
+#include <utility>
+
 namespace {
 quintptr Id(int wezel) {
     return static_cast<quintptr>(wezel);
@@ -44,6 +46,13 @@ WynikSkanu ModelDrzewa::Wczytaj(const QString& folderPrzepisow, const OpcjeSkanu
     PrzeliczWszystkiePozycje();
     endResetModel();
     return wynik;
+}
+
+void ModelDrzewa::Ustaw(DrzewoPrzepisow&& drzewo) {
+    beginResetModel();
+    d_ = std::move(drzewo);
+    PrzeliczWszystkiePozycje();
+    endResetModel();
 }
 
 int ModelDrzewa::Dodaj(int rodzic, const QString& tekst, int rodzaj) {

@@ -25,6 +25,8 @@ public:
 
     // Replaces everything with a new scan of the recipe folder (sorted).
     WynikSkanu Wczytaj(const QString& folderPrzepisow, const OpcjeSkanu& opcje);
+    // Replaces everything with a tree scanned elsewhere.
+    void Ustaw(DrzewoPrzepisow&& drzewo);
     int Dodaj(int rodzic, const QString& tekst, int rodzaj);
     void Usun(int wezel);
     // Moves the node to another parent (-1: the top level).

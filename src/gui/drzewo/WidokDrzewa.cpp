@@ -143,6 +143,19 @@ void WidokDrzewa::startDrag(Qt::DropActions) {
     dane->setData(TypPrzeciagania, QByteArray::number(wezel));
     auto* przeciaganie = new QDrag(this);
     przeciaganie->setMimeData(dane);
+    // The dragged row travels under the mouse as it looks in the tree.
+    const QRect wiersz = visualRect(model_->Indeks(wezel));
+    QPixmap obraz(viewport()->width(), wiersz.height());
+    obraz.fill(Qt::transparent);
+    {
+        QPainter p(&obraz);
+        StanWiersza stan;
+        stan.Wciecie = indentation();
+        delegat_->RysujWiersz(p, obraz.rect(), wezel, stan, font());
+    }
+    przeciaganie->setPixmap(obraz);
+    przeciaganie->setHotSpot(mapFromGlobal(QCursor::pos()) - viewport()->pos() -
+                             QPoint(0, wiersz.top()));
     przeciaganie->exec(Qt::MoveAction);
     if (OnKoniecPrzeciagania)
         OnKoniecPrzeciagania();

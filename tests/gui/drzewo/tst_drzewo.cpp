@@ -499,6 +499,17 @@ private Q_SLOTS:
         QCOMPARE(o.komunikaty.Pokazane[1].Tekst, TekstyDrzewa::BladUsunieciaKategorii);
         QVERIFY(o.Kategoria(QStringLiteral("Zupy")) >= 0);
 
+        // Edits pending in the recipe being deleted are dropped, not saved back into a file.
+        o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Barszcz")));
+        o.okno->UstawZmieniony(true);
+        o.komunikaty.Pokazane.clear();
+        o.komunikaty.Odpowiedzi = {mrYes, mrYes};
+        o.a().acUsunWybranyPrzepis->trigger();
+        QCOMPARE(o.komunikaty.Pokazane.size(), 1);
+        QVERIFY(!o.Jest(QStringLiteral("Zupy/Barszcz.txt")));
+        QVERIFY(o.okno->SciezkaPrzepisu.isEmpty());
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7 :: kategorii: 5"));
+
         // An empty one goes.
         o.OdpowiedzNazwa(QStringLiteral("Nowa"));
         o.a().acNowaKategoria->trigger();
@@ -508,7 +519,7 @@ private Q_SLOTS:
         QVERIFY(!o.Jest(QStringLiteral("Zupy/Nowa")));
         QCOMPARE(o.Kategoria(QStringLiteral("Zupy/Nowa")), -1);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 8 :: kategorii: 5"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7 :: kategorii: 5"));
     }
 
     void PrzeciaganieIUpuszczanie() {
