@@ -93,7 +93,10 @@ void ModelDrzewa::ZmienTekst(int wezel, const QString& tekst) {
 }
 
 void ModelDrzewa::SortujDzieci(int rodzic) {
-    Q_EMIT layoutAboutToBeChanged({Indeks(rodzic)}, QAbstractItemModel::VerticalSortHint);
+    // No parent listed means the top level.
+    const QList<QPersistentModelIndex> rodzice =
+        rodzic < 0 ? QList<QPersistentModelIndex>{} : QList<QPersistentModelIndex>{Indeks(rodzic)};
+    Q_EMIT layoutAboutToBeChanged(rodzice, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList stare = persistentIndexList();
     d_.SortujDzieci(rodzic);
     PrzeliczPozycje(rodzic);
@@ -102,7 +105,7 @@ void ModelDrzewa::SortujDzieci(int rodzic) {
     for (const QModelIndex& i : stare)
         nowe.append(Indeks(Wezel(i)));
     changePersistentIndexList(stare, nowe);
-    Q_EMIT layoutChanged({Indeks(rodzic)}, QAbstractItemModel::VerticalSortHint);
+    Q_EMIT layoutChanged(rodzice, QAbstractItemModel::VerticalSortHint);
 }
 
 QModelIndex ModelDrzewa::index(int wiersz, int kolumna, const QModelIndex& rodzic) const {

@@ -264,6 +264,23 @@ private Q_SLOTS:
         QVERIFY(!o.a().acZmienNazwe->isEnabled());
     }
 
+    // When the pending edits cannot be saved, the selection stays with the recipe holding
+    // them and the other node is not opened.
+    void NieudanyZapisZostawiaWybor() {
+        Okno o(Ksiazka);
+        QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
+        o.k().Wybierz(o.Kategoria(QStringLiteral("Obiady")));
+        o.okno->UstawZmieniony(true); // no recipe to save them to: the save fails
+        o.komunikaty.Odpowiedzi = {mrYes};
+        const int barszcz = o.Przepis(QStringLiteral("Zupy/Barszcz"));
+        QTest::mouseClick(o.widok().viewport(), Qt::LeftButton, {}, o.Punkt(barszcz));
+        QCOMPARE(o.komunikaty.Pokazane.size(), 1);
+        QCOMPARE(o.k().Wybrany(), -1); // back to what the editor holds: nothing
+        QVERIFY(o.okno->SciezkaPrzepisu.isEmpty());
+        QVERIFY(o.okno->Zmieniony);
+        QVERIFY(!o.Widoczny("pnlPrawyPrzepis"));
+    }
+
     void PrawyKlikWybieraPrzedMenu() {
         Okno o(Ksiazka);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
