@@ -149,6 +149,7 @@ void WidokDrzewa::startDrag(Qt::DropActions) {
     obraz.fill(Qt::transparent);
     {
         QPainter p(&obraz);
+        p.setOpacity(0.6); // the rows below stay readable while it passes over them
         StanWiersza stan;
         stan.Wciecie = indentation();
         delegat_->RysujWiersz(p, obraz.rect(), wezel, stan, font());
