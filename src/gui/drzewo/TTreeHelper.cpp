@@ -27,6 +27,8 @@ TTreeHelper::TTreeHelper(KontrolerDrzewa& kontroler)
 }
 
 TTreeHelper::~TTreeHelper() {
+    if (!Widok)
+        return;
     Widok->OnPrzeciagaj = {};
     Widok->OnUpusc = {};
     Widok->OnKoniecPrzeciagania = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class WidokDrzewa;
@@ -32,7 +33,7 @@ public:
     // The drag ended or left the tree.
     void KoniecPrzeciagania();
 
-    WidokDrzewa* Widok;
+    QPointer<WidokDrzewa> Widok; // the window may destroy the view first
     QTimer* Zegar;
     int WezelNad = -1;
 

@@ -16,6 +16,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -430,7 +431,12 @@ private Q_SLOTS:
         o.a().acZmienNazwe->trigger();
         QCOMPARE(o.Bledy(), TekstyDrzewa::BladZmianyPrzepisu);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Krupnik"));
-        QVERIFY(o.Jest(QStringLiteral("Zupy/Krupnik.txt")));
+        // A click on the recipe's name above the editor asks too.
+        o.OdpowiedzNazwa(QStringLiteral("Żurek"));
+        QTest::mouseClick(o.okno->findChild<QLabel*>(QStringLiteral("lbNazwa")), Qt::LeftButton);
+        QCOMPARE(o.podanaNazwa, QStringLiteral("Krupnik"));
+        QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Żurek"));
+        QVERIFY(o.Jest(QStringLiteral("Zupy/Żurek.txt")));
 
         // A category by a click on its name on the right; a recipe below follows it.
         o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa")));
@@ -672,6 +678,35 @@ private Q_SLOTS:
         QCOMPARE(pozycje, (QList<int>{20, 40, 45}));
         QCOMPARE(o.okno->LicznikPostepu, 45);
         QCOMPARE(o.okno->SzukanaFraza, QStringLiteral("Zupa"));
+    }
+
+    // Every change the commands make keeps the model consistent for any view.
+    void ModelZgodnyZWidokami() {
+        ModelDrzewa model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        DrzewoPrzepisow d;
+        const int zupy = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Zupy"), 0);
+        d.Dodaj(zupy, QStringLiteral("Barszcz"), 1);
+        const int obiady = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Obiady"), 0);
+        d.Sortuj();
+        model.Ustaw(std::move(d));
+        const QPersistentModelIndex trzymany = model.Indeks(zupy);
+        const int kremy = model.Dodaj(zupy, QStringLiteral("Kremy"), 0);
+        model.SortujDzieci(zupy);
+        QCOMPARE(model.index(0, 0, model.Indeks(zupy)).data().toString(), QStringLiteral("Kremy"));
+        model.ZmienTekst(zupy, QStringLiteral("Ala"));
+        model.SortujDzieci(-1);
+        QCOMPARE(trzymany.row(), 0); // Ala now comes before Obiady
+        model.Przenies(kremy, obiady);
+        model.SortujDzieci(obiady);
+        model.Przenies(kremy, -1);
+        model.SortujDzieci(-1);
+        QCOMPARE(model.rowCount(), 3);
+        model.Usun(zupy);
+        QVERIFY(!trzymany.isValid());
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.Wezel(model.index(1, 0)), obiady);
     }
 
     void WygladWiersza() {
