@@ -1,5 +1,6 @@
 #include "okno/PanelLewyGlowny.h"
 
+#include "drzewo/WidokDrzewa.h"
 #include "kontrolki/TGradientPanel.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/IkonyProgramu.h"
@@ -7,13 +8,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodzic) {
@@ -34,19 +33,8 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
     ukladPaska->setContentsMargins(3, 3, 3, 3);
     ukladPaska->addWidget(tbLewy);
 
-    Drzewo = new QTreeWidget(this);
-    Drzewo->setObjectName(QStringLiteral("Drzewo"));
+    Drzewo = new WidokDrzewa(this);
     Drzewo->setAccessibleName(QString::fromUtf16(u"Drzewo przepisów"));
-    Drzewo->setHeaderHidden(true);
-    Drzewo->setColumnCount(1);
-    Drzewo->setIndentation(19);
-    Drzewo->setFrameShape(QFrame::NoFrame);
-    Drzewo->setIconSize(QSize(16, 16));
-    Drzewo->setRootIsDecorated(true);
-    Drzewo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Drzewo->setContextMenuPolicy(Qt::CustomContextMenu);
-    Drzewo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Drzewo->header()->setStretchLastSection(true);
 
     PopupDrzewo = new QMenu(this);
     PopupDrzewo->setObjectName(QStringLiteral("PopupDrzewo"));

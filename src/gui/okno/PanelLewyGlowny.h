@@ -9,8 +9,8 @@ class QMenu;
 class QProgressBar;
 class QScrollArea;
 class QToolButton;
-class QTreeWidget;
 class TGradientPanel;
+class WidokDrzewa;
 
 // The left column: the tree toolbar, the category tree with the panels that cover it (the
 // empty-cookbook text and the tag help), and the status line.
@@ -21,7 +21,7 @@ public:
 
     TGradientPanel* pnlToolbarLewy;
     PasekAkcji* tbLewy;
-    QTreeWidget* Drzewo;
+    WidokDrzewa* Drzewo;
     TGradientPanel* pnlDrzewoInfo;
     QLabel* LbDrzewoInfo;
     QWidget* pnlDrzewoPomoc;

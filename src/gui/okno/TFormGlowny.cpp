@@ -2,6 +2,9 @@
 
 #include "Platforma.h"
 #include "dialogi/TFormInfo.h"
+#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/TTreeHelper.h"
+#include "drzewo/WidokDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
 #include "edytor/PanelPrzepisu.h"
 #include "kontrolki/NazwyDostepnosci.h"
@@ -32,7 +35,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,6 +78,7 @@ void TFormGlowny::UtworzUklad() {
     splVDrzewo_->addWidget(PanelPrawy_);
     splVDrzewo_->setStretchFactor(1, 1);
     splVDrzewo_->setSizes({305, 949 - 305 - 6});
+    Drzewo_ = new KontrolerDrzewa(*this, *aclDrzewo_, *PanelLewy_, *PanelPrawy_);
 
     auto* uklad = new QVBoxLayout(srodek);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -160,8 +163,7 @@ void TFormGlowny::PierwszePokazanie() {
     Konfig_ = std::make_unique<TKonfig>();
     Ustawienia_->Wczytaj();
     UstawZmieniony(false);
-    OdswiezInfo();
-    PokazPrawyPanel();
+    WczytajDrzewo(QString(), false, false, false, false);
     Proporcje_->RememberAll();
 }
 
@@ -178,6 +180,7 @@ void TFormGlowny::PodzialPrzesuniety(QWidget* panel) {
 
 void TFormGlowny::UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo) {
     FormNazwa_ = formNazwa;
+    Drzewo_->UstawFormNazwa(formNazwa);
     FormInfo_ = formInfo;
 }
 
@@ -201,6 +204,12 @@ void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
 void TFormGlowny::BtnAboutClick() {
     if (FormInfo_)
         FormInfo_->exec();
+}
+
+void TFormGlowny::WczytajDrzewo(const QString& fraza, bool, bool, bool, bool,
+                                FiltrPrzepisow* filtr) {
+    // The filter carries the search flags; the tree only keeps what it accepts.
+    Drzewo_->WczytajDrzewo(fraza, filtr);
 }
 
 void TFormGlowny::PokazInfoDrzewa(const QString& tekst, bool pomoc) {
@@ -242,13 +251,14 @@ void TFormGlowny::OdswiezInfo() {
 }
 
 void TFormGlowny::PokazPrawyPanel() {
-    QTreeWidget* drzewo = PanelLewy_->Drzewo;
-    QTreeWidgetItem* wybrany = drzewo->topLevelItemCount() > 0 ? drzewo->currentItem() : nullptr;
+    QString klucz;
+    QString nazwa;
+    Drzewo_->KluczWybranego(klucz, nazwa);
     int rodzaj = 0;
-    if (wybrany) {
-        rodzaj = wybrany->data(0, Qt::UserRole).toInt() == 1 ? 1 : 2;
+    if (!klucz.isEmpty()) {
+        rodzaj = Drzewo_->PomocnikDrzewa().RodzajWezla(Drzewo_->Wybrany()) == 1 ? 1 : 2;
         if (rodzaj == 2)
-            PanelPrawy_->lbWybranaKategoria->setText(wybrany->text(0));
+            PanelPrawy_->lbWybranaKategoria->setText(nazwa);
     }
     if (TrybCzytania) {
         PanelPrawy_->pnlPrawyPuste->hide();

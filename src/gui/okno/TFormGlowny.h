@@ -6,6 +6,8 @@
 
 class AkcjeGlowne;
 class EdytorPrzepisu;
+class FiltrPrzepisow;
+class KontrolerDrzewa;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
@@ -57,6 +59,10 @@ public:
     // A recipe or a category (relative paths, native separators, no "*kat*") was renamed or
     // moved: the editor's key follows it so pending edits are saved at the new place.
     void SciezkaZmieniona(const QString& staraSciezka, const QString& nowaSciezka);
+    // Rebuilds the tree; an empty phrase means unfiltered, a filter keeps what it accepts.
+    void WczytajDrzewo(const QString& fraza, bool wNazwach, bool wPrzepisach, bool wSkladnikach,
+                       bool wZrodlach, FiltrPrzepisow* filtr = nullptr);
+    KontrolerDrzewa& Drzewo() const { return *Drzewo_; }
     void PokazInfoDrzewa(const QString& tekst, bool pomoc);
     void OdswiezInfo();
     void PokazPrawyPanel();
@@ -115,6 +121,7 @@ private:
     PanelLewyGlowny* PanelLewy_ = nullptr;
     PanelPrawy* PanelPrawy_ = nullptr;
     EdytorPrzepisu* edytor_ = nullptr;
+    KontrolerDrzewa* Drzewo_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TKonfig> Konfig_;
     std::unique_ptr<TPercentResizer> Proporcje_;

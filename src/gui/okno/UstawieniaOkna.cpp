@@ -1,5 +1,7 @@
 #include "okno/UstawieniaOkna.h"
 
+#include "drzewo/WidokDrzewa.h"
+
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
 #include "dialogi/TfrmUstawienia.h"
@@ -19,8 +21,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include <array>
 
@@ -194,13 +194,8 @@ int UstawieniaOkna::WysokoscElementuDrzewa() const {
 }
 
 void UstawieniaOkna::UstawWysokoscElementuDrzewa(int wysokosc) {
-    // Every row of the tree is one height: the items carry it as their size hint.
     wysokoscElementu_ = wysokosc;
-    QTreeWidget* drzewo = okno_.PanelLewy_->Drzewo;
-    drzewo->setUniformRowHeights(true);
-    drzewo->setProperty("WysokoscElementu", wysokosc);
-    for (QTreeWidgetItemIterator it(drzewo); *it; ++it)
-        (*it)->setSizeHint(0, QSize(-1, wysokosc));
+    okno_.PanelLewy_->Drzewo->UstawWysokoscElementu(wysokosc);
 }
 
 QFont UstawieniaOkna::CzcionkaDrzewa() const {
@@ -208,7 +203,7 @@ QFont UstawieniaOkna::CzcionkaDrzewa() const {
 }
 
 void UstawieniaOkna::UstawCzcionkeDrzewa(const QFont& czcionka) {
-    okno_.PanelLewy_->Drzewo->setFont(czcionka);
+    okno_.PanelLewy_->Drzewo->UstawCzcionke(czcionka);
 }
 
 QFont UstawieniaOkna::CzcionkaPrzepisu() const {

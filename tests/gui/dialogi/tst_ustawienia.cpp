@@ -26,7 +26,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include "drzewo/WidokDrzewa.h"
 #include <QtTest>
 
 #include <memory>
@@ -227,7 +229,7 @@ private Q_SLOTS:
         wybrana.setPixelSize(21);
         wybrana.setItalic(true);
         d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(wybrana); };
-        QTreeWidget* drzewo = p.Znajdz<QTreeWidget>("Drzewo");
+        QTreeView* drzewo = p.Znajdz<QTreeView>("Drzewo");
         const QFont drzewaPrzed = drzewo->font();
 
         d.show();
@@ -442,13 +444,14 @@ private Q_SLOTS:
         Program p;
         QCOMPARE(ZmieniaczKolorow().KolorBazowy(1), zielony);
         QVERIFY(p.dialog->cbKolorWyroznienia->isChecked());
-        QTreeWidget* drzewo = p.Znajdz<QTreeWidget>("Drzewo");
+        QTreeView* drzewo = p.Znajdz<QTreeView>("Drzewo");
         QCOMPARE(drzewo->font().family(), QStringLiteral("DejaVu Sans Mono"));
         QCOMPARE(drzewo->font().pixelSize(), 17);
         QVERIFY(drzewo->font().bold());
         QVERIFY(p.Znajdz<QCheckBox>("ChWZrodlach")->isChecked());
         // The tree item height and the import option take effect at start-up too.
         QCOMPARE(p.okno->Ustawienia().WysokoscElementuDrzewa(), 33);
+        QCOMPARE(p.Znajdz<WidokDrzewa>("Drzewo")->WysokoscElementu(), 33);
         QVERIFY(!p.okno->Konfig()->DodawajGwiazdke);
         QVERIFY(komunikaty.Pokazane.isEmpty());
     }

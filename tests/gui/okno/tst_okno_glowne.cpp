@@ -20,7 +20,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(Znajdz<QPlainTextEdit>(&okno, "Tresc")->isReadOnly());
         for (const char* pole : {"IlePorcji", "IleKalorii", "Zrodlo"})
             QVERIFY2(Znajdz<QLineEdit>(&okno, pole)->isReadOnly(), pole);
-        QVERIFY(!Znajdz<QTreeWidget>(&okno, "Drzewo")->dragEnabled());
+        QVERIFY(!Znajdz<QTreeView>(&okno, "Drzewo")->dragEnabled());
 
         // The modified flag never turns on, whatever the editor reports.
         QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));

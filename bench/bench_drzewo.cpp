@@ -1,0 +1,221 @@
+// The tree at the size of a big cookbook: the scan against find(1), the view's model, expanding
+// everything, the memory it takes and one selection change. Point TP_KSIAZKA at a data root
+// holding a generated "Przepisy" to reuse it; otherwise one is generated in a temporary folder.
+#include "GeneratorKsiazki.h"
+#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
+#include "drzewo/WidokDrzewa.h"
+#include "okno/TFormGlowny.h"
+#include "przepisy/SkanowanieDrzewa.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <utility>
+
+#include <unistd.h>
+
+namespace {
+
+QApplication& Aplikacja() {
+    static QApplication* aplikacja = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nazwa[] = "bench_tp";
+        static char* argv[] = {nazwa, nullptr};
+        return new QApplication(argc, argv); // lives to the end of the process
+    }();
+    return *aplikacja;
+}
+
+struct Ksiazka {
+    QTemporaryDir Tymczasowy;
+    QString Dane;          // data root holding "Przepisy"
+    QString Przepisy;      // ends with a separator
+    QString ZDziesiecioma; // item key of the recipe with ten photos
+};
+
+const Ksiazka& Dane() {
+    static std::unique_ptr<Ksiazka> k = [] {
+        auto w = std::make_unique<Ksiazka>();
+        w->Dane = qEnvironmentVariable("TP_KSIAZKA");
+        if (w->Dane.isEmpty()) {
+            w->Dane = w->Tymczasowy.filePath(QStringLiteral("ksiazka"));
+            QDir().mkpath(w->Dane);
+            w->ZDziesiecioma = GenerujKsiazke(w->Dane);
+        }
+        w->Przepisy = QDir(w->Dane).filePath(QStringLiteral("Przepisy")) + QDir::separator();
+        if (w->ZDziesiecioma.isEmpty()) {
+            // Only the recipe with ten photos has a ninth numbered one.
+            const QString dziewiate = QStringLiteral("_!picId!9.jpg");
+            QDirIterator it(w->Przepisy, {QLatin1Char('*') + dziewiate}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            if (it.hasNext()) {
+                const QString plik = QDir::toNativeSeparators(it.next());
+                w->ZDziesiecioma = plik.mid(w->Przepisy.size(),
+                                            plik.size() - w->Przepisy.size() - dziewiate.size());
+            }
+        }
+        return w;
+    }();
+    return *k;
+}
+
+double Sekundy(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
+}
+
+double PamiecMB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pola = statm.readAll().split(' ');
+    return pola.size() > 1 ? static_cast<double>(pola[1].toLongLong()) *
+                                 static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+                           : 0;
+}
+
+DrzewoPrzepisow Skanuj() {
+    DrzewoPrzepisow d;
+    WczytajDrzewo(d, Dane().Przepisy);
+    return d;
+}
+
+std::unique_ptr<WidokDrzewa> NowyWidok() {
+    auto widok = std::make_unique<WidokDrzewa>();
+    widok->resize(305, 600);
+    widok->show();
+    QApplication::processEvents();
+    return widok;
+}
+
+// First, while the process is still small: what the tree, its model and its view take with
+// every category open.
+void BM_DrzewoPamiec(benchmark::State& stan) {
+    Aplikacja();
+    Dane();
+    for (auto _ : stan) {
+        const double przed = PamiecMB();
+        auto widok = NowyWidok();
+        widok->Model()->Ustaw(Skanuj());
+        widok->expandAll();
+        widok->grab();
+        stan.counters["pamiec_MB"] = PamiecMB() - przed;
+    }
+}
+BENCHMARK(BM_DrzewoPamiec)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DrzewoSkanWzgledemFind(benchmark::State& stan) {
+    const QString korzen = Dane().Przepisy;
+    auto find = [&] {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(QStringLiteral("find"), {korzen, QStringLiteral("-name"), QStringLiteral("*.txt")});
+        p.waitForFinished(-1);
+    };
+    find(); // both measured with the folders in the cache
+    double skan = 0, przeszukanie = 0;
+    for (auto _ : stan) {
+        QElapsedTimer t;
+        t.start();
+        DrzewoPrzepisow d = Skanuj();
+        const double s = Sekundy(t);
+        benchmark::DoNotOptimize(d);
+        t.restart();
+        find();
+        przeszukanie += Sekundy(t);
+        skan += s;
+        stan.SetIterationTime(s);
+    }
+    const double n = static_cast<double>(stan.iterations());
+    stan.counters["skan_s"] = skan / n;
+    stan.counters["find_s"] = przeszukanie / n;
+    stan.counters["stosunek"] = skan / przeszukanie;
+}
+BENCHMARK(BM_DrzewoSkanWzgledemFind)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From the scanned tree to the first rows on screen, the first node selected.
+void BM_DrzewoModelIPierwszeWiersze(benchmark::State& stan) {
+    Aplikacja();
+    auto widok = NowyWidok();
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        DrzewoPrzepisow d = Skanuj();
+        stan.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        widok->Model()->Ustaw(std::move(d));
+        widok->selectionModel()->setCurrentIndex(widok->Model()->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect);
+        benchmark::DoNotOptimize(widok->grab());
+        stan.SetIterationTime(Sekundy(t));
+    }
+}
+BENCHMARK(BM_DrzewoModelIPierwszeWiersze)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DrzewoRozwinWszystko(benchmark::State& stan) {
+    Aplikacja();
+    auto widok = NowyWidok();
+    widok->Model()->Ustaw(Skanuj());
+    for (auto _ : stan) {
+        QElapsedTimer t;
+        t.start();
+        widok->expandAll();
+        benchmark::DoNotOptimize(widok->grab());
+        stan.SetIterationTime(Sekundy(t));
+        widok->collapseAll();
+    }
+}
+BENCHMARK(BM_DrzewoRozwinWszystko)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The tree's side of selecting the recipe with ten photos in the real window, until the
+// window has repainted: selection, the question about edits, the editor opened, the panels.
+void BM_DrzewoWyborPrzepisuZDziesiecioma(benchmark::State& stan) {
+    Aplikacja();
+    const Ksiazka& k = Dane();
+    QTemporaryDir dom;
+    const QString dane = dom.filePath(QStringLiteral("dane"));
+    QDir().mkpath(dane + QStringLiteral("/Tarvel Przepisy"));
+    QFile::link(QDir(k.Dane).filePath(QStringLiteral("Przepisy")),
+                dane + QStringLiteral("/Tarvel Przepisy/Przepisy"));
+    qputenv("XDG_DATA_HOME", dane.toUtf8());
+    qputenv("XDG_CONFIG_HOME", dom.filePath(QStringLiteral("konfiguracja")).toUtf8());
+    TFormGlowny okno;
+    okno.show(); // builds the whole tree
+    QApplication::processEvents();
+    KontrolerDrzewa& drzewo = okno.Drzewo();
+    const int cel = drzewo.Model().Drzewo().ZnajdzSciezke(k.ZDziesiecioma, WezelPrzepis);
+    if (cel < 0) {
+        stan.SkipWithError("no recipe with ten photos");
+        return;
+    }
+    const int inny = drzewo.Model().Drzewo().Dzieci(DrzewoPrzepisow::Korzen).front();
+    for (auto _ : stan) {
+        drzewo.Wybierz(inny);
+        okno.repaint();
+        QElapsedTimer t;
+        t.start();
+        drzewo.Wybierz(cel);
+        okno.repaint();
+        stan.SetIterationTime(Sekundy(t));
+    }
+}
+BENCHMARK(BM_DrzewoWyborPrzepisuZDziesiecioma)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

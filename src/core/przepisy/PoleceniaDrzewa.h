@@ -1,0 +1,68 @@
+#pragma once
+
+#include "przepisy/DrzewoPrzepisow.h"
+#include "ustawienia/FolderyDanych.h"
+
+#include <QString>
+
+// The disk side of the tree's commands. Paths are relative to the recipe folder with
+// native separators, without a trailing one; an empty category path is the recipe folder
+// itself. Each operation returns the text to show when it failed, or an empty text; after a
+// failure nothing has changed on disk.
+
+namespace TekstyDrzewa {
+inline const QString NazwaPusta = QString::fromUtf16(u"Nazwa nie może być pusta!");
+inline const QString NazwaZKropek =
+    QString::fromUtf16(u"Nazwa nie może składać się wyłącznie z kropek i spacji!");
+inline const QString KategoriaIstnieje =
+    QString::fromUtf16(u"Istnieje już taka kategoria! Wybierz inną nazwę.");
+inline const QString PrzepisIstnieje =
+    QString::fromUtf16(u"W tej kategorii istnieje już taki przepis! Wybierz inną nazwę.");
+inline const QString BladZmianyPrzepisu = QString::fromUtf16(
+    u"Błąd podczas zmiany nazwy! Sprawdź poprawność nazwy lub zabezpieczenia pliku.");
+inline const QString BladZmianyKategorii = QString::fromUtf16(
+    u"Błąd podczas zmiany nazwy! Sprawdź poprawność nazwy lub zabezpieczenia pliku/katalogu.");
+inline const QString BladUsunieciaKategorii =
+    QString::fromUtf16(u"Nie udało się usunąć kategorii! Sprawdź czy w katalogu nie znajdują się "
+                       u"jakieś pliki (musi być pusty).");
+inline const QString BladUtworzeniaKategorii = QString::fromUtf16(
+    u"Nie udało się utworzyć kategorii! Sprawdź poprawność nazwy lub zabezpieczenia katalogu.");
+inline const QString BladUtworzeniaPrzepisu = QString::fromUtf16(
+    u"Nie udało się utworzyć przepisu! Sprawdź poprawność nazwy lub zabezpieczenia katalogu.");
+inline const QString BladUsunieciaPrzepisu =
+    QString::fromUtf16(u"Nie udało się usunąć przepisu! Sprawdź zabezpieczenia pliku.");
+inline const QString BladUsunieciaZdjec =
+    QString::fromUtf16(u"Przepis usunięto, ale nie udało się usunąć wszystkich jego zdjęć.");
+inline const QString BladPrzeniesienia = QString::fromUtf16(u"Błąd! Nie można przenieść elementu.");
+} // namespace TekstyDrzewa
+
+// The name typed in the dialog, trimmed; the error text when it cannot name a category or
+// recipe (empty, a forbidden character, or only dots and blanks, which would address a
+// folder above).
+QString SprawdzNazwe(const QString& nazwa);
+
+// Relative path of a child of the category (empty category: the top level).
+QString SciezkaDziecka(const QString& kategoria, const QString& nazwa);
+
+// A new category folder (one level).
+QString UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
+// A new, empty recipe file in the category.
+QString UtworzPrzepis(const QString& kategoria, const QString& nazwa,
+                      const QString& folderPrzepisow = FolderPrzepisow);
+
+// Renames the recipe's file and its photos (all or nothing). A name differing only in
+// letter case is allowed where the file system tells cases apart.
+QString ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const QString& nowa,
+                           const QString& folderPrzepisow = FolderPrzepisow);
+QString ZmienNazweKategorii(const QString& kategoria, const QString& stara, const QString& nowa,
+                            const QString& folderPrzepisow = FolderPrzepisow);
+
+// Deletes exactly this recipe's file and its own photos.
+QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow = FolderPrzepisow);
+// Deletes the category folder, which must be empty. A folder already gone is no failure.
+QString UsunKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
+
+// Moves the node's file or folder below the target category (-1: the top level). Throws
+// BladOperacji with the system's text on failure. Returns the node's new relative path.
+QString PrzeniesNaDysku(const DrzewoPrzepisow& drzewo, int zrodlo, int cel,
+                        const QString& folderPrzepisow = FolderPrzepisow);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class KontrolerDrzewa;
+class QAction;
+
+// The commands that change the cookbook from the tree: new categories and recipes, rename,
+// delete and one level up. Each does its disk step first and changes the tree only when it
+// succeeded; a refusal is shown and changes nothing.
+class KomendyDrzewa : public QObject {
+    Q_OBJECT
+public:
+    explicit KomendyDrzewa(KontrolerDrzewa& kontroler);
+
+    void acNowaKategoriaGlownaExecute();
+    void acNowaKategoriaExecute();
+    void acNowyPrzepisExecute();
+    void acZmienNazweExecute();
+    void acUsunWybranyPrzepisExecute();
+    void acUsunWybranaKategorieExecute();
+    void acPrzeniesPoziomWyzejExecute();
+
+private:
+    // Shows the name dialog with the text; true and the trimmed name after OK.
+    bool ZapytajONazwe(const QString& tekst, QString& nazwa);
+    static bool Blad(const QString& tekst);
+    bool Wolno(const QAction* akcja) const;
+
+    KontrolerDrzewa& kontroler_;
+};

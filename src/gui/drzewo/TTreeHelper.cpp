@@ -1,0 +1,116 @@
+#include "drzewo/TTreeHelper.h"
+
+#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
+#include "drzewo/WidokDrzewa.h"
+#include "okno/TFormGlowny.h"
+#include "przepisy/PoleceniaDrzewa.h"
+#include "przepisy/RegulyDrzewa.h"
+#include "teksty/BladOperacji.h"
+#include "teksty/Komunikaty.h"
+
+#include <QDir>
+#include <QTimer>
+
+TTreeHelper::TTreeHelper(KontrolerDrzewa& kontroler)
+    : Widok(&kontroler.Widok()), kontroler_(kontroler) {
+    Zegar = new QTimer(this);
+    Zegar->setInterval(1000);
+    connect(Zegar, &QTimer::timeout, this, &TTreeHelper::RozwinWezelNad);
+    Widok->OnPrzeciagaj = [this](const QPoint& p) {
+        bool akceptuj = false;
+        Przeciagaj(p, akceptuj);
+        return akceptuj;
+    };
+    Widok->OnUpusc = [this](const QPoint& p) { Upusc(p); };
+    Widok->OnKoniecPrzeciagania = [this] { KoniecPrzeciagania(); };
+}
+
+TTreeHelper::~TTreeHelper() {
+    if (!Widok)
+        return;
+    Widok->OnPrzeciagaj = {};
+    Widok->OnUpusc = {};
+    Widok->OnKoniecPrzeciagania = {};
+}
+
+QString TTreeHelper::SciezkaWezla(int wezel) const {
+    return wezel < 0 ? QString()
+                     : kontroler_.Model().Drzewo().SciezkaWezla(wezel, QDir::separator());
+}
+
+int TTreeHelper::RodzajWezla(int wezel) const {
+    return ::RodzajWezla(kontroler_.Model().Drzewo(), wezel);
+}
+
+bool TTreeHelper::JestWewnatrz(int wezel, int przodek) const {
+    return ::JestWewnatrz(kontroler_.Model().Drzewo(), wezel, przodek);
+}
+
+bool TTreeHelper::MoznaUpuscic(int zrodlo, int& cel) const {
+    return ::MoznaUpuscic(kontroler_.Model().Drzewo(), zrodlo, cel);
+}
+
+void TTreeHelper::Przeciagaj(const QPoint& punkt, bool& akceptuj) {
+    // A drop from elsewhere, or in read-only mode, is never taken.
+    int cel = Widok->WezelPod(punkt);
+    akceptuj = !kontroler_.TylkoOdczyt() && MoznaUpuscic(kontroler_.Wybrany(), cel);
+    const bool zwinietaKategoria =
+        cel >= 0 && RodzajWezla(cel) == 0 && !Widok->isExpanded(kontroler_.Model().Indeks(cel));
+    if (zwinietaKategoria) {
+        if (cel == WezelNad)
+            return;
+        Zegar->stop();
+        WezelNad = cel;
+        Zegar->start();
+        return;
+    }
+    Zegar->stop();
+    WezelNad = -1;
+}
+
+void TTreeHelper::RozwinWezelNad() {
+    Zegar->stop();
+    if (WezelNad >= 0)
+        Widok->expand(kontroler_.Model().Indeks(WezelNad));
+    WezelNad = -1;
+}
+
+void TTreeHelper::KoniecPrzeciagania() {
+    Zegar->stop();
+    WezelNad = -1;
+}
+
+void TTreeHelper::Upusc(const QPoint& punkt) {
+    KoniecPrzeciagania();
+    if (kontroler_.TylkoOdczyt())
+        return;
+    const int zrodlo = kontroler_.Wybrany();
+    int cel = Widok->WezelPod(punkt);
+    if (MoznaUpuscic(zrodlo, cel))
+        PrzeniesWezel(zrodlo, cel);
+}
+
+void TTreeHelper::PrzeniesWezel(int zrodlo, int cel) {
+    ModelDrzewa& model = kontroler_.Model();
+    const QString stara = SciezkaWezla(zrodlo);
+    QString nowa;
+    try {
+        nowa = PrzeniesNaDysku(model.Drzewo(), zrodlo, cel);
+    } catch (const BladOperacji& blad) {
+        Komunikat(rkBlad, blad.Tekst().isEmpty() ? TekstyDrzewa::BladPrzeniesienia : blad.Tekst(),
+                  QStringLiteral("Błąd"));
+        return;
+    } catch (...) {
+        Komunikat(rkBlad, TekstyDrzewa::BladPrzeniesienia, QStringLiteral("Błąd"));
+        return;
+    }
+    // Pending edits of a recipe that moved (or lies in a moved category) follow it.
+    kontroler_.Okno().SciezkaZmieniona(stara, nowa);
+    model.Przenies(zrodlo, cel);
+    model.SortujDzieci(cel);
+    if (cel >= 0)
+        Widok->expand(model.Indeks(cel));
+    kontroler_.Wybierz(zrodlo);
+    Widok->viewport()->update();
+}

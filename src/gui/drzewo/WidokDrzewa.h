@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QTreeView>
+
+#include <functional>
+
+class DelegatDrzewa;
+class ModelDrzewa;
+
+// The category tree: read-only rows drawn by DelegatDrzewa over ModelDrzewa, the selection
+// visible without focus, one indent of 19 px. Right clicks, F2, Delete and drops are handed
+// to whoever runs the tree's commands.
+class WidokDrzewa : public QTreeView {
+    Q_OBJECT
+public:
+    explicit WidokDrzewa(QWidget* rodzic = nullptr);
+
+    ModelDrzewa* Model() const { return model_; }
+    DelegatDrzewa* Delegat() const { return delegat_; }
+
+    void UstawCzcionke(const QFont& czcionka);
+    void UstawWysokoscElementu(int wysokosc);
+    int WysokoscElementu() const;
+
+    // The selected node, or -1.
+    int WezelWybrany() const;
+    // The node at a point of the viewport, or -1.
+    int WezelPod(const QPoint& punkt) const;
+    // The row under the mouse, drawn hot.
+    QModelIndex Goracy() const { return goracy_; }
+
+    // The format of a dragged node.
+    static const QString TypPrzeciagania;
+
+    // Drag over a point: may the dragged node be dropped there?
+    std::function<bool(const QPoint&)> OnPrzeciagaj;
+    std::function<void(const QPoint&)> OnUpusc;
+    // The drag left the tree or ended.
+    std::function<void()> OnKoniecPrzeciagania;
+
+Q_SIGNALS:
+    // A right click, before the context menu opens; -1 for empty space.
+    void PrawyKlik(int wezel);
+    void KlawiszZmienNazwe();
+    void KlawiszUsun();
+
+protected:
+    void drawRow(QPainter* p, const QStyleOptionViewItem& opcje,
+                 const QModelIndex& indeks) const override;
+    void drawBranches(QPainter* p, const QRect& r, const QModelIndex& indeks) const override;
+    void mousePressEvent(QMouseEvent* zdarzenie) override;
+    void mouseMoveEvent(QMouseEvent* zdarzenie) override;
+    void leaveEvent(QEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void startDrag(Qt::DropActions akcje) override;
+    void dragEnterEvent(QDragEnterEvent* zdarzenie) override;
+    void dragMoveEvent(QDragMoveEvent* zdarzenie) override;
+    void dragLeaveEvent(QDragLeaveEvent* zdarzenie) override;
+    void dropEvent(QDropEvent* zdarzenie) override;
+
+private:
+    void UstawGoracy(const QModelIndex& indeks);
+
+    ModelDrzewa* model_;
+    DelegatDrzewa* delegat_;
+    QPersistentModelIndex goracy_;
+};

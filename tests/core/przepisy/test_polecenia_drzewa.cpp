@@ -1,0 +1,260 @@
+#include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PlikPrzepisu.h"
+#include "przepisy/PoleceniaDrzewa.h"
+#include "przepisy/RegulyDrzewa.h"
+#include "teksty/BladOperacji.h"
+#include "teksty/PoprawnaNazwa.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Zupy/ { Kremy/ { Pomidorowa }, Barszcz }, Obiady/ { Schabowy }, Luzny
+struct MaleDrzewo {
+    DrzewoPrzepisow d;
+    int Zupy = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Zupy"), WezelKategoria);
+    int Kremy = d.Dodaj(Zupy, QStringLiteral("Kremy"), WezelKategoria);
+    int Pomidorowa = d.Dodaj(Kremy, QStringLiteral("Pomidorowa"), WezelPrzepis);
+    int Barszcz = d.Dodaj(Zupy, QStringLiteral("Barszcz"), WezelPrzepis);
+    int Obiady = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Obiady"), WezelKategoria);
+    int Schabowy = d.Dodaj(Obiady, QStringLiteral("Schabowy"), WezelPrzepis);
+    int Luzny = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Luzny"), WezelPrzepis);
+};
+
+TEST(RegulyDrzewa, GdzieMoznaUpuscic) {
+    MaleDrzewo t;
+    const int brak = -1;
+    const struct {
+        int zrodlo, cel;
+        bool wolno;
+        int celPo; // the target as the rule leaves it
+    } przypadki[] = {
+        {t.Zupy, t.Kremy, false, t.Kremy},        // into its own descendant
+        {t.Zupy, t.Pomidorowa, false, t.Kremy},   // a recipe inside the source stands for Kremy
+        {t.Kremy, t.Zupy, false, t.Zupy},         // already its parent
+        {t.Kremy, t.Barszcz, false, t.Zupy},      // a recipe of the own parent
+        {t.Kremy, t.Obiady, true, t.Obiady},      // category into category
+        {t.Kremy, t.Schabowy, true, t.Obiady},    // onto a recipe: into its category
+        {t.Pomidorowa, t.Barszcz, true, t.Zupy},  // recipe one level up through a sibling
+        {t.Barszcz, t.Pomidorowa, true, t.Kremy}, // recipe one level down
+        {t.Barszcz, t.Luzny, true, brak},         // onto a top-level recipe: to the top
+        {t.Luzny, t.Barszcz, true, t.Zupy},       // a top-level recipe into a category
+        {t.Zupy, t.Luzny, false, brak},           // already at the top
+        {t.Pomidorowa, t.Pomidorowa, false, t.Pomidorowa},
+        {t.Pomidorowa, brak, false, brak}, // no target under the mouse
+        {brak, t.Zupy, false, t.Zupy},     // nothing dragged
+    };
+    for (const auto& p : przypadki) {
+        int cel = p.cel;
+        EXPECT_EQ(MoznaUpuscic(t.d, p.zrodlo, cel), p.wolno) << p.zrodlo << " -> " << p.cel;
+        EXPECT_EQ(cel, p.celPo) << p.zrodlo << " -> " << p.cel;
+    }
+}
+
+TEST(RegulyDrzewa, WezlyISciezki) {
+    MaleDrzewo t;
+    EXPECT_EQ(RodzajWezla(t.d, t.Zupy), 0);
+    EXPECT_EQ(RodzajWezla(t.d, t.Luzny), 1);
+    EXPECT_EQ(RodzajWezla(t.d, -1), -1);
+    EXPECT_TRUE(JestWewnatrz(t.d, t.Pomidorowa, t.Zupy));
+    EXPECT_FALSE(JestWewnatrz(t.d, t.Zupy, t.Zupy)); // a node is not its own ancestor
+    EXPECT_FALSE(JestWewnatrz(t.d, t.Zupy, t.Pomidorowa));
+    EXPECT_FALSE(JestWewnatrz(t.d, -1, t.Zupy));
+    EXPECT_FALSE(JestWewnatrz(t.d, t.Zupy, -1));
+    EXPECT_EQ(SciezkaRodzica(t.d, t.Pomidorowa), QStringLiteral("Zupy >> Kremy"));
+    EXPECT_EQ(SciezkaRodzica(t.d, t.Barszcz), QStringLiteral("Zupy"));
+    EXPECT_EQ(SciezkaRodzica(t.d, t.Zupy), QString());
+    EXPECT_EQ(SciezkaRodzica(t.d, -1), QString());
+    EXPECT_EQ(t.d.Klucz(t.Pomidorowa), QStringLiteral("Zupy") + QDir::separator() +
+                                           QStringLiteral("Kremy") + QDir::separator() +
+                                           QStringLiteral("Pomidorowa"));
+}
+
+TEST(RegulyDrzewa, KtorePoleceniaWolno) {
+    MaleDrzewo t;
+    DrzewoPrzepisow pusty;
+    // ZmienNazwe, NowyPrzepis, UsunPrzepis, NowaKategoria, UsunKategorie, PoziomWyzej, Glowna
+    const struct {
+        const DrzewoPrzepisow* d;
+        int wybrany;
+        bool tylkoOdczyt;
+        StanAkcjiDrzewa stan;
+    } przypadki[] = {
+        {&pusty, -1, false, {false, false, false, true, false, false, true}},
+        {&pusty, -1, true, {false, false, false, false, false, false, false}},
+        {&t.d, -1, false, {false, false, false, true, false, false, true}},
+        {&t.d, t.Zupy, false, {true, true, false, true, true, false, true}},
+        {&t.d, t.Kremy, false, {true, true, false, true, true, true, true}},
+        {&t.d, t.Pomidorowa, false, {true, false, true, false, false, true, true}},
+        // A recipe right below a top-level category never moves to the top level.
+        {&t.d, t.Barszcz, false, {true, false, true, false, false, false, true}},
+        {&t.d, t.Luzny, false, {true, false, true, false, false, false, true}},
+        {&t.d, t.Kremy, true, {false, false, false, false, false, false, false}},
+        {&t.d, -1, true, {false, false, false, false, false, false, false}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(OdswiezAkcje(*p.d, p.wybrany, p.tylkoOdczyt), p.stan)
+            << p.wybrany << " " << p.tylkoOdczyt;
+}
+
+class PoleceniaNaDysku : public ::testing::Test {
+protected:
+    QString Korzen() const { return dir_.path() + QLatin1Char('/'); }
+    void Plik(const QString& wzgledna, const QByteArray& tresc = "x") {
+        const QString pelna = Korzen() + wzgledna;
+        QDir().mkpath(pelna.left(pelna.lastIndexOf(QLatin1Char('/'))));
+        QFile f(pelna);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    bool Jest(const QString& wzgledna) const { return QFileInfo::exists(Korzen() + wzgledna); }
+    QStringList Pliki(const QString& folder) const {
+        return QDir(Korzen() + folder)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir dir_;
+    const QString dluga = QString(300, QLatin1Char('d')); // longer than a file name may be
+};
+
+TEST(SprawdzanieNazwy, NazwyKtoreWskazalybyInnyFolder) {
+    const struct {
+        const char16_t* nazwa;
+        const QString& blad;
+    } przypadki[] = {
+        {u"", TekstyDrzewa::NazwaPusta},      {u".", TekstyDrzewa::NazwaZKropek},
+        {u"..", TekstyDrzewa::NazwaZKropek},  {u"...", TekstyDrzewa::NazwaZKropek},
+        {u". .", TekstyDrzewa::NazwaZKropek},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(SprawdzNazwe(QString::fromUtf16(p.nazwa)), p.blad);
+    EXPECT_EQ(SprawdzNazwe(QStringLiteral("a/b")), TekstBlednejNazwy());
+    for (const char16_t* dobra : {u"Zupy", u".ukryta", u"a.b", u"Łosoś ..."})
+        EXPECT_EQ(SprawdzNazwe(QString::fromUtf16(dobra)), QString());
+}
+
+TEST_F(PoleceniaNaDysku, NowaKategoriaINowyPrzepis) {
+    EXPECT_EQ(UtworzKategorie(QStringLiteral("Zupy"), Korzen()), QString());
+    EXPECT_TRUE(QFileInfo(Korzen() + QStringLiteral("Zupy")).isDir());
+    EXPECT_EQ(UtworzKategorie(QStringLiteral("Zupy"), Korzen()), TekstyDrzewa::KategoriaIstnieje);
+
+    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Zupy"), QStringLiteral("Barszcz"), Korzen()),
+              QString());
+    const WynikWczytania w = WczytajPrzepis(QStringLiteral("Zupy/Barszcz"), false, Korzen());
+    ASSERT_TRUE(w.Udany());
+    EXPECT_EQ(w.Dane.PoziomCeny, 0);
+    EXPECT_EQ(w.Dane.Tresc, QString());
+    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Zupy"), QStringLiteral("Barszcz"), Korzen()),
+              TekstyDrzewa::PrzepisIstnieje);
+
+    // What the file system refuses is reported and leaves nothing behind.
+    Plik(QStringLiteral("Plik"));
+    EXPECT_EQ(UtworzKategorie(QStringLiteral("Plik"), Korzen()), TekstyDrzewa::KategoriaIstnieje);
+    EXPECT_EQ(UtworzKategorie(dluga, Korzen()), TekstyDrzewa::BladUtworzeniaKategorii);
+    EXPECT_EQ(UtworzKategorie(QStringLiteral("Brak/Nowa"), Korzen()),
+              TekstyDrzewa::BladUtworzeniaKategorii);
+    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Zupy"), dluga, Korzen()),
+              TekstyDrzewa::BladUtworzeniaPrzepisu);
+    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Brak"), QStringLiteral("Nowy"), Korzen()),
+              TekstyDrzewa::BladUtworzeniaPrzepisu);
+    EXPECT_EQ(Pliki(QString()), (QStringList{QStringLiteral("Plik"), QStringLiteral("Zupy")}));
+    EXPECT_EQ(Pliki(QStringLiteral("Zupy")), QStringList{QStringLiteral("Barszcz.txt")});
+}
+
+TEST_F(PoleceniaNaDysku, ZmianaNazwyPrzepisuZabieraJegoZdjecia) {
+    for (const char* p :
+         {"Zupy/Zupa.txt", "Zupy/Zupa.jpg", "Zupy/Zupa_!picId!3.jpg", "Zupy/Zupa pomidorowa.txt",
+          "Zupy/Zupa pomidorowa.jpg", "Zupy/Zupa pomidorowa_!picId!1.jpg", "Zupy/Rosol.txt"})
+        Plik(QString::fromLatin1(p));
+    const QString zupy = QStringLiteral("Zupy");
+    EXPECT_EQ(ZmienNazwePrzepisu(zupy, QStringLiteral("Zupa"), QStringLiteral("Rosol"), Korzen()),
+              TekstyDrzewa::PrzepisIstnieje);
+    EXPECT_EQ(ZmienNazwePrzepisu(zupy, QStringLiteral("Zupa"), dluga, Korzen()),
+              TekstyDrzewa::BladZmianyPrzepisu);
+    EXPECT_TRUE(Jest(QStringLiteral("Zupy/Zupa.txt")));
+    EXPECT_TRUE(Jest(QStringLiteral("Zupy/Zupa_!picId!3.jpg")));
+
+    EXPECT_EQ(ZmienNazwePrzepisu(zupy, QStringLiteral("Zupa"), QStringLiteral("Krem"), Korzen()),
+              QString());
+    EXPECT_EQ(
+        Pliki(zupy),
+        (QStringList{QStringLiteral("Krem.jpg"), QStringLiteral("Krem.txt"),
+                     QStringLiteral("Krem_!picId!3.jpg"), QStringLiteral("Rosol.txt"),
+                     QStringLiteral("Zupa pomidorowa.jpg"), QStringLiteral("Zupa pomidorowa.txt"),
+                     QStringLiteral("Zupa pomidorowa_!picId!1.jpg")}));
+
+    // Letter case alone: the file system here tells the names apart.
+    EXPECT_EQ(ZmienNazwePrzepisu(zupy, QStringLiteral("Krem"), QStringLiteral("KREM"), Korzen()),
+              QString());
+    EXPECT_TRUE(Jest(QStringLiteral("Zupy/KREM.txt")));
+    EXPECT_TRUE(Jest(QStringLiteral("Zupy/KREM_!picId!3.jpg")));
+    EXPECT_FALSE(Jest(QStringLiteral("Zupy/Krem.txt")));
+}
+
+TEST_F(PoleceniaNaDysku, ZmianaNazwyKategorii) {
+    Plik(QStringLiteral("Zupy/Barszcz.txt"));
+    Plik(QStringLiteral("Obiady/Schabowy.txt"));
+    EXPECT_EQ(
+        ZmienNazweKategorii(QString(), QStringLiteral("Zupy"), QStringLiteral("Obiady"), Korzen()),
+        TekstyDrzewa::KategoriaIstnieje);
+    EXPECT_EQ(ZmienNazweKategorii(QString(), QStringLiteral("Zupy"), dluga, Korzen()),
+              TekstyDrzewa::BladZmianyKategorii);
+    EXPECT_EQ(
+        ZmienNazweKategorii(QString(), QStringLiteral("Zupy"), QStringLiteral("zupy"), Korzen()),
+        QString());
+    EXPECT_TRUE(Jest(QStringLiteral("zupy/Barszcz.txt")));
+}
+
+TEST_F(PoleceniaNaDysku, UsuwaniePrzepisuBierzeTylkoJegoPliki) {
+    for (const char* p :
+         {"Zupy/Zupa.txt", "Zupy/Zupa.jpg", "Zupy/Zupa_!picId!2.jpg", "Zupy/Zupa pomidorowa.txt",
+          "Zupy/Zupa pomidorowa_!picId!1.jpg", "Zupy/Zupa pomidorowa.jpg"})
+        Plik(QString::fromLatin1(p));
+    EXPECT_EQ(UsunPrzepis(QStringLiteral("Zupy/Zupa"), Korzen()), QString());
+    EXPECT_EQ(
+        Pliki(QStringLiteral("Zupy")),
+        (QStringList{QStringLiteral("Zupa pomidorowa.jpg"), QStringLiteral("Zupa pomidorowa.txt"),
+                     QStringLiteral("Zupa pomidorowa_!picId!1.jpg")}));
+}
+
+TEST_F(PoleceniaNaDysku, UsuwanieKategoriiTylkoPustej) {
+    Plik(QStringLiteral("Zupy/Barszcz.txt"));
+    QDir().mkpath(Korzen() + QStringLiteral("Obiady/Mieso"));
+    QDir().mkpath(Korzen() + QStringLiteral("Puste"));
+    EXPECT_EQ(UsunKategorie(QStringLiteral("Zupy"), Korzen()),
+              TekstyDrzewa::BladUsunieciaKategorii);
+    EXPECT_EQ(UsunKategorie(QStringLiteral("Obiady"), Korzen()),
+              TekstyDrzewa::BladUsunieciaKategorii);
+    EXPECT_EQ(UsunKategorie(QStringLiteral("Puste"), Korzen()), QString());
+    EXPECT_EQ(UsunKategorie(QStringLiteral("Nie ma"), Korzen()), QString());
+    EXPECT_EQ(Pliki(QString()), (QStringList{QStringLiteral("Obiady"), QStringLiteral("Zupy")}));
+}
+
+TEST_F(PoleceniaNaDysku, PrzenoszenieNaGornyPoziomIDoKategorii) {
+    for (const char* p : {"Zupy/Kremy/Pomidorowa.txt", "Zupy/Kremy/Pomidorowa.jpg",
+                          "Zupy/Barszcz.txt", "Obiady/Schabowy.txt", "Luzny.txt"})
+        Plik(QString::fromLatin1(p));
+    MaleDrzewo t;
+    // One level up from below a top-level category: to the top level.
+    EXPECT_EQ(PrzeniesNaDysku(t.d, t.Kremy, -1, Korzen()), QStringLiteral("Kremy"));
+    EXPECT_TRUE(Jest(QStringLiteral("Kremy/Pomidorowa.jpg")));
+    t.d.Przenies(t.Kremy, DrzewoPrzepisow::Korzen);
+    // Dropped on the top-level recipe: the recipe goes to the recipe folder itself.
+    EXPECT_EQ(PrzeniesNaDysku(t.d, t.Barszcz, -1, Korzen()), QStringLiteral("Barszcz"));
+    EXPECT_TRUE(Jest(QStringLiteral("Barszcz.txt")));
+    t.d.Przenies(t.Barszcz, DrzewoPrzepisow::Korzen);
+    EXPECT_EQ(PrzeniesNaDysku(t.d, t.Pomidorowa, t.Obiady, Korzen()),
+              QStringLiteral("Obiady") + QDir::separator() + QStringLiteral("Pomidorowa"));
+    EXPECT_TRUE(Jest(QStringLiteral("Obiady/Pomidorowa.txt")));
+    EXPECT_TRUE(Jest(QStringLiteral("Obiady/Pomidorowa.jpg")));
+    // A same-named item in the target refuses the move and keeps everything in place.
+    Plik(QStringLiteral("Zupy/Schabowy.txt"));
+    EXPECT_THROW(PrzeniesNaDysku(t.d, t.Schabowy, t.Zupy, Korzen()), BladOperacji);
+    EXPECT_TRUE(Jest(QStringLiteral("Obiady/Schabowy.txt")));
+}
+
+} // namespace
