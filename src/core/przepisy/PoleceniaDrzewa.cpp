@@ -36,16 +36,6 @@ bool ZajetyPrzezInny(const QString& zrodlo, const QString& cel) {
     return !fs::equivalent(Fs(zrodlo), Fs(cel), kod);
 }
 
-// The recipe's photo files: base + ".jpg" and base + "_!picId!" + number + ".jpg".
-QStringList ZdjeciaPrzepisu(const QString& baza) {
-    QStringList pliki;
-    const QString bezNumeru = ZnajdzPlik(baza + QStringLiteral(".jpg"));
-    if (!bezNumeru.isEmpty())
-        pliki.append(bezNumeru);
-    pliki.append(PlikiJpg(baza + QString::fromUtf16(ZnacznikNumeruZdjecia)));
-    return pliki;
-}
-
 } // namespace
 
 QString SprawdzNazwe(const QString& nazwa) {
@@ -93,8 +83,8 @@ QString ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const
 
     // The file first, then each photo under the same new name; a failure undoes them all.
     std::vector<std::pair<QString, QString>> plan{{bazaStara + txt, bazaNowa + txt}};
-    for (const QString& zdjecie : ZdjeciaPrzepisu(bazaStara))
-        plan.emplace_back(zdjecie, bazaNowa + zdjecie.mid(bazaStara.size()));
+    for (const ZdjeciePrzepisu& zdjecie : ZdjeciaPrzepisu(bazaStara))
+        plan.emplace_back(zdjecie.Plik, bazaNowa + zdjecie.Plik.mid(bazaStara.size()));
     std::vector<std::pair<QString, QString>> wykonane;
     try {
         for (const auto& [z, c] : plan) {
@@ -132,8 +122,8 @@ QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow) {
     if (Istnieje(plik) && !fs::remove(Fs(plik), kod))
         return TekstyDrzewa::BladUsunieciaPrzepisu;
     bool wszystkie = true;
-    for (const QString& zdjecie : ZdjeciaPrzepisu(baza))
-        if (!fs::remove(Fs(zdjecie), kod))
+    for (const ZdjeciePrzepisu& zdjecie : ZdjeciaPrzepisu(baza))
+        if (!fs::remove(Fs(zdjecie.Plik), kod))
             wszystkie = false;
     return wszystkie ? QString() : TekstyDrzewa::BladUsunieciaZdjec;
 }

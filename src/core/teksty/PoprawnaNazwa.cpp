@@ -13,10 +13,16 @@ bool MaZnakZabroniony(const QString& nazwa) {
     return false;
 }
 
-// "." and ".." name the folder itself and its parent, not an item of the cookbook.
+// "." and ".." name the folder itself and its parent, not an item of the cookbook; a name of
+// dots and blanks alone is too close to them (and vanishes when a system trims it).
 bool WskazujeFolder(const QString& nazwa) {
     const QString przycieta = Przytnij(nazwa);
-    return przycieta == QStringLiteral(".") || przycieta == QStringLiteral("..");
+    if (przycieta.isEmpty())
+        return false;
+    for (QChar z : przycieta)
+        if (z != QLatin1Char('.') && !z.isSpace())
+            return false;
+    return true;
 }
 
 // The marker that ties a photo file to its recipe; in a name it would make the recipe's
@@ -37,7 +43,8 @@ QString TekstBlednejNazwy() {
 
 QString TekstBlednejNazwy(const QString& nazwa) {
     if (!MaZnakZabroniony(nazwa) && WskazujeFolder(nazwa))
-        return QStringLiteral("Nazwa nie może być samą kropką „.” ani dwiema kropkami „..”.");
+        return QStringLiteral("Nazwa nie może składać się wyłącznie z kropek i spacji: „.” i "
+                              "„..” oznaczają foldery, nie kategorie ani przepisy.");
     if (!MaZnakZabroniony(nazwa) && MaZnacznikZdjecia(nazwa))
         return QStringLiteral("Nazwa nie może zawierać ciągu „_!picId!”: tak są oznaczane pliki "
                               "zdjęć przepisów.");

@@ -5,6 +5,7 @@
 #include "drzewo/TTreeHelper.h"
 #include "drzewo/WidokDrzewa.h"
 #include "edytor/PanelPrzepisu.h"
+#include "edytor/PolePoziomu.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"

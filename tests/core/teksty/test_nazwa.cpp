@@ -48,7 +48,9 @@ TEST(PoprawnaNazwa, NazwyKtoreWychodzaZFolderuLubUdajaZdjecie) {
         {QStringLiteral(" .. "), false, "„..”"},
         {QStringLiteral("Zupa_!picId!5"), false, "_!picId!"},
         {QStringLiteral("Zupa_!PICID!"), false, "_!picId!"},
-        {QStringLiteral("..."), true, ""},
+        {QStringLiteral("..."), false, "wyłącznie z kropek"},
+        {QStringLiteral(". ."), false, "wyłącznie z kropek"},
+        {QStringLiteral("...Zupa"), true, ""},
         {QStringLiteral("Zupa.ostra"), true, ""},
         {QStringLiteral("Zupa_!pic"), true, ""},
     };

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -193,8 +194,10 @@ private Q_SLOTS:
         QCOMPARE(o.widok().indentation(), 19);
         QCOMPARE(o.widok().editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(o.widok().WysokoscElementu(), 25);
-        QCOMPARE(o.widok().font().pixelSize(), 16);
-        QCOMPARE(o.widok().font().family(), QStringLiteral("Arial"));
+        // The designed Arial 16 px gives way at start-up to the settings' tree font, the
+        // settings dialog's Tahoma 13 px while no settings file exists.
+        QCOMPARE(o.widok().font().pixelSize(), 13);
+        QCOMPARE(o.widok().font().family(), QStringLiteral("Tahoma"));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
 
         // Rows read as their text, for tips and screen readers alike.
@@ -270,16 +273,25 @@ private Q_SLOTS:
     void NieudanyZapisZostawiaWybor() {
         Okno o(Ksiazka);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
-        o.k().Wybierz(o.Kategoria(QStringLiteral("Obiady")));
-        o.okno->UstawZmieniony(true); // no recipe to save them to: the save fails
+        const int pomidorowa = o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa"));
+        o.k().Wybierz(pomidorowa);
+        auto* tresc = o.okno->findChild<QPlainTextEdit*>(QStringLiteral("Tresc"));
+        tresc->setPlainText(QStringLiteral("Nowa treść, której nie wolno zgubić"));
+        QVERIFY(o.okno->Zmieniony());
+        // The recipe's folder turns into a file: the save after Yes cannot be written.
+        QVERIFY(QDir(o.przepisy + QStringLiteral("Zupy/Kremy")).removeRecursively());
+        o.Zapisz(QStringLiteral("Zupy/Kremy"));
         o.komunikaty.Odpowiedzi = {mrYes};
         const int barszcz = o.Przepis(QStringLiteral("Zupy/Barszcz"));
         QTest::mouseClick(o.widok().viewport(), Qt::LeftButton, {}, o.Punkt(barszcz));
-        QCOMPARE(o.komunikaty.Pokazane.size(), 1);
-        QCOMPARE(o.k().Wybrany(), -1); // back to what the editor holds: nothing
-        QVERIFY(o.okno->SciezkaPrzepisu().isEmpty());
-        QVERIFY(o.okno->Zmieniony);
-        QVERIFY(!o.Widoczny("pnlPrawyPrzepis"));
+        QVERIFY(o.komunikaty.Pokazane.size() >= 2); // the question, then the failure
+        QCOMPARE(o.komunikaty.Pokazane[0].Tytul, Pytanie);
+        QCOMPARE(o.k().Wybrany(), pomidorowa);
+        QCOMPARE(QDir::fromNativeSeparators(o.okno->SciezkaPrzepisu()),
+                 QStringLiteral("Zupy/Kremy/Pomidorowa"));
+        QVERIFY(o.okno->Zmieniony());
+        QCOMPARE(tresc->toPlainText(), QStringLiteral("Nowa treść, której nie wolno zgubić"));
+        QVERIFY(o.Widoczny("pnlPrawyPrzepis"));
     }
 
     void PrawyKlikWybieraPrzedMenu() {
@@ -352,8 +364,6 @@ private Q_SLOTS:
         } odmowy[] = {
             {o.a().acNowyPrzepis, QStringLiteral("   "), TekstyDrzewa::NazwaPusta},
             {o.a().acNowyPrzepis, QStringLiteral("Sernik"), TekstyDrzewa::PrzepisIstnieje},
-            {o.a().acNowaKategoria, QStringLiteral(".."), TekstyDrzewa::NazwaZKropek},
-            {o.a().acNowaKategoria, QStringLiteral(". ."), TekstyDrzewa::NazwaZKropek},
             {o.a().acNowaKategoriaGlowna, QStringLiteral("Desery"),
              TekstyDrzewa::KategoriaIstnieje},
             // Names the file system refuses: the failure shows and no node is left.
@@ -369,6 +379,19 @@ private Q_SLOTS:
             QCOMPARE(o.komunikaty.Pokazane[0].Tekst, p.blad);
             QCOMPARE(o.komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
             QCOMPARE(o.komunikaty.Pokazane[0].Rodzaj, rkBlad);
+        }
+        // Names of dots are refused by the name dialog itself, which stays open for another.
+        for (const QString& kropki : {QStringLiteral(".."), QStringLiteral(". .")}) {
+            o.komunikaty.Pokazane.clear();
+            o.OdpowiedzNazwa(kropki);
+            QTimer::singleShot(0, o.formNazwa, [&o] {
+                QVERIFY(o.formNazwa->isVisible());
+                QTest::mouseClick(o.formNazwa->BtnAnuluj, Qt::LeftButton);
+            });
+            o.a().acNowaKategoria->trigger();
+            QCOMPARE(o.komunikaty.Pokazane.size(), 1);
+            QVERIFY(o.komunikaty.Pokazane[0].Tekst.contains(QStringLiteral("wyłącznie z kropek")));
+            QCOMPARE(o.d().Pojemnosc(), wezlow);
         }
         o.k().Wybierz(o.Kategoria(QStringLiteral("Desery/Ciasta")));
         o.komunikaty.Pokazane.clear();
