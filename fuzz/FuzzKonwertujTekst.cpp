@@ -18,6 +18,14 @@ int FuzzKonwertujTekst(const uint8_t* dane, size_t rozmiar) {
     const QString wynik = KonwertujTekst(tekst, element);
     if (wynik.contains(QLatin1Char('\r')) || wynik.contains(QLatin1Char('\n')))
         std::abort();
+    // The one-split conversion equals the five passes run one after another on the text.
+    QString krok = ZamienListy(ZamienObrazki(tekst, element));
+    krok = ZamienNaglowki(krok, QStringLiteral("==="), QStringLiteral("<h4>"),
+                          QStringLiteral("</h4>"));
+    krok =
+        ZamienNaglowki(krok, QStringLiteral("=="), QStringLiteral("<h3>"), QStringLiteral("</h3>"));
+    if (ZamienKonceWierszy(krok) != wynik)
+        std::abort();
     // Without photos no "[img" may remain anywhere.
     if (ZamienObrazki(tekst, {}).contains(QStringLiteral("[img")))
         std::abort();

@@ -1,6 +1,8 @@
 #include "html/TDruk.h"
 
+#include "CzytaniePliku.h"
 #include "html/ZnacznikiTekstu.h"
+#include "przepisy/CzytnikWierszy.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/PrzenoszeniePlikow.h"
@@ -81,7 +83,8 @@ bool TDruk::Rozpocznij(const QString& plik) {
     wyjscie_ = nullptr;
     plik_ = std::make_unique<QSaveFile>(plik);
     bledny_ = false;
-    if (!plik_->open(QIODevice::WriteOnly)) {
+    // The builder collects pieces itself; the file's own buffer would only copy them again.
+    if (!plik_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ZglosBlad();
         return false;
     }
@@ -101,7 +104,8 @@ bool TDruk::Rozpocznij(QIODevice& wyjscie) {
 
 bool TDruk::ZaczynajDokument() {
     otwarty_ = true;
-    bufor_.clear();
+    bufor_.resize(0);
+    bufor_.reserve(RozmiarPorcji + 64 * 1024);
     zdjecia_.Wyczysc();
     skopiowane_.clear();
     kopie_.clear();
@@ -113,8 +117,13 @@ bool TDruk::ZaczynajDokument() {
 bool TDruk::Dopisz(const QString& tekst) {
     if (bledny_ || !otwarty_)
         return false;
-    bufor_ += tekst.toUtf8();
-    bufor_ += "\r\n";
+    // Encoded straight into the piece, without a text of its own per line.
+    const qsizetype byl = bufor_.size();
+    bufor_.resize(byl + koder_.requiredSpace(tekst.size()) + 2);
+    char* koniec = koder_.appendToBuffer(bufor_.data() + byl, tekst);
+    *koniec++ = '\r';
+    *koniec++ = '\n';
+    bufor_.resize(koniec - bufor_.data());
     return bufor_.size() < RozmiarPorcji || Wyslij();
 }
 
@@ -122,7 +131,7 @@ bool TDruk::Wyslij() {
     if (bufor_.isEmpty())
         return true;
     const bool zapisane = wyjscie_->write(bufor_) == bufor_.size();
-    bufor_.clear();
+    bufor_.resize(0); // keeps the memory for the next piece
     if (!zapisane)
         ZglosBlad();
     return zapisane;
@@ -186,17 +195,25 @@ void TDruk::ZapiszGalaz(const DrzewoPrzepisow& drzewo, int wezel, const QString&
     if (drzewo.Rodzaj(wezel) == WezelKategoria) {
         Dopisz(WierszKategorii(nazwa));
     } else {
-        const WynikWczytania w =
-            WczytajPlikPrzepisu(folder + nazwa + QStringLiteral(".txt"), DodawajGwiazdke);
-        if (w.Stan == WynikWczytania::Blad)
-            throw BladOperacji(w.Tekst);
-        Dopisz(WierszPrzepisu(nazwa, w.Dane, zdjecia_.Zdjecia(folder, nazwa)));
+        Dopisz(WierszPrzepisu(nazwa, WczytajDane(folder + nazwa + QStringLiteral(".txt")),
+                              zdjecia_.Zdjecia(folder, nazwa)));
     }
     if (!rekurencyjnie)
         return;
     const QString podfolder = folder + nazwa + Separator;
     for (int dziecko : drzewo.Dzieci(wezel))
         ZapiszGalaz(drzewo, dziecko, podfolder, true);
+}
+
+RecipeData TDruk::WczytajDane(const QString& plik) const {
+    // Read as the recipe reader reads a file, with one open and read for the whole file.
+    QByteArray bajty;
+    if (!CzytajCalyPlik(plik, bajty))
+        return {}; // not opened: an empty recipe, as the editor shows it
+    CzytnikWierszy czytnik(std::move(bajty));
+    if (RozpoznajFormat(czytnik) == 1)
+        return WczytajPrzepisV2(czytnik);
+    return WczytajPrzepisStary(czytnik, DodawajGwiazdke); // throws when it cannot be read
 }
 
 QString TDruk::WczytajStyl(const QString& sciezka) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <memory>
@@ -79,12 +80,14 @@ private:
     bool ZaczynajDokument();
     bool Wyslij();
     void ZglosBlad();
+    RecipeData WczytajDane(const QString& plik) const;
     void ZapiszGalaz(const DrzewoPrzepisow& drzewo, int wezel, const QString& folder,
                      bool rekurencyjnie);
 
     std::unique_ptr<QSaveFile> plik_;
     QIODevice* wyjscie_ = nullptr;
     QByteArray bufor_;
+    QStringEncoder koder_{QStringEncoder::Utf8};
     bool bledny_ = false;
     bool otwarty_ = false;
     KatalogZdjec zdjecia_;

@@ -1,7 +1,5 @@
 #include "html/ZnacznikiTekstu.h"
 
-#include "teksty/TekstPomocniczy.h"
-
 #include <limits>
 
 namespace {
@@ -77,64 +75,152 @@ QString ZamienObrazki(const QString& tekst, const ElementObrazka& element) {
     }
 }
 
-QString ZamienListy(const QString& tekst) {
-    const QStringList wiersze = PodzielWiersze(tekst);
-    QString wynik;
-    wynik.reserve(tekst.size() + 32);
-    bool lista = false;
+namespace {
+
+// The passes on lines, so that the conversion splits its text once.
+QStringList ListyWWierszach(const QStringList& wiersze) {
+    QStringList wynik;
+    wynik.reserve(wiersze.size());
+    QString lista; // the line being built from bullet lines
+    bool wLiscie = false;
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
         const QString& w = wiersze.at(i);
         if (w.startsWith(QLatin1Char('*'))) {
-            if (!lista)
-                wynik += QStringLiteral("<ul>");
-            wynik += QStringLiteral("<li>");
-            wynik += QStringView(w).mid(1);
-            wynik += QStringLiteral("</li>");
-            lista = true;
+            if (!wLiscie)
+                lista = QStringLiteral("<ul>");
+            lista += QStringLiteral("<li>");
+            lista += QStringView(w).mid(1);
+            lista += QStringLiteral("</li>");
+            wLiscie = true;
             if (i == wiersze.size() - 1)
-                wynik += QStringLiteral("</ul>") + Crlf;
-        } else if (lista) {
-            wynik += QStringLiteral("</ul>") + Crlf + w + Crlf;
-            lista = false;
+                wynik.append(lista + QStringLiteral("</ul>"));
+        } else if (wLiscie) {
+            wynik.append(lista + QStringLiteral("</ul>"));
+            wynik.append(w);
+            wLiscie = false;
         } else {
-            wynik += w + Crlf;
+            wynik.append(w);
         }
     }
     return wynik;
 }
 
-QString ZamienNaglowki(const QString& tekst, const QString& znacznik, const QString& otwarcie,
-                       const QString& zamkniecie) {
+void NaglowkiWWierszach(QStringList& wiersze, const QString& znacznik, const QString& otwarcie,
+                        const QString& zamkniecie) {
+    for (QString& w : wiersze)
+        if (w.startsWith(znacznik))
+            w = otwarcie + w.mid(znacznik.size()) + zamkniecie;
+}
+
+QString PolaczWiersze(const QStringList& wiersze, const QString& koniec) {
+    qsizetype dlugosc = 0;
+    for (const QString& w : wiersze)
+        dlugosc += w.size() + koniec.size();
     QString wynik;
-    wynik.reserve(tekst.size() + 16);
-    for (const QString& w : PodzielWiersze(tekst)) {
-        if (w.startsWith(znacznik)) {
-            wynik += otwarcie;
-            wynik += QStringView(w).mid(znacznik.size());
-            wynik += zamkniecie + Crlf;
-        } else
-            wynik += w + Crlf;
+    wynik.reserve(dlugosc);
+    for (const QString& w : wiersze) {
+        wynik += w;
+        wynik += koniec;
     }
     return wynik;
 }
 
-QString ZamienKonceWierszy(const QString& tekst) {
+QString KonceWWierszach(const QStringList& wiersze) {
     QString wynik;
-    wynik.reserve(tekst.size() + 64);
-    for (const QString& w : PodzielWiersze(tekst)) {
+    qsizetype dlugosc = 0;
+    for (const QString& w : wiersze)
+        dlugosc += w.size() + 5;
+    wynik.reserve(dlugosc);
+    for (const QString& w : wiersze) {
         wynik += w;
-        if (!Przytnij(w).endsWith(QLatin1Char('>')))
+        // The line trimmed of characters up to the blank must not end with a tag.
+        qsizetype k = w.size();
+        while (k > 0 && w.at(k - 1).unicode() <= 0x20)
+            --k;
+        if (k == 0 || w.at(k - 1) != QLatin1Char('>'))
             wynik += QStringLiteral("<br/>");
     }
     return wynik;
 }
 
+const QString Naglowek4 = QStringLiteral("===");
+const QString Naglowek3 = QStringLiteral("==");
+
+} // namespace
+
+QString ZamienListy(const QString& tekst) {
+    return PolaczWiersze(ListyWWierszach(PodzielWiersze(tekst)), Crlf);
+}
+
+QString ZamienNaglowki(const QString& tekst, const QString& znacznik, const QString& otwarcie,
+                       const QString& zamkniecie) {
+    QStringList wiersze = PodzielWiersze(tekst);
+    NaglowkiWWierszach(wiersze, znacznik, otwarcie, zamkniecie);
+    return PolaczWiersze(wiersze, Crlf);
+}
+
+QString ZamienKonceWierszy(const QString& tekst) {
+    return KonceWWierszach(PodzielWiersze(tekst));
+}
+
 QString KonwertujTekst(const QString& tekst, const ElementObrazka& element) {
-    QString t = ZamienObrazki(tekst, element);
-    t = ZamienListy(t);
-    t = ZamienNaglowki(t, QStringLiteral("==="), QStringLiteral("<h4>"), QStringLiteral("</h4>"));
-    t = ZamienNaglowki(t, QStringLiteral("=="), QStringLiteral("<h3>"), QStringLiteral("</h3>"));
-    return ZamienKonceWierszy(t);
+    // The five passes in one walk over the lines: what each pass would write out and split
+    // again is decided line by line instead (the fuzz entry holds the two ways equal).
+    const QString t = ZamienObrazki(tekst, element);
+    QString wynik;
+    wynik.reserve(t.size() + t.size() / 4 + 16);
+    const QStringView widok(t);
+    const qsizetype n = widok.size();
+    bool lista = false;
+    qsizetype poczatek = 0;
+    while (poczatek < n) {
+        qsizetype koniec = poczatek;
+        while (koniec < n && widok[koniec] != QLatin1Char('\r') &&
+               widok[koniec] != QLatin1Char('\n'))
+            ++koniec;
+        const QStringView w = widok.mid(poczatek, koniec - poczatek);
+        // The next line starts after CR LF, CR or LF; a break at the very end starts none.
+        poczatek = koniec;
+        if (poczatek < n) {
+            if (widok[poczatek] == QLatin1Char('\r') && poczatek + 1 < n &&
+                widok[poczatek + 1] == QLatin1Char('\n'))
+                ++poczatek;
+            ++poczatek;
+        }
+        const bool ostatni = poczatek >= n;
+        if (w.startsWith(QLatin1Char('*'))) {
+            if (!lista)
+                wynik += QStringLiteral("<ul>");
+            wynik += QStringLiteral("<li>");
+            wynik += w.mid(1);
+            wynik += QStringLiteral("</li>");
+            lista = true;
+            if (ostatni)
+                wynik += QStringLiteral("</ul>");
+            continue; // a list line ends with a tag: no break
+        }
+        if (lista) {
+            wynik += QStringLiteral("</ul>");
+            lista = false;
+        }
+        if (w.startsWith(Naglowek4)) {
+            wynik += QStringLiteral("<h4>");
+            wynik += w.mid(Naglowek4.size());
+            wynik += QStringLiteral("</h4>");
+        } else if (w.startsWith(Naglowek3)) {
+            wynik += QStringLiteral("<h3>");
+            wynik += w.mid(Naglowek3.size());
+            wynik += QStringLiteral("</h3>");
+        } else {
+            wynik += w;
+            qsizetype k = w.size();
+            while (k > 0 && w[k - 1].unicode() <= 0x20)
+                --k;
+            if (k == 0 || w[k - 1] != QLatin1Char('>'))
+                wynik += QStringLiteral("<br/>");
+        }
+    }
+    return wynik;
 }
 
 QString ElementFotoTresc(const QString& zrodlo) {

@@ -25,3 +25,23 @@ TEST(FuzzZnacznikiTekstu, PowtorkaZiaren) {
     for (const std::string& z : ziarna)
         EXPECT_EQ(FuzzKonwertujTekst(reinterpret_cast<const uint8_t*>(z.data()), z.size()), 0);
 }
+
+// Texts made of the markup's own pieces, from a fixed seed, through the fuzz entry, whose
+// checks hold the one-walk conversion equal to the five passes.
+TEST(FuzzZnacznikiTekstu, LosoweTekstyZKawalkowZnacznikow) {
+    const char* const kawalki[] = {"*", "=", "==", "===", "\r", "\n", "\r\n", "[img", "[im", "g",
+                                   "0", "1", "7",  "]",   " ",  ">",  "<b>",  "a",    "\t",  "x"};
+    unsigned los = 2026;
+    for (int proba = 0; proba < 3000; ++proba) {
+        std::string tekst;
+        los = los * 1103515245u + 12345u;
+        const unsigned dlugosc = (los >> 16) % 24;
+        for (unsigned i = 0; i < dlugosc; ++i) {
+            los = los * 1103515245u + 12345u;
+            tekst += kawalki[(los >> 16) % (sizeof(kawalki) / sizeof(kawalki[0]))];
+        }
+        ASSERT_EQ(FuzzKonwertujTekst(reinterpret_cast<const uint8_t*>(tekst.data()), tekst.size()),
+                  0)
+            << tekst;
+    }
+}
