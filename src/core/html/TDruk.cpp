@@ -34,6 +34,14 @@ QString ZakodujAdres(QString sciezka) {
     return sciezka;
 }
 
+// True when trimming the text (characters up to the blank) leaves nothing.
+bool TylkoOdstepy(const QString& tekst) {
+    for (QChar z : tekst)
+        if (z.unicode() > 0x20)
+            return false;
+    return true;
+}
+
 QString SlowoKosztu(int poziom) {
     switch (poziom) {
     case 0:
@@ -246,39 +254,53 @@ QString TDruk::WierszKategorii(const QString& nazwa) {
 
 QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
                               const ZdjeciaPrzepisu& zdjecia) {
-    QString w =
-        QStringLiteral("<div class=\"naglowek\"></div><h2>") + nazwa + QStringLiteral("</h2>");
+    // Appended piece by piece: a whole cookbook makes this line 100,000 times.
+    QString w;
+    w.reserve(512 + nazwa.size() + 2 * (dane.Skladniki.size() + dane.Tresc.size()));
+    w += QStringLiteral("<div class=\"naglowek\"></div><h2>");
+    w += nazwa;
+    w += QStringLiteral("</h2>");
     const QString glowne = zdjecia.PlikGlowny(dane.GlownyId);
-    if (!glowne.isEmpty())
-        w += QStringLiteral("<img class=\"foto\" src=\"") + ZrodloObrazka(glowne) +
-             QStringLiteral("\" alt=\"\" />");
+    if (!glowne.isEmpty()) {
+        w += QStringLiteral("<img class=\"foto\" src=\"");
+        w += ZrodloObrazka(glowne);
+        w += QStringLiteral("\" alt=\"\" />");
+    }
     w += QStringLiteral("<div class=\"przepis\">");
     if (!dane.Skladniki.isEmpty()) {
         w += QStringLiteral("<div class=\"skladniki\">");
-        if (!Przytnij(dane.Skladniki).isEmpty())
-            w += QStringLiteral("<h3>Składniki</h3>") + KonwertujTekst(dane.Skladniki, zdjecia);
+        if (!TylkoOdstepy(dane.Skladniki)) {
+            w += QStringLiteral("<h3>Składniki</h3>");
+            w += KonwertujTekst(dane.Skladniki, zdjecia);
+        }
         w += QStringLiteral("</div>");
     }
     if (!dane.Tresc.isEmpty()) {
         w += QStringLiteral("<div class=\"tresc\">");
-        if (!Przytnij(dane.Tresc).isEmpty())
-            w += QStringLiteral("<h3>Przepis</h3>") + KonwertujTekst(dane.Tresc, zdjecia);
+        if (!TylkoOdstepy(dane.Tresc)) {
+            w += QStringLiteral("<h3>Przepis</h3>");
+            w += KonwertujTekst(dane.Tresc, zdjecia);
+        }
         w += QStringLiteral("</div>");
     }
-    w += QStringLiteral("<div class=\"inne\"><ul>");
-    w += QStringLiteral("<li><h4>Koszt składników:</h4>") + SlowoKosztu(dane.PoziomCeny) +
-         QStringLiteral("</li>");
-    w += QStringLiteral("<li><h4>Czas wykonania:</h4>") + SlowoCzasu(dane.PoziomCzasu) +
-         QStringLiteral("</li>");
-    const QString porcje = Przytnij(dane.IlePorcji);
-    if (!porcje.isEmpty())
-        w += QStringLiteral("<li><h4>Liczba porcji:</h4>") + porcje + QStringLiteral("</li>");
-    const QString kalorie = Przytnij(dane.IleKalorii);
-    if (!kalorie.isEmpty())
-        w += QStringLiteral("<li><h4>Ilość kalorii:</h4>") + kalorie + QStringLiteral("</li>");
-    const QString zrodlo = Przytnij(dane.Zrodlo);
-    if (!zrodlo.isEmpty())
-        w += QStringLiteral("<li><h4>Źródło/autor:</h4>") + zrodlo + QStringLiteral("</li>");
+    w += QStringLiteral("<div class=\"inne\"><ul><li><h4>Koszt składników:</h4>");
+    w += SlowoKosztu(dane.PoziomCeny);
+    w += QStringLiteral("</li><li><h4>Czas wykonania:</h4>");
+    w += SlowoCzasu(dane.PoziomCzasu);
+    w += QStringLiteral("</li>");
+    const auto pozycja = [&w](const QString& etykieta, const QString& tekst) {
+        const QString przyciety = Przytnij(tekst);
+        if (przyciety.isEmpty())
+            return;
+        w += QStringLiteral("<li><h4>");
+        w += etykieta;
+        w += QStringLiteral("</h4>");
+        w += przyciety;
+        w += QStringLiteral("</li>");
+    };
+    pozycja(QStringLiteral("Liczba porcji:"), dane.IlePorcji);
+    pozycja(QStringLiteral("Ilość kalorii:"), dane.IleKalorii);
+    pozycja(QStringLiteral("Źródło/autor:"), dane.Zrodlo);
     w += QStringLiteral("</ul></div></div><div class=\"odstep\"></div>");
     return w;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class AkcjeGlowne;
+class ObslugaCzytania;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
@@ -15,6 +16,7 @@ class TFormNazwa;
 class TKonfig;
 class TPercentResizer;
 class TZaladowane;
+class ZrodloWezlow;
 
 // The program's main window: the tree column on the left, the editor, category, empty or
 // reading panel on the right, the search bar on top.
@@ -48,6 +50,16 @@ public:
     void ZastosujTylkoOdczyt();
     bool CzyCzytanie() const { return TrybCzytania; }
     void UstawCzytanie(bool v) { TrybCzytania = v; }
+
+    // Reading mode, printing, export and the tag help.
+    // Enters or leaves reading mode as TrybCzytania says (the settings call it after loading).
+    void ZastosujWidok();
+    // Shows the item (item key) in the reading view; nothing in editing mode.
+    void Podglad(const QString& klucz);
+    void PokazPomoc(bool v);
+    // The tree window tells reading mode, printing and export the tree and its selection.
+    void UstawZrodloWezlow(ZrodloWezlow* zrodlo);
+    ObslugaCzytania& Czytanie() const { return *Czytanie_; }
 
     // The dialogs the application owns; the window only shows them.
     void UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo);
@@ -94,6 +106,7 @@ private:
     PanelGorny* pnlGora_ = nullptr;
     PanelLewyGlowny* PanelLewy_ = nullptr;
     PanelPrawy* PanelPrawy_ = nullptr;
+    ObslugaCzytania* Czytanie_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TKonfig> Konfig_;
     std::unique_ptr<TPercentResizer> Proporcje_;
