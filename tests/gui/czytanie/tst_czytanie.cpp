@@ -178,6 +178,9 @@ private Q_SLOTS:
         k.okno->TrybCzytania = true;
         k.okno->ZastosujWidok();
         QVERIFY(!TekstStrony(k.Widok()).isEmpty());
+        // The link is brought into view first: the main photo may push it below the fold.
+        Skrypt(k.Widok(), QStringLiteral("document.getElementById('link').scrollIntoView()"));
+        QTest::qWait(300);
         const QVariantList srodek =
             Skrypt(k.Widok(), QStringLiteral("(() => { const r = document.getElementById('link')"
                                              ".getBoundingClientRect(); return [r.x + r.width / 2,"
