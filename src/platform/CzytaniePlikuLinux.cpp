@@ -6,10 +6,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-bool CzytajCalyPlik(const QString& plik, QByteArray& tresc) {
-    const int fd = ::open(QFile::encodeName(plik).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+namespace {
+
+bool CzytajZUchwytu(int fd, QByteArray& tresc) {
     // A recipe file fits the first read; a larger one grows the buffer.
     tresc.resize(8192);
     qsizetype razem = 0;
@@ -32,4 +31,27 @@ bool CzytajCalyPlik(const QString& plik, QByteArray& tresc) {
     ::close(fd);
     tresc.resize(dobrze ? razem : 0);
     return dobrze;
+}
+
+} // namespace
+
+bool CzytajCalyPlik(const QString& plik, QByteArray& tresc) {
+    const int fd = ::open(QFile::encodeName(plik).constData(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0 && CzytajZUchwytu(fd, tresc);
+}
+
+OtwartyKatalog::OtwartyKatalog(const QString& folder) : folder_(folder) {
+    uchwyt_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+OtwartyKatalog::~OtwartyKatalog() {
+    if (uchwyt_ >= 0)
+        ::close(uchwyt_);
+}
+
+bool OtwartyKatalog::CzytajPlik(const QString& nazwa, QByteArray& tresc) const {
+    if (uchwyt_ < 0)
+        return CzytajCalyPlik(folder_ + nazwa, tresc);
+    const int fd = ::openat(uchwyt_, QFile::encodeName(nazwa).constData(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0 && CzytajZUchwytu(fd, tresc);
 }

@@ -9,3 +9,11 @@ bool CzytajCalyPlik(const QString& plik, QByteArray& tresc) {
     tresc = f.readAll();
     return f.error() == QFileDevice::NoError;
 }
+
+OtwartyKatalog::OtwartyKatalog(const QString& folder) : folder_(folder) {}
+
+OtwartyKatalog::~OtwartyKatalog() = default;
+
+bool OtwartyKatalog::CzytajPlik(const QString& nazwa, QByteArray& tresc) const {
+    return CzytajCalyPlik(folder_ + nazwa, tresc);
+}

@@ -115,6 +115,7 @@ bool TDruk::ZaczynajDokument() {
     bufor_.resize(0);
     bufor_.reserve(RozmiarPorcji + 64 * 1024);
     zdjecia_.Wyczysc();
+    katalog_.reset();
     skopiowane_.clear();
     kopie_.clear();
     utworzylFolder_ = false;
@@ -203,7 +204,7 @@ void TDruk::ZapiszGalaz(const DrzewoPrzepisow& drzewo, int wezel, const QString&
     if (drzewo.Rodzaj(wezel) == WezelKategoria) {
         Dopisz(WierszKategorii(nazwa));
     } else {
-        Dopisz(WierszPrzepisu(nazwa, WczytajDane(folder + nazwa + QStringLiteral(".txt")),
+        Dopisz(WierszPrzepisu(nazwa, WczytajDane(folder, nazwa + QStringLiteral(".txt")),
                               zdjecia_.Zdjecia(folder, nazwa)));
     }
     if (!rekurencyjnie)
@@ -213,10 +214,13 @@ void TDruk::ZapiszGalaz(const DrzewoPrzepisow& drzewo, int wezel, const QString&
         ZapiszGalaz(drzewo, dziecko, podfolder, true);
 }
 
-RecipeData TDruk::WczytajDane(const QString& plik) const {
-    // Read as the recipe reader reads a file, with one open and read for the whole file.
+RecipeData TDruk::WczytajDane(const QString& folder, const QString& plik) {
+    // Read as the recipe reader reads a file, with one open and read for the whole file;
+    // the recipes of one folder come one after another, so the folder stays open.
+    if (!katalog_ || katalog_->Folder() != folder)
+        katalog_ = std::make_unique<OtwartyKatalog>(folder);
     QByteArray bajty;
-    if (!CzytajCalyPlik(plik, bajty))
+    if (!katalog_->CzytajPlik(plik, bajty))
         return {}; // not opened: an empty recipe, as the editor shows it
     CzytnikWierszy czytnik(std::move(bajty));
     if (RozpoznajFormat(czytnik) == 1)

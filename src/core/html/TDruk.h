@@ -12,6 +12,7 @@
 #include <memory>
 
 class DrzewoPrzepisow;
+class OtwartyKatalog;
 class QIODevice;
 class QSaveFile;
 
@@ -80,7 +81,7 @@ private:
     bool ZaczynajDokument();
     bool Wyslij();
     void ZglosBlad();
-    RecipeData WczytajDane(const QString& plik) const;
+    RecipeData WczytajDane(const QString& folder, const QString& plik);
     void ZapiszGalaz(const DrzewoPrzepisow& drzewo, int wezel, const QString& folder,
                      bool rekurencyjnie);
 
@@ -91,6 +92,7 @@ private:
     bool bledny_ = false;
     bool otwarty_ = false;
     KatalogZdjec zdjecia_;
+    std::unique_ptr<OtwartyKatalog> katalog_;
     // Photos copied in this run: source file to its "src", so a photo is copied once.
     QHash<QString, QString> skopiowane_;
     QStringList kopie_;
