@@ -268,6 +268,19 @@ private Q_SLOTS:
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
     }
 
+    void DrukPustejKsiazkiOtwieraPustaStrone() {
+        Ksiazka k;
+        k.zrodlo.drzewo.Wyczysc();
+        k.zrodlo.wybrany = -1;
+        k.okno->Akcje().acDrukujWszystkie->trigger();
+        const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
+        QCOMPARE(k.platforma.Otwarte, QStringList({wydruk}));
+        QFile f(wydruk);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith("</style></head><body>\r\n</body></html>\r\n"));
+        QVERIFY(k.komunikaty.Pokazane.isEmpty());
+    }
+
     void PomocTagowWLewejKolumnie() {
         Ksiazka k;
         QWidget* panel = k.Znajdz("pnlDrzewoPomoc");
