@@ -17,6 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -115,7 +119,6 @@ bool TDruk::ZaczynajDokument() {
     bufor_.resize(0);
     bufor_.reserve(RozmiarPorcji + 64 * 1024);
     zdjecia_.Wyczysc();
-    katalog_.reset();
     skopiowane_.clear();
     kopie_.clear();
     utworzylFolder_ = false;
@@ -134,6 +137,18 @@ bool TDruk::Dopisz(const QString& tekst) {
     *koniec++ = '\n';
     bufor_.resize(koniec - bufor_.data());
     return bufor_.size() < RozmiarPorcji || Wyslij();
+}
+
+bool TDruk::DopiszBajty(const QByteArray& wiersz) {
+    if (bledny_ || !otwarty_)
+        return false;
+    bufor_ += wiersz;
+    return bufor_.size() < RozmiarPorcji || Wyslij();
+}
+
+QString TDruk::WierszBezZdjec(const QString& nazwa, const RecipeData& dane) const {
+    // No photo means no source to make and nothing to copy: the writer's state is not used.
+    return const_cast<TDruk*>(this)->WierszPrzepisu(nazwa, dane, ZdjeciaPrzepisu());
 }
 
 bool TDruk::Wyslij() {
@@ -188,44 +203,128 @@ void TDruk::ZglosBlad() {
     Komunikat(rkBlad, QStringLiteral("Błąd podczas zapisu pliku!"), QStringLiteral("Błąd"));
 }
 
+// One line of the document to be: a category, or a recipe with its content read.
+struct TDruk::WpisDokumentu {
+    QString Nazwa;
+    QString Folder; // ends with a separator
+    bool Przepis = false;
+    RecipeData Dane;
+    bool Zepsuty = false; // the file could not be read; Blad says why
+    QString Blad;
+    QByteArray Gotowy; // the line with CR LF, when it could be made ahead (no photos)
+};
+
+// Consecutive recipes of one folder, read by one worker from the open folder.
+struct TDruk::Paczka {
+    std::size_t Od = 0;
+    std::size_t Do = 0;
+};
+
+namespace {
+
+void ZbierzWpisy(const DrzewoPrzepisow& drzewo, int wezel, const QString& folder,
+                 bool rekurencyjnie, std::vector<TDruk::WpisDokumentu>& wpisy) {
+    TDruk::WpisDokumentu w;
+    w.Nazwa = drzewo.Tekst(wezel);
+    w.Folder = folder;
+    w.Przepis = drzewo.Rodzaj(wezel) != WezelKategoria;
+    wpisy.push_back(std::move(w));
+    if (!rekurencyjnie)
+        return;
+    const QString podfolder = folder + drzewo.Tekst(wezel) + Separator;
+    for (int dziecko : drzewo.Dzieci(wezel))
+        ZbierzWpisy(drzewo, dziecko, podfolder, true, wpisy);
+}
+
+} // namespace
+
+// Reads the recipes as the recipe reader reads a file, one open and read per file, and makes
+// the lines of recipes without photos right away (those with photos wait for the writer,
+// which copies photos in order).
+void TDruk::WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) const {
+    const OtwartyKatalog katalog(wpisy[p.Od].Folder);
+    KatalogZdjec zdjecia;
+    QStringEncoder koder(QStringEncoder::Utf8);
+    for (std::size_t i = p.Od; i < p.Do; ++i) {
+        WpisDokumentu& w = wpisy[i];
+        QByteArray bajty;
+        if (!katalog.CzytajPlik(w.Nazwa + QStringLiteral(".txt"), bajty))
+            continue; // not opened: an empty recipe, as the editor shows it
+        try {
+            CzytnikWierszy czytnik(std::move(bajty));
+            w.Dane = RozpoznajFormat(czytnik) == 1 ? WczytajPrzepisV2(czytnik)
+                                                   : WczytajPrzepisStary(czytnik, DodawajGwiazdke);
+        } catch (const BladOperacji& e) {
+            w.Zepsuty = true;
+            w.Blad = e.Tekst();
+            continue;
+        }
+        if (!zdjecia.Zdjecia(w.Folder, w.Nazwa).Lista.empty())
+            continue;
+        // Without photos the line needs nothing of the writer's state.
+        const QString wiersz = WierszBezZdjec(w.Nazwa, w.Dane);
+        w.Gotowy.resize(koder.requiredSpace(wiersz.size()) + 2);
+        char* koniec = koder.appendToBuffer(w.Gotowy.data(), wiersz);
+        *koniec++ = '\r';
+        *koniec++ = '\n';
+        w.Gotowy.resize(koniec - w.Gotowy.data());
+        w.Dane = RecipeData();
+    }
+}
+
+namespace {
+
+// Recipes read ahead on all cores, then written in order; a block bounds the memory.
+constexpr std::size_t RozmiarBloku = 1024;
+
+} // namespace
+
 void TDruk::ZapiszWezel(const DrzewoPrzepisow& drzewo, int wezel, bool rekurencyjnie) {
+    if (bledny_ || !otwarty_)
+        return;
     const int rodzic = drzewo.Rodzic(wezel);
     QString folder = FolderPrzepisow;
     if (rodzic != DrzewoPrzepisow::Korzen)
         folder += drzewo.SciezkaWezla(rodzic, Separator) + Separator;
-    ZapiszGalaz(drzewo, wezel, folder, rekurencyjnie);
-}
+    std::vector<WpisDokumentu> wpisy;
+    ZbierzWpisy(drzewo, wezel, folder, rekurencyjnie, wpisy);
 
-void TDruk::ZapiszGalaz(const DrzewoPrzepisow& drzewo, int wezel, const QString& folder,
-                        bool rekurencyjnie) {
-    if (bledny_ || !otwarty_)
-        return;
-    const QString& nazwa = drzewo.Tekst(wezel);
-    if (drzewo.Rodzaj(wezel) == WezelKategoria) {
-        Dopisz(WierszKategorii(nazwa));
-    } else {
-        Dopisz(WierszPrzepisu(nazwa, WczytajDane(folder, nazwa + QStringLiteral(".txt")),
-                              zdjecia_.Zdjecia(folder, nazwa)));
+    for (std::size_t od = 0; od < wpisy.size(); od += RozmiarBloku) {
+        const std::size_t koniec = std::min(wpisy.size(), od + RozmiarBloku);
+        std::vector<Paczka> paczki;
+        for (std::size_t i = od; i < koniec; ++i) {
+            if (!wpisy[i].Przepis)
+                continue;
+            if (!paczki.empty() && paczki.back().Do == i &&
+                wpisy[paczki.back().Od].Folder == wpisy[i].Folder)
+                paczki.back().Do = i + 1;
+            else
+                paczki.push_back({i, i + 1});
+        }
+        if (paczki.size() == 1)
+            WczytajPaczke(wpisy, paczki.front());
+        else if (!paczki.empty())
+            QtConcurrent::blockingMap(paczki,
+                                      [this, &wpisy](const Paczka& p) { WczytajPaczke(wpisy, p); });
+
+        for (std::size_t i = od; i < koniec; ++i) {
+            WpisDokumentu& w = wpisy[i];
+            if (!w.Przepis) {
+                Dopisz(WierszKategorii(w.Nazwa));
+            } else {
+                if (w.Zepsuty)
+                    throw BladOperacji(w.Blad);
+                if (!w.Gotowy.isEmpty())
+                    DopiszBajty(w.Gotowy);
+                else
+                    Dopisz(WierszPrzepisu(w.Nazwa, w.Dane, zdjecia_.Zdjecia(w.Folder, w.Nazwa)));
+                w.Dane = RecipeData();
+                w.Gotowy = QByteArray();
+            }
+            if (bledny_)
+                return;
+        }
     }
-    if (!rekurencyjnie)
-        return;
-    const QString podfolder = folder + nazwa + Separator;
-    for (int dziecko : drzewo.Dzieci(wezel))
-        ZapiszGalaz(drzewo, dziecko, podfolder, true);
-}
-
-RecipeData TDruk::WczytajDane(const QString& folder, const QString& plik) {
-    // Read as the recipe reader reads a file, with one open and read for the whole file;
-    // the recipes of one folder come one after another, so the folder stays open.
-    if (!katalog_ || katalog_->Folder() != folder)
-        katalog_ = std::make_unique<OtwartyKatalog>(folder);
-    QByteArray bajty;
-    if (!katalog_->CzytajPlik(plik, bajty))
-        return {}; // not opened: an empty recipe, as the editor shows it
-    CzytnikWierszy czytnik(std::move(bajty));
-    if (RozpoznajFormat(czytnik) == 1)
-        return WczytajPrzepisV2(czytnik);
-    return WczytajPrzepisStary(czytnik, DodawajGwiazdke); // throws when it cannot be read
 }
 
 QString TDruk::WczytajStyl(const QString& sciezka) {

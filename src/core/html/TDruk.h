@@ -10,9 +10,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class DrzewoPrzepisow;
-class OtwartyKatalog;
 class QIODevice;
 class QSaveFile;
 
@@ -77,13 +77,17 @@ public:
     // Throws BladOperacji with "err_during_save_pic_file" when the copy fails.
     QString KopiujObrazek(const QString& plik);
 
+    // A document line to be, and a run of recipes of one folder read together.
+    struct WpisDokumentu;
+    struct Paczka;
+
 private:
     bool ZaczynajDokument();
     bool Wyslij();
+    bool DopiszBajty(const QByteArray& wiersz);
+    QString WierszBezZdjec(const QString& nazwa, const RecipeData& dane) const;
+    void WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) const;
     void ZglosBlad();
-    RecipeData WczytajDane(const QString& folder, const QString& plik);
-    void ZapiszGalaz(const DrzewoPrzepisow& drzewo, int wezel, const QString& folder,
-                     bool rekurencyjnie);
 
     std::unique_ptr<QSaveFile> plik_;
     QIODevice* wyjscie_ = nullptr;
@@ -92,7 +96,6 @@ private:
     bool bledny_ = false;
     bool otwarty_ = false;
     KatalogZdjec zdjecia_;
-    std::unique_ptr<OtwartyKatalog> katalog_;
     // Photos copied in this run: source file to its "src", so a photo is copied once.
     QHash<QString, QString> skopiowane_;
     QStringList kopie_;

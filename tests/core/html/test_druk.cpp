@@ -465,3 +465,34 @@ TEST_F(Druk, NieczytelnyPrzepisPrzerywaIZabieraKopie) {
     EXPECT_FALSE(QFileInfo::exists(druk.FolderObrazkow));
     EXPECT_TRUE(Pliki(wyjscie).isEmpty());
 }
+
+TEST_F(Druk, DuzaGalazWKolejnosciZTresciaKazdegoPrzepisu) {
+    // More recipes than one block of reading ahead, in many folders.
+    for (int k = 0; k < 30; ++k) {
+        const QString kategoria = QStringLiteral("K%1").arg(k, 2, 10, QLatin1Char('0'));
+        for (int n = 0; n < 60; ++n) {
+            RecipeData dane;
+            const QString nazwa = QStringLiteral("P%1").arg(n, 2, 10, QLatin1Char('0'));
+            dane.Skladniki = QStringLiteral("*") + kategoria + QLatin1Char('/') + nazwa;
+            Przepis(kategoria + S + nazwa, dane);
+        }
+    }
+    Wczytaj();
+    std::vector<int> glowne(drzewo.Dzieci(DrzewoPrzepisow::Korzen));
+    const QStringList wiersze = Wiersze(Dokument(glowne, true));
+    ASSERT_EQ(wiersze.size(), 1 + 30 * 61 + 1);
+    int i = 1;
+    for (int k = 0; k < 30; ++k) {
+        const QString kategoria = QStringLiteral("K%1").arg(k, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(wiersze[i++], TDruk::WierszKategorii(kategoria));
+        for (int n = 0; n < 60; ++n) {
+            const QString nazwa = QStringLiteral("P%1").arg(n, 2, 10, QLatin1Char('0'));
+            const QString& w = wiersze[i++];
+            ASSERT_TRUE(w.contains(QStringLiteral("<h2>") + nazwa + QStringLiteral("</h2>")));
+            ASSERT_TRUE(w.contains(QStringLiteral("<li>") + kategoria + QLatin1Char('/') + nazwa +
+                                   QStringLiteral("</li>")))
+                << w.toStdString();
+        }
+    }
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+}
