@@ -11,6 +11,8 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    // The reading view's embedded browser shares drawing contexts with the window.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvel Przepisy"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvel Przepisy"));

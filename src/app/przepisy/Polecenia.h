@@ -26,6 +26,8 @@ struct Polecenie {
 
 // The verbs, each in a file of its own.
 int PolecenieDrzewo(const ArgumentyPolecenia& a);
+int PolecenieHtml(const ArgumentyPolecenia& a);
+int PolecenieEksport(const ArgumentyPolecenia& a);
 
 // Writes UTF-8 text to standard output or standard error.
 void Wypisz(const QString& tekst);

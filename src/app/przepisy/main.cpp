@@ -14,6 +14,11 @@ namespace {
 const Polecenie Polecenia[] = {
     {"drzewo", "drzewo kategorii i przepisów w kolejności programu",
      "przepisy drzewo [--dane FOLDER]", &PolecenieDrzewo},
+    {"html", "strona podglądu przepisu lub kategorii (\"*kat*\" + ścieżka) na standardowe wyjście",
+     "przepisy html KLUCZ [--dane FOLDER]", &PolecenieHtml},
+    {"eksport",
+     "zapis gałęzi (bez kluczy: całej książki) do pliku HTML ze zdjęciami w \"pic_files\" obok",
+     "przepisy eksport [KLUCZ...] -o PLIK.html [--dane FOLDER]", &PolecenieEksport},
 };
 
 QString Pomoc() {

@@ -134,6 +134,10 @@ void KontrolerDrzewa::WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr)
     okno_.OdswiezInfo();
 }
 
+const DrzewoPrzepisow& KontrolerDrzewa::Drzewo() const {
+    return Model().Drzewo();
+}
+
 void KontrolerDrzewa::KluczWybranego(QString& klucz, QString& nazwa) const {
     const int w = Wybrany();
     klucz = w < 0 ? QString() : Model().Drzewo().Klucz(w);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "czytanie/ZrodloWezlow.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,7 +21,7 @@ class TTreeHelper;
 // The main window's tree: building it, showing the selected node on the right, which
 // commands the selection allows, and the wiring of the commands to the actions, keys,
 // labels and the context menu.
-class KontrolerDrzewa : public QObject {
+class KontrolerDrzewa : public QObject, public ZrodloWezlow {
     Q_OBJECT
 public:
     KontrolerDrzewa(TFormGlowny& okno, AkcjeGlowne& akcje, PanelLewyGlowny& lewy,
@@ -46,6 +48,9 @@ public:
     QString SciezkaRodzica() const;
     void OdswiezAkcje();
     int Wybrany() const;
+    // What reading mode, printing and export read of the tree.
+    const DrzewoPrzepisow& Drzewo() const override;
+    int WybranyWezel() const override { return Wybrany(); }
     bool TylkoOdczyt() const;
     // Selects the node (-1: none), opening the categories above it, and shows it.
     void Wybierz(int wezel);

@@ -1,6 +1,8 @@
 #include "okno/TFormGlowny.h"
 
 #include "Platforma.h"
+#include "czytanie/ObslugaCzytania.h"
+#include "czytanie/PomocTagow.h"
 #include "dialogi/TFormInfo.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/TTreeHelper.h"
@@ -112,7 +114,26 @@ void TFormGlowny::UtworzUklad() {
             [this](const QPoint& p) {
                 PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));
             });
+    Czytanie_ = new ObslugaCzytania(*this, *pnlGora_, *PanelLewy_, *PanelPrawy_, *aclDrzewo_);
+    Czytanie_->UstawZrodloWezlow(Drzewo_);
+    connect(Drzewo_, &KontrolerDrzewa::PodgladWybranego, this, &TFormGlowny::Podglad);
     UzupelnijNazwyDostepnosci(this);
+}
+
+void TFormGlowny::ZastosujWidok() {
+    Czytanie_->ZastosujWidok();
+}
+
+void TFormGlowny::Podglad(const QString& klucz) {
+    Czytanie_->Podglad(klucz);
+}
+
+void TFormGlowny::PokazPomoc(bool v) {
+    Czytanie_->Pomoc().PokazPomoc(v);
+}
+
+void TFormGlowny::UstawZrodloWezlow(ZrodloWezlow* zrodlo) {
+    Czytanie_->UstawZrodloWezlow(zrodlo);
 }
 
 void TFormGlowny::FormCreate() {
@@ -220,6 +241,7 @@ void TFormGlowny::PokazInfoDrzewa(const QString& tekst, bool pomoc) {
         PanelLewy_->pnlDrzewoInfo->hide();
         PanelLewy_->pnlDrzewoPomoc->show();
         PanelLewy_->pnlDrzewoPomoc->raise();
+        Czytanie_->Pomoc().WypelnijPomoc(tekst);
     } else {
         PanelLewy_->pnlDrzewoPomoc->hide();
         PanelLewy_->pnlDrzewoInfo->show();
@@ -231,7 +253,7 @@ void TFormGlowny::PokazInfoDrzewa(const QString& tekst, bool pomoc) {
 void TFormGlowny::OdswiezInfo() {
     const QString nl = QStringLiteral("\n");
     if (LiczbaPrzepisow != 0 || LiczbaKategorii != 0) {
-        PokazInfoDrzewa(QString(), false);
+        PokazInfoDrzewa(PomocWidoczna ? PomocTagow::TekstPomocy() : QString(), PomocWidoczna);
     } else if (!SzukanaFraza.isEmpty()) {
         PokazInfoDrzewa(QStringLiteral("Szukano frazy: ") + nl + SzukanaFraza + nl + nl +
                             QString::fromUtf16(u"Brak wyników wyszukiwania"),

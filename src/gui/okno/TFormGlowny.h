@@ -8,6 +8,7 @@ class AkcjeGlowne;
 class EdytorPrzepisu;
 class FiltrPrzepisow;
 class KontrolerDrzewa;
+class ObslugaCzytania;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
@@ -23,6 +24,7 @@ class TZaladowane;
 class TfrmUstawienia;
 class UstawieniaOkna;
 class OknoUstawien;
+class ZrodloWezlow;
 
 // The program's main window: the tree column on the left, the editor, category, empty or
 // reading panel on the right, the search bar on top.
@@ -69,6 +71,16 @@ public:
     void ZastosujTylkoOdczyt();
     bool CzyCzytanie() const { return TrybCzytania; }
     void UstawCzytanie(bool v) { TrybCzytania = v; }
+
+    // Reading mode, printing, export and the tag help.
+    // Enters or leaves reading mode as TrybCzytania says (the settings call it after loading).
+    void ZastosujWidok();
+    // Shows the item (item key) in the reading view; nothing in editing mode.
+    void Podglad(const QString& klucz);
+    void PokazPomoc(bool v);
+    // The tree window tells reading mode, printing and export the tree and its selection.
+    void UstawZrodloWezlow(ZrodloWezlow* zrodlo);
+    ObslugaCzytania& Czytanie() const { return *Czytanie_; }
 
     // The dialogs the application owns; the window only shows them.
     void UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo);
@@ -122,6 +134,7 @@ private:
     PanelPrawy* PanelPrawy_ = nullptr;
     EdytorPrzepisu* edytor_ = nullptr;
     KontrolerDrzewa* Drzewo_ = nullptr;
+    ObslugaCzytania* Czytanie_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TKonfig> Konfig_;
     std::unique_ptr<TPercentResizer> Proporcje_;

@@ -1,6 +1,9 @@
 #include "okno/UstawieniaOkna.h"
 
+#include "czytanie/ObslugaCzytania.h"
 #include "drzewo/WidokDrzewa.h"
+#include "html/TDruk.h"
+#include "przepisy/TZaladowane.h"
 
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
@@ -186,7 +189,7 @@ void UstawieniaOkna::UstawCzytanie(bool wlaczone) {
 }
 
 void UstawieniaOkna::ZastosujWidok() {
-    okno_.PokazPrawyPanel();
+    okno_.ZastosujWidok();
 }
 
 int UstawieniaOkna::WysokoscElementuDrzewa() const {
@@ -220,6 +223,7 @@ QString UstawieniaOkna::StylDruku() const {
 
 void UstawieniaOkna::UstawStylDruku(const QString& nazwa) {
     okno_.StylDruku = nazwa;
+    okno_.Czytanie().Druk().StylDruku = nazwa;
 }
 
 QString UstawieniaOkna::StylPodgladu() const {
@@ -227,7 +231,10 @@ QString UstawieniaOkna::StylPodgladu() const {
 }
 
 void UstawieniaOkna::UstawStylPodgladu(const QString& nazwa) {
+    if (nazwa != okno_.StylPodgladu)
+        okno_.Zaladowane->CzyscWPodgladzie(); // the next preview shows the new style
     okno_.StylPodgladu = nazwa;
+    okno_.Czytanie().Druk().StylPodgladu = nazwa;
 }
 
 bool UstawieniaOkna::DodawajGwiazdke() const {

@@ -1,0 +1,30 @@
+#include "PomocnikHtml.h"
+
+#include "Polecenia.h"
+
+#include "teksty/Zasoby.h"
+#include "ustawienia/FolderyDanych.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void UstalStylPolecenia(const QString& nazwa) {
+    if (QFileInfo::exists(FolderStylow + nazwa + QStringLiteral(".css")))
+        return;
+    const QString dostarczone = FolderZasobow() + QStringLiteral("Style") + QDir::separator();
+    if (QFileInfo::exists(dostarczone + nazwa + QStringLiteral(".css")))
+        FolderStylow = dostarczone;
+}
+
+QString KluczZArgumentu(const QString& argument) {
+    return QDir::toNativeSeparators(argument);
+}
+
+bool FolderPrzepisowIstnieje(const char* werb) {
+    if (QFileInfo(FolderPrzepisow).isDir())
+        return true;
+    WypiszBlad(
+        QStringLiteral("przepisy %1: brak folderu przepisów: ").arg(QString::fromLatin1(werb)) +
+        FolderPrzepisow + QLatin1Char('\n'));
+    return false;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class DrzewoPrzepisow;
+
+// What the html and eksport verbs share.
+
+// A data folder without the style falls back to the one the program ships, so a fresh
+// folder still gives a styled page.
+void UstalStylPolecenia(const QString& nazwa);
+// The item key as the program writes it; "/" works on every system.
+QString KluczZArgumentu(const QString& argument);
+// False (with the message) when the recipe folder is missing.
+bool FolderPrzepisowIstnieje(const char* werb);

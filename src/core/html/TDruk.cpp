@@ -1,0 +1,453 @@
+#include "html/TDruk.h"
+
+#include "CzytaniePliku.h"
+#include "html/ZnacznikiTekstu.h"
+#include "przepisy/CzytnikWierszy.h"
+#include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PlikPrzepisu.h"
+#include "przepisy/PrzenoszeniePlikow.h"
+#include "teksty/BladOperacji.h"
+#include "teksty/Formatuj.h"
+#include "teksty/Komunikaty.h"
+#include "teksty/TPhraseList.h"
+#include "teksty/TekstPomocniczy.h"
+#include "ustawienia/FolderyDanych.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QChar Separator = QDir::separator();
+const QString Crlf = QStringLiteral("\r\n");
+// Written in pieces of this size, so an export of the whole cookbook never holds it all.
+constexpr qsizetype RozmiarPorcji = 4 * 1024 * 1024;
+
+// Characters that would end the path part of a URL or start an escape; the rest of the
+// path stays as it is, blanks and Polish letters included.
+QString ZakodujAdres(QString sciezka) {
+    sciezka.replace(QLatin1Char('%'), QStringLiteral("%25"));
+    sciezka.replace(QLatin1Char('#'), QStringLiteral("%23"));
+    sciezka.replace(QLatin1Char('?'), QStringLiteral("%3F"));
+    return sciezka;
+}
+
+// True when trimming the text (characters up to the blank) leaves nothing.
+bool TylkoOdstepy(const QString& tekst) {
+    for (QChar z : tekst)
+        if (z.unicode() > 0x20)
+            return false;
+    return true;
+}
+
+QString SlowoKosztu(int poziom) {
+    switch (poziom) {
+    case 0:
+        return QStringLiteral("niski");
+    case 1:
+        return QStringLiteral("średni");
+    case 2:
+        return QStringLiteral("wysoki");
+    default:
+        return {};
+    }
+}
+
+QString SlowoCzasu(int poziom) {
+    switch (poziom) {
+    case 0:
+        return QStringLiteral("szybko");
+    case 1:
+        return QStringLiteral("średnio");
+    case 2:
+        return QStringLiteral("długo");
+    default:
+        return {};
+    }
+}
+
+QString BladKopiiObrazka(const QString& opis) {
+    QString szablon = Fraza(QStringLiteral("err_during_save_pic_file"));
+    if (szablon.isEmpty()) // the command runs without the phrase list
+        szablon = QStringLiteral("Nie udało się zapisać kopii obrazka: %s");
+    return Formatuj(szablon, {opis});
+}
+
+} // namespace
+
+TDruk::TDruk() = default;
+
+TDruk::~TDruk() {
+    if (otwarty_)
+        Porzuc();
+}
+
+bool TDruk::Rozpocznij(const QString& plik) {
+    if (otwarty_)
+        Porzuc();
+    NazwaPliku = plik;
+    wyjscie_ = nullptr;
+    plik_ = std::make_unique<QSaveFile>(plik);
+    bledny_ = false;
+    // The builder collects pieces itself; the file's own buffer would only copy them again.
+    if (!plik_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        ZglosBlad();
+        return false;
+    }
+    wyjscie_ = plik_.get();
+    return ZaczynajDokument();
+}
+
+bool TDruk::Rozpocznij(QIODevice& wyjscie) {
+    if (otwarty_)
+        Porzuc();
+    NazwaPliku.clear();
+    plik_.reset();
+    bledny_ = false;
+    wyjscie_ = &wyjscie;
+    return ZaczynajDokument();
+}
+
+bool TDruk::ZaczynajDokument() {
+    otwarty_ = true;
+    bufor_.resize(0);
+    bufor_.reserve(RozmiarPorcji + 64 * 1024);
+    zdjecia_.Wyczysc();
+    skopiowane_.clear();
+    kopie_.clear();
+    utworzylFolder_ = false;
+    const QString styl = RodzajStylu == 1 ? StylPodgladu : StylDruku;
+    return Dopisz(NaglowekDokumentu(WczytajStyl(FolderStylow + styl + QStringLiteral(".css"))));
+}
+
+bool TDruk::Dopisz(const QString& tekst) {
+    if (bledny_ || !otwarty_)
+        return false;
+    // Encoded straight into the piece, without a text of its own per line.
+    const qsizetype byl = bufor_.size();
+    bufor_.resize(byl + koder_.requiredSpace(tekst.size()) + 2);
+    char* koniec = koder_.appendToBuffer(bufor_.data() + byl, tekst);
+    *koniec++ = '\r';
+    *koniec++ = '\n';
+    bufor_.resize(koniec - bufor_.data());
+    return bufor_.size() < RozmiarPorcji || Wyslij();
+}
+
+bool TDruk::DopiszBajty(const QByteArray& wiersz) {
+    if (bledny_ || !otwarty_)
+        return false;
+    bufor_ += wiersz;
+    return bufor_.size() < RozmiarPorcji || Wyslij();
+}
+
+QString TDruk::WierszBezZdjec(const QString& nazwa, const RecipeData& dane) const {
+    // No photo means no source to make and nothing to copy: the writer's state is not used.
+    return const_cast<TDruk*>(this)->WierszPrzepisu(nazwa, dane, ZdjeciaPrzepisu());
+}
+
+bool TDruk::Wyslij() {
+    if (bufor_.isEmpty())
+        return true;
+    const bool zapisane = wyjscie_->write(bufor_) == bufor_.size();
+    bufor_.resize(0); // keeps the memory for the next piece
+    if (!zapisane)
+        ZglosBlad();
+    return zapisane;
+}
+
+bool TDruk::Zakoncz() {
+    if (!otwarty_)
+        return false;
+    if (!bledny_ && Dopisz(QStringLiteral("</body></html>")) && Wyslij()) {
+        if (plik_) {
+            if (!plik_->commit())
+                ZglosBlad();
+        } else if (auto* f = qobject_cast<QFile*>(wyjscie_)) {
+            if (!f->flush())
+                ZglosBlad();
+        }
+    }
+    otwarty_ = false;
+    plik_.reset();
+    wyjscie_ = nullptr;
+    return !bledny_;
+}
+
+void TDruk::Porzuc() {
+    if (plik_)
+        plik_->cancelWriting();
+    plik_.reset();
+    wyjscie_ = nullptr;
+    bufor_.clear();
+    otwarty_ = false;
+    for (const QString& kopia : kopie_)
+        QFile::remove(kopia);
+    if (utworzylFolder_)
+        QDir().rmdir(FolderObrazkow);
+    kopie_.clear();
+    skopiowane_.clear();
+}
+
+void TDruk::ZglosBlad() {
+    if (plik_)
+        plik_->cancelWriting();
+    if (bledny_)
+        return;
+    bledny_ = true;
+    Komunikat(rkBlad, QStringLiteral("Błąd podczas zapisu pliku!"), QStringLiteral("Błąd"));
+}
+
+// One line of the document to be: a category, or a recipe with its content read.
+struct TDruk::WpisDokumentu {
+    QString Nazwa;
+    QString Folder; // ends with a separator
+    bool Przepis = false;
+    RecipeData Dane;
+    bool Zepsuty = false; // the file could not be read; Blad says why
+    QString Blad;
+    QByteArray Gotowy; // the line with CR LF, when it could be made ahead (no photos)
+};
+
+// Consecutive recipes of one folder, read by one worker from the open folder.
+struct TDruk::Paczka {
+    std::size_t Od = 0;
+    std::size_t Do = 0;
+};
+
+namespace {
+
+void ZbierzWpisy(const DrzewoPrzepisow& drzewo, int wezel, const QString& folder,
+                 bool rekurencyjnie, std::vector<TDruk::WpisDokumentu>& wpisy) {
+    TDruk::WpisDokumentu w;
+    w.Nazwa = drzewo.Tekst(wezel);
+    w.Folder = folder;
+    w.Przepis = drzewo.Rodzaj(wezel) != WezelKategoria;
+    wpisy.push_back(std::move(w));
+    if (!rekurencyjnie)
+        return;
+    const QString podfolder = folder + drzewo.Tekst(wezel) + Separator;
+    for (int dziecko : drzewo.Dzieci(wezel))
+        ZbierzWpisy(drzewo, dziecko, podfolder, true, wpisy);
+}
+
+} // namespace
+
+// Reads the recipes as the recipe reader reads a file, one open and read per file, and makes
+// the lines of recipes without photos right away (those with photos wait for the writer,
+// which copies photos in order).
+void TDruk::WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) const {
+    const OtwartyKatalog katalog(wpisy[p.Od].Folder);
+    KatalogZdjec zdjecia;
+    QStringEncoder koder(QStringEncoder::Utf8);
+    for (std::size_t i = p.Od; i < p.Do; ++i) {
+        WpisDokumentu& w = wpisy[i];
+        QByteArray bajty;
+        if (!katalog.CzytajPlik(w.Nazwa + QStringLiteral(".txt"), bajty))
+            continue; // not opened: an empty recipe, as the editor shows it
+        try {
+            CzytnikWierszy czytnik(std::move(bajty));
+            w.Dane = RozpoznajFormat(czytnik) == 1 ? WczytajPrzepisV2(czytnik)
+                                                   : WczytajPrzepisStary(czytnik, DodawajGwiazdke);
+        } catch (const BladOperacji& e) {
+            w.Zepsuty = true;
+            w.Blad = e.Tekst();
+            continue;
+        }
+        if (!zdjecia.Zdjecia(w.Folder, w.Nazwa).Lista.empty())
+            continue;
+        // Without photos the line needs nothing of the writer's state.
+        const QString wiersz = WierszBezZdjec(w.Nazwa, w.Dane);
+        w.Gotowy.resize(koder.requiredSpace(wiersz.size()) + 2);
+        char* koniec = koder.appendToBuffer(w.Gotowy.data(), wiersz);
+        *koniec++ = '\r';
+        *koniec++ = '\n';
+        w.Gotowy.resize(koniec - w.Gotowy.data());
+        w.Dane = RecipeData();
+    }
+}
+
+namespace {
+
+// Recipes read ahead on all cores, then written in order; a block bounds the memory.
+constexpr std::size_t RozmiarBloku = 1024;
+
+} // namespace
+
+void TDruk::ZapiszWezel(const DrzewoPrzepisow& drzewo, int wezel, bool rekurencyjnie) {
+    if (bledny_ || !otwarty_)
+        return;
+    const int rodzic = drzewo.Rodzic(wezel);
+    QString folder = FolderPrzepisow;
+    if (rodzic != DrzewoPrzepisow::Korzen)
+        folder += drzewo.SciezkaWezla(rodzic, Separator) + Separator;
+    std::vector<WpisDokumentu> wpisy;
+    ZbierzWpisy(drzewo, wezel, folder, rekurencyjnie, wpisy);
+
+    for (std::size_t od = 0; od < wpisy.size(); od += RozmiarBloku) {
+        const std::size_t koniec = std::min(wpisy.size(), od + RozmiarBloku);
+        std::vector<Paczka> paczki;
+        for (std::size_t i = od; i < koniec; ++i) {
+            if (!wpisy[i].Przepis)
+                continue;
+            if (!paczki.empty() && paczki.back().Do == i &&
+                wpisy[paczki.back().Od].Folder == wpisy[i].Folder)
+                paczki.back().Do = i + 1;
+            else
+                paczki.push_back({i, i + 1});
+        }
+        if (paczki.size() == 1)
+            WczytajPaczke(wpisy, paczki.front());
+        else if (!paczki.empty())
+            QtConcurrent::blockingMap(paczki,
+                                      [this, &wpisy](const Paczka& p) { WczytajPaczke(wpisy, p); });
+
+        for (std::size_t i = od; i < koniec; ++i) {
+            WpisDokumentu& w = wpisy[i];
+            if (!w.Przepis) {
+                Dopisz(WierszKategorii(w.Nazwa));
+            } else {
+                if (w.Zepsuty)
+                    throw BladOperacji(w.Blad);
+                if (!w.Gotowy.isEmpty())
+                    DopiszBajty(w.Gotowy);
+                else
+                    Dopisz(WierszPrzepisu(w.Nazwa, w.Dane, zdjecia_.Zdjecia(w.Folder, w.Nazwa)));
+                w.Dane = RecipeData();
+                w.Gotowy = QByteArray();
+            }
+            if (bledny_)
+                return;
+        }
+    }
+}
+
+QString TDruk::WczytajStyl(const QString& sciezka) {
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bajty = f.readAll();
+    if (bajty.startsWith("\xEF\xBB\xBF"))
+        bajty.remove(0, 3);
+    bajty.replace("\r", "");
+    bajty.replace("\n", "");
+    return QString::fromUtf8(bajty);
+}
+
+QString TDruk::NaglowekDokumentu(const QString& styl) {
+    return QStringLiteral(
+               "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
+               "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />"
+               "<meta name=\"Generator\" content=\"Tarvel Przepisy\"/>"
+               "<title>Przepisy</title><style type=\"text/css\">") +
+           styl + QStringLiteral("</style></head><body>");
+}
+
+QString TDruk::WierszKategorii(const QString& nazwa) {
+    return QStringLiteral("<div class=\"kat_naglowek\"></div><h1>") + nazwa +
+           QStringLiteral("</h1><div class=\"kat_odstep\"></div>");
+}
+
+QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
+                              const ZdjeciaPrzepisu& zdjecia) {
+    // Appended piece by piece: a whole cookbook makes this line 100,000 times.
+    QString w;
+    w.reserve(512 + nazwa.size() + 2 * (dane.Skladniki.size() + dane.Tresc.size()));
+    w += QStringLiteral("<div class=\"naglowek\"></div><h2>");
+    w += nazwa;
+    w += QStringLiteral("</h2>");
+    const QString glowne = zdjecia.PlikGlowny(dane.GlownyId);
+    if (!glowne.isEmpty()) {
+        w += QStringLiteral("<img class=\"foto\" src=\"");
+        w += ZrodloObrazka(glowne);
+        w += QStringLiteral("\" alt=\"\" />");
+    }
+    w += QStringLiteral("<div class=\"przepis\">");
+    if (!dane.Skladniki.isEmpty()) {
+        w += QStringLiteral("<div class=\"skladniki\">");
+        if (!TylkoOdstepy(dane.Skladniki)) {
+            w += QStringLiteral("<h3>Składniki</h3>");
+            w += KonwertujTekst(dane.Skladniki, zdjecia);
+        }
+        w += QStringLiteral("</div>");
+    }
+    if (!dane.Tresc.isEmpty()) {
+        w += QStringLiteral("<div class=\"tresc\">");
+        if (!TylkoOdstepy(dane.Tresc)) {
+            w += QStringLiteral("<h3>Przepis</h3>");
+            w += KonwertujTekst(dane.Tresc, zdjecia);
+        }
+        w += QStringLiteral("</div>");
+    }
+    w += QStringLiteral("<div class=\"inne\"><ul><li><h4>Koszt składników:</h4>");
+    w += SlowoKosztu(dane.PoziomCeny);
+    w += QStringLiteral("</li><li><h4>Czas wykonania:</h4>");
+    w += SlowoCzasu(dane.PoziomCzasu);
+    w += QStringLiteral("</li>");
+    const auto pozycja = [&w](const QString& etykieta, const QString& tekst) {
+        const QString przyciety = Przytnij(tekst);
+        if (przyciety.isEmpty())
+            return;
+        w += QStringLiteral("<li><h4>");
+        w += etykieta;
+        w += QStringLiteral("</h4>");
+        w += przyciety;
+        w += QStringLiteral("</li>");
+    };
+    pozycja(QStringLiteral("Liczba porcji:"), dane.IlePorcji);
+    pozycja(QStringLiteral("Ilość kalorii:"), dane.IleKalorii);
+    pozycja(QStringLiteral("Źródło/autor:"), dane.Zrodlo);
+    w += QStringLiteral("</ul></div></div><div class=\"odstep\"></div>");
+    return w;
+}
+
+QString TDruk::KonwertujTekst(const QString& tekst, const ZdjeciaPrzepisu& zdjecia) {
+    return ::KonwertujTekst(tekst, [&](int numer) {
+        const QString plik = zdjecia.PlikId(numer);
+        if (plik.isEmpty() || !QFileInfo::exists(plik))
+            return QString();
+        return ElementFotoTresc(ZrodloObrazka(plik));
+    });
+}
+
+QString TDruk::ZrodloObrazka(const QString& plik) {
+    if (KopiujObrazki)
+        return ZakodujAdres(KopiujObrazek(plik));
+    const QString sciezka = QDir::fromNativeSeparators(QFileInfo(plik).absoluteFilePath());
+    // "file://" and an absolute path: "/home/…" here, "/C:/…" on Windows.
+    return QStringLiteral("file://") +
+           (sciezka.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
+           ZakodujAdres(sciezka);
+}
+
+QString TDruk::KopiujObrazek(const QString& plik) {
+    const auto znany = skopiowane_.constFind(plik);
+    if (znany != skopiowane_.constEnd())
+        return *znany;
+    const QString nazwa = QFileInfo(plik).fileName();
+    QString folder = FolderObrazkow;
+    if (!folder.endsWith(Separator) && !folder.endsWith(QLatin1Char('/')))
+        folder += Separator;
+    const QString cel = UnikalnaNazwaPliku(folder + nazwa);
+    if (!QFileInfo(FolderObrazkow).isDir()) {
+        if (!QDir().mkpath(FolderObrazkow))
+            throw BladOperacji(
+                BladKopiiObrazka(QStringLiteral("nie można utworzyć folderu ") + FolderObrazkow));
+        utworzylFolder_ = true;
+    }
+    QFile zrodlo(plik);
+    if (!zrodlo.copy(cel))
+        throw BladOperacji(BladKopiiObrazka(zrodlo.errorString()));
+    kopie_.append(cel);
+    const QString wzgledna =
+        QDir(FolderObrazkow).dirName() + QLatin1Char('/') + QFileInfo(cel).fileName();
+    skopiowane_.insert(plik, wzgledna);
+    return wzgledna;
+}

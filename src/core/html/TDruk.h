@@ -1,0 +1,103 @@
+#pragma once
+
+#include "html/ZdjeciaPrzepisu.h"
+#include "przepisy/RecipeData.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringEncoder>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class DrzewoPrzepisow;
+class QIODevice;
+class QSaveFile;
+
+// Writes whole HTML documents from the recipe tree: a head carrying the chosen CSS style
+// inline, one line per category or recipe, and a closing line; UTF-8 without a byte-order
+// mark, lines ending with CR LF. Recipes are read from their files, so the editor and its
+// unsaved edits are never touched. The document appears only when Zakoncz succeeds: until
+// then an older file of that name stays as it was.
+class TDruk {
+public:
+    TDruk();
+    ~TDruk();
+    TDruk(const TDruk&) = delete;
+    TDruk& operator=(const TDruk&) = delete;
+
+    QString StylDruku = QStringLiteral("Druk - Ksiazka (czarno-bialy)");
+    QString StylPodgladu = QStringLiteral("Podglad - Ksiazka");
+    // Full path of the folder that receives copied photos, no trailing separator.
+    QString FolderObrazkow;
+    QString NazwaPliku;
+    // Copy photos into FolderObrazkow and link the copies relatively.
+    bool KopiujObrazki = false;
+    // 0: StylDruku; 1: StylPodgladu.
+    int RodzajStylu = 0;
+    // Old-format recipe files get a bullet on every line (the import option).
+    bool DodawajGwiazdke = true;
+
+    // Starts a document in the file and writes its head. False after the one message
+    // "Błąd podczas zapisu pliku!"; the rest of the run then writes nothing.
+    bool Rozpocznij(const QString& plik);
+    // The same into an open device (standard output of the command).
+    bool Rozpocznij(QIODevice& wyjscie);
+    // Appends a line and CR LF.
+    bool Dopisz(const QString& tekst);
+    // Appends the closing line and puts the document in place. False after the message.
+    bool Zakoncz();
+    // Drops the unfinished document and the photos this run copied.
+    void Porzuc();
+    // True since a write of this run failed (the message has been shown).
+    bool Bledny() const { return bledny_; }
+
+    // Writes the node's line and, when recursive, those of every node below it in the
+    // tree's order. Throws BladOperacji when a photo cannot be copied or a recipe file
+    // cannot be read; the caller drops the document then.
+    void ZapiszWezel(const DrzewoPrzepisow& drzewo, int wezel, bool rekurencyjnie);
+
+    // The style file's lines joined without their line breaks; empty when it is missing.
+    static QString WczytajStyl(const QString& sciezka);
+    // The document's first line with the style text.
+    static QString NaglowekDokumentu(const QString& styl);
+    static QString WierszKategorii(const QString& nazwa);
+    // A recipe's line from its content and photos.
+    QString WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
+                           const ZdjeciaPrzepisu& zdjecia);
+
+    // The markup of a recipe text as HTML, photo tags resolved from its photos.
+    QString KonwertujTekst(const QString& tekst, const ZdjeciaPrzepisu& zdjecia);
+    // The "src" value of a photo: the file URL of its own file, or with KopiujObrazki the
+    // copy's path relative to the document.
+    QString ZrodloObrazka(const QString& plik);
+    // Copies a photo into FolderObrazkow under a free name; returns "pic_files/" + its name.
+    // Throws BladOperacji with "err_during_save_pic_file" when the copy fails.
+    QString KopiujObrazek(const QString& plik);
+
+    // A document line to be, and a run of recipes of one folder read together.
+    struct WpisDokumentu;
+    struct Paczka;
+
+private:
+    bool ZaczynajDokument();
+    bool Wyslij();
+    bool DopiszBajty(const QByteArray& wiersz);
+    QString WierszBezZdjec(const QString& nazwa, const RecipeData& dane) const;
+    void WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) const;
+    void ZglosBlad();
+
+    std::unique_ptr<QSaveFile> plik_;
+    QIODevice* wyjscie_ = nullptr;
+    QByteArray bufor_;
+    QStringEncoder koder_{QStringEncoder::Utf8};
+    bool bledny_ = false;
+    bool otwarty_ = false;
+    KatalogZdjec zdjecia_;
+    // Photos copied in this run: source file to its "src", so a photo is copied once.
+    QHash<QString, QString> skopiowane_;
+    QStringList kopie_;
+    bool utworzylFolder_ = false;
+};

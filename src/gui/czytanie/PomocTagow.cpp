@@ -1,0 +1,133 @@
+#include "czytanie/PomocTagow.h"
+
+#include "okno/AkcjeGlowne.h"
+#include "okno/IkonyProgramu.h"
+#include "okno/PanelLewyGlowny.h"
+#include "okno/TFormGlowny.h"
+#include "wyglad/KoloryFunkcje.h"
+#include "wyglad/TFontTextOut.h"
+#include "wyglad/TZmieniaczKolorow.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+
+const QString ZnacznikNaglowka = QStringLiteral("\\1");
+
+} // namespace
+
+PomocTagow::PomocTagow(TFormGlowny& okno, PanelLewyGlowny& lewy, AkcjeGlowne& akcje)
+    : okno_(okno), lewy_(lewy), pytajnik_(IkonyProgramu::Obraz(QStringLiteral("gora_pomoc"), 20)) {
+    setObjectName(QStringLiteral("PomocTagow"));
+    lewy_.pntPomoc->installEventFilter(this);
+    lewy_.pntPomoc->setMinimumHeight(100);
+    connect(akcje.acPokazPomoc, &QAction::triggered, this,
+            [this] { PokazPomoc(!okno_.PomocWidoczna); });
+    connect(lewy_.btnPomocZamknij, &QAbstractButton::clicked, this, [this] { PokazPomoc(false); });
+    // The question mark stays at the top of the visible part while the text scrolls.
+    connect(lewy_.scrPomoc->verticalScrollBar(), &QScrollBar::valueChanged, lewy_.pntPomoc,
+            qOverload<>(&QWidget::update));
+}
+
+QString PomocTagow::TekstPomocy() {
+    return QString::fromUtf16(
+        u"\\1Tagi dostępne w tekście, które na wydruku zostaną zamienione na właściwe elementy:\r\n"
+        u"* (gwiazdka) na początku wiersza: wypunktowanie\r\n"
+        u"<b>tekst</b>: pogrubienie tekstu pomiędzy tagiem <b> i </b>\r\n"
+        u"<i>tekst</i>: tekst kursywą pomiędzy tagiem <i> i </i>\r\n"
+        u"<u>tekst</u>: podkreślenie tekstu pomiędzy tagiem <u> i </u>\r\n"
+        u"== nagłówek duży (jak nagłówek składników i przepisów)\r\n"
+        u"=== nagłówek mniejszy (niższy poziom)\r\n"
+        u"[imgX]: wstawienie obrazu o identyfikatorze podanym na każdej miniaturze (oznaczenie "
+        u"img + liczba)\r\n"
+        u" \r\n"
+        u"Cały tekst zostaje zamieniony na HTML, dlatego dozwolone jest korzystanie z wszystkich "
+        u"tagów HTML, jednakże należy zachować ostrożność, aby tekst wpasował się do wybranego "
+        u"stylu podglądu/wydruku.\r\n"
+        u" \r\n"
+        u"\\1Przykłady:\r\n"
+        u"==Przystawka\r\n"
+        u" \r\n"
+        u"===Zasmażka\r\n"
+        u" \r\n"
+        u"Ten tekst <b>będzie pogrubiony</b>.\r\n"
+        u" \r\n"
+        u"Krótki <i>fragment kursywą</i> jest tu.\r\n"
+        u" \r\n"
+        u"Może być też <u>podkreślony</u>.\r\n"
+        u" \r\n"
+        u"Można łączyć <u><i>podkreślenie z kursywą</i> albo z <b>pogrubieniem</b></u>.\r\n"
+        u" \r\n"
+        u"To obraz o numerze 1: [img1]\r\n"
+        u" \r\n"
+        u"*Punkt pierwszy\r\n"
+        u"*Drugi\r\n"
+        u"*I ostatni");
+}
+
+void PomocTagow::PokazPomoc(bool v) {
+    okno_.PomocWidoczna = v;
+    okno_.OdswiezInfo();
+}
+
+void PomocTagow::WypelnijPomoc(const QString& tekst) {
+    TFontTextOut* pomoc = okno_.PomocTekst.get();
+    if (!pomoc)
+        return;
+    pomoc->Wyczysc();
+    const TZmieniaczKolorow& schemat = ZmieniaczKolorow();
+    const TKolor naglowek = MieszajKolory(schemat.Kolor(3), schemat.Kolor(4), 30);
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& wiersz : t.split(QLatin1Char('\n'))) {
+        if (wiersz.startsWith(ZnacznikNaglowka))
+            pomoc->DodajTekst(wiersz.mid(ZnacznikNaglowka.size()), QStringLiteral("Tahoma"), -18,
+                              naglowek, 0, 10, 10, 0);
+        else
+            pomoc->DodajTekst(wiersz, QStringLiteral("Tahoma"), -16, schemat.Kolor(3), 0, 0, 0, 0);
+    }
+    lewy_.pntPomoc->update();
+}
+
+bool PomocTagow::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt != lewy_.pntPomoc)
+        return QObject::eventFilter(obiekt, zdarzenie);
+    switch (zdarzenie->type()) {
+    case QEvent::Paint:
+        pntPomocPaint();
+        return true;
+    case QEvent::Wheel: {
+        QScrollBar* pasek = lewy_.scrPomoc->verticalScrollBar();
+        pasek->setValue(pasek->value() -
+                        static_cast<QWheelEvent*>(zdarzenie)->angleDelta().y() / 2);
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+        lewy_.scrPomoc->setFocus(Qt::MouseFocusReason);
+        return false;
+    default:
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+}
+
+void PomocTagow::pntPomocPaint() {
+    QWidget* pole = lewy_.pntPomoc;
+    QPainter p(pole);
+    p.setBrush(Qt::NoBrush);
+    p.drawPixmap(4, lewy_.scrPomoc->verticalScrollBar()->value() + 4, pytajnik_);
+    TFontTextOut* pomoc = okno_.PomocTekst.get();
+    if (!pomoc)
+        return;
+    pomoc->UstawObszar(28, 28, pole->width() - 28, pole->height() - 28);
+    pomoc->Rysuj(p);
+    const int wysokosc = qMax(pomoc->Wysokosc() + 56, 100);
+    // The scroll box takes its range from the paint box's height.
+    if (pole->minimumHeight() != wysokosc)
+        pole->setMinimumHeight(wysokosc);
+}

@@ -1,0 +1,498 @@
+#include "html/GenerowanieHtml.h"
+#include "html/TDruk.h"
+#include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PlikPrzepisu.h"
+#include "przepisy/SkanowanieDrzewa.h"
+#include "teksty/TPhraseList.h"
+#include "ustawienia/FolderyDanych.h"
+
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QChar S = QDir::separator();
+
+QString T(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
+
+QByteArray Czytaj(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+}
+
+// The document's lines without their CR LF.
+QStringList Wiersze(const QByteArray& dokument) {
+    QStringList w = QString::fromUtf8(dokument).split(QStringLiteral("\r\n"));
+    if (!w.isEmpty() && w.last().isEmpty())
+        w.removeLast();
+    return w;
+}
+
+QStringList Pliki(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A device that takes a few bytes and then refuses, like a full disk.
+class PelnyDysk : public QIODevice {
+public:
+    explicit PelnyDysk(qint64 pojemnosc) : pojemnosc_(pojemnosc) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 ile) override {
+        if (zapisane_ + ile > pojemnosc_)
+            return -1;
+        zapisane_ += ile;
+        return ile;
+    }
+
+private:
+    qint64 pojemnosc_;
+    qint64 zapisane_ = 0;
+};
+
+// A data root of its own with the recipe and style folders set as the program sets them.
+class Druk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WybierzJezyk(QStringLiteral("Polski")));
+        poprzednie = {FolderPrzepisow, FolderStylow};
+        FolderPrzepisow = p.Korzen() + QStringLiteral("Dane") + S + QStringLiteral("Przepisy") + S;
+        FolderStylow = p.Korzen() + QStringLiteral("Dane") + S + QStringLiteral("Style") + S;
+        QDir().mkpath(FolderPrzepisow);
+        QDir().mkpath(FolderStylow);
+        wyjscie = p.Korzen() + QStringLiteral("Eksport") + S;
+        QDir().mkpath(wyjscie);
+    }
+    void TearDown() override {
+        FolderPrzepisow = poprzednie[0];
+        FolderStylow = poprzednie[1];
+        ZwolnijFrazy();
+    }
+
+    QString Przepis(const QString& klucz, const RecipeData& dane) {
+        const QString plik = FolderPrzepisow + klucz + QStringLiteral(".txt");
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        QFile f(plik);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TrescPlikuPrzepisu(dane));
+        return plik;
+    }
+    QString Plik(const QString& wzgledna, const QByteArray& tresc) {
+        const QString plik = FolderPrzepisow + wzgledna;
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        QFile f(plik);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        return plik;
+    }
+    void Styl(const QString& nazwa, const QByteArray& tresc) {
+        QFile f(FolderStylow + nazwa + QStringLiteral(".css"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    void Wczytaj() { WczytajDrzewo(drzewo, FolderPrzepisow); }
+    int Wezel(const QString& sciezka, int rodzaj) {
+        const int w = drzewo.ZnajdzSciezke(sciezka, rodzaj);
+        EXPECT_GE(w, 0) << sciezka.toStdString();
+        return w;
+    }
+    // The whole run into a file, as the commands make it.
+    QByteArray Dokument(const std::vector<int>& wezly, bool rekurencyjnie) {
+        const QString plik = wyjscie + QStringLiteral("wynik.html");
+        EXPECT_TRUE(GenerujHTML(druk, drzewo, wezly, rekurencyjnie, plik));
+        return Czytaj(plik);
+    }
+
+    PlatformaTestowa p;
+    KomunikatyTestowe komunikaty;
+    QStringList poprzednie;
+    QString wyjscie;
+    DrzewoPrzepisow drzewo;
+    TDruk druk;
+};
+
+const QString Koniec = QStringLiteral("</body></html>");
+
+} // namespace
+
+TEST_F(Druk, StylWczytanyBezKoncowWierszy) {
+    const struct {
+        QByteArray tresc;
+        QString styl;
+    } przypadki[] = {
+        {"a{color:red}\r\nb{}\r\n", QStringLiteral("a{color:red}b{}")},
+        {"a{}\nb{}", QStringLiteral("a{}b{}")},
+        {"a{}\rb{}\r", QStringLiteral("a{}b{}")},
+        {"\xEF\xBB\xBFh1{content:\"\xC5\x82\"}", T(u"h1{content:\"ł\"}")},
+        {"", QString()},
+    };
+    for (const auto& c : przypadki) {
+        Styl(QStringLiteral("s"), c.tresc);
+        EXPECT_EQ(TDruk::WczytajStyl(FolderStylow + QStringLiteral("s.css")), c.styl)
+            << c.tresc.toStdString();
+    }
+    EXPECT_EQ(TDruk::WczytajStyl(FolderStylow + QStringLiteral("brak.css")), QString());
+}
+
+TEST_F(Druk, DokumentBezWezlowBajtPoBajcie) {
+    const QByteArray naglowek =
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"><html "
+        "xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta http-equiv=\"Content-Type\" "
+        "content=\"text/html; charset=UTF-8\" /><meta name=\"Generator\" content=\"Tarvel "
+        "Przepisy\"/><title>Przepisy</title><style type=\"text/css\">";
+    const QByteArray stopka = "</style></head><body>\r\n</body></html>\r\n";
+    Wczytaj();
+    // A missing style gives an empty style element.
+    EXPECT_EQ(Dokument({}, true), naglowek + stopka);
+
+    Styl(druk.StylDruku, "a{color:red}\r\nb{}\r\n");
+    Styl(druk.StylPodgladu, "h2 { color: #8a3b12; }\n");
+    druk.RodzajStylu = 0;
+    EXPECT_EQ(Dokument({}, true), naglowek + "a{color:red}b{}" + stopka);
+    druk.RodzajStylu = 1;
+    EXPECT_EQ(Dokument({}, true), naglowek + "h2 { color: #8a3b12; }" + stopka);
+}
+
+TEST_F(Druk, PrzykladowyWierszPrzepisu) {
+    RecipeData placek;
+    placek.Skladniki = T(u"*mąka");
+    placek.Tresc = QStringLiteral("Upiec.");
+    placek.PoziomCeny = 1;
+    placek.PoziomCzasu = 0;
+    placek.IlePorcji = QStringLiteral("4");
+    placek.GlownyId = -1;
+    Przepis(QStringLiteral("Placek"), placek);
+    Wczytaj();
+    const QStringList w = Wiersze(Dokument({Wezel(QStringLiteral("Placek"), WezelPrzepis)}, true));
+    ASSERT_EQ(w.size(), 3);
+    EXPECT_EQ(w[1], T(u"<div class=\"naglowek\"></div><h2>Placek</h2><div class=\"przepis\">"
+                      u"<div class=\"skladniki\"><h3>Składniki</h3><ul><li>mąka</li></ul></div>"
+                      u"<div class=\"tresc\"><h3>Przepis</h3>Upiec.<br/></div>"
+                      u"<div class=\"inne\"><ul><li><h4>Koszt składników:</h4>średni</li>"
+                      u"<li><h4>Czas wykonania:</h4>szybko</li>"
+                      u"<li><h4>Liczba porcji:</h4>4</li></ul></div></div>"
+                      u"<div class=\"odstep\"></div>"));
+    EXPECT_EQ(w[2], Koniec);
+}
+
+TEST_F(Druk, PrzypadkiWierszy) {
+    const QString inne = QStringLiteral("<div class=\"inne\"><ul>");
+    const QString koniec = QStringLiteral("</ul></div></div><div class=\"odstep\"></div>");
+    const auto koszt = [](const QString& s) {
+        return T(u"<li><h4>Koszt składników:</h4>") + s + QStringLiteral("</li>");
+    };
+    const auto czas = [](const QString& s) {
+        return T(u"<li><h4>Czas wykonania:</h4>") + s + QStringLiteral("</li>");
+    };
+    const auto poczatek = [](const QString& nazwa) {
+        return QStringLiteral("<div class=\"naglowek\"></div><h2>") + nazwa +
+               QStringLiteral("</h2><div class=\"przepis\">");
+    };
+    struct Przypadek {
+        const char* opis;
+        RecipeData dane;
+        QString nazwa;
+        QString wiersz;
+    };
+    RecipeData pusty;
+    RecipeData spacje;
+    spacje.Skladniki = QStringLiteral("  \r\n ");
+    spacje.Tresc = QStringLiteral("\t");
+    RecipeData poziomy;
+    poziomy.PoziomCeny = -1;
+    poziomy.PoziomCzasu = 2;
+    RecipeData wysokie;
+    wysokie.PoziomCeny = 2;
+    wysokie.PoziomCzasu = 1;
+    wysokie.IlePorcji = QStringLiteral("  ");
+    wysokie.IleKalorii = QStringLiteral(" 500 kcal ");
+    wysokie.Zrodlo = QStringLiteral(" Babcia & <Ola> ");
+    const Przypadek przypadki[] = {
+        {"puste teksty", pusty, QStringLiteral("Zupa"),
+         poczatek(QStringLiteral("Zupa")) + inne + koszt(QStringLiteral("niski")) +
+             czas(QStringLiteral("szybko")) + koniec},
+        {"same odstępy", spacje, QStringLiteral("Zupa"),
+         poczatek(QStringLiteral("Zupa")) +
+             QStringLiteral("<div class=\"skladniki\"></div><div class=\"tresc\"></div>") + inne +
+             koszt(QStringLiteral("niski")) + czas(QStringLiteral("szybko")) + koniec},
+        {"poziomy poza zakresem", poziomy, QStringLiteral("A & <B>"),
+         poczatek(QStringLiteral("A & <B>")) + inne + koszt(QString()) + czas(T(u"długo")) +
+             koniec},
+        {"porcje, kalorie, źródło", wysokie, QStringLiteral("Zupa"),
+         poczatek(QStringLiteral("Zupa")) + inne + koszt(QStringLiteral("wysoki")) +
+             czas(T(u"średnio")) + T(u"<li><h4>Ilość kalorii:</h4>500 kcal</li>") +
+             T(u"<li><h4>Źródło/autor:</h4>Babcia & <Ola></li>") + koniec},
+    };
+    for (const Przypadek& c : przypadki)
+        EXPECT_EQ(druk.WierszPrzepisu(c.nazwa, c.dane, {}), c.wiersz) << c.opis;
+    EXPECT_EQ(TDruk::WierszKategorii(QStringLiteral("Ciasta & <desery>")),
+              QStringLiteral("<div class=\"kat_naglowek\"></div><h1>Ciasta & <desery></h1>"
+                             "<div class=\"kat_odstep\"></div>"));
+}
+
+TEST_F(Druk, GalazWKolejnosciDrzewa) {
+    for (const char* k : {"Zupy/Barszcz", "Zupy/Kremy/Dyniowy", "Ciasta/Placek"})
+        Przepis(QDir::toNativeSeparators(QString::fromUtf8(k)), RecipeData{});
+    QDir().mkpath(FolderPrzepisow + QStringLiteral("Puste"));
+    Wczytaj();
+    const auto naglowki = [](const QStringList& wiersze) {
+        QStringList n;
+        for (const QString& w : wiersze.mid(1, wiersze.size() - 2)) {
+            const qsizetype a = w.indexOf(QStringLiteral("<h"));
+            n << w.mid(a + 4, w.indexOf(QStringLiteral("</h")) - a - 4);
+        }
+        return n;
+    };
+    const int zupy = Wezel(QStringLiteral("Zupy"), WezelKategoria);
+    EXPECT_EQ(naglowki(Wiersze(Dokument({zupy}, true))),
+              QStringList({QStringLiteral("Zupy"), QStringLiteral("Kremy"),
+                           QStringLiteral("Dyniowy"), QStringLiteral("Barszcz")}));
+    EXPECT_EQ(naglowki(Wiersze(Dokument({zupy}, false))), QStringList({QStringLiteral("Zupy")}));
+    // A recipe deep down is read from its own folder.
+    const int dyniowy =
+        Wezel(QStringLiteral("Zupy/Kremy/Dyniowy").replace(QLatin1Char('/'), S), WezelPrzepis);
+    EXPECT_EQ(naglowki(Wiersze(Dokument({dyniowy}, true))),
+              QStringList({QStringLiteral("Dyniowy")}));
+    // Every top-level node, as "print all" does.
+    std::vector<int> glowne(drzewo.Dzieci(DrzewoPrzepisow::Korzen));
+    const QStringList wszystkie = Wiersze(Dokument(glowne, true));
+    EXPECT_EQ(naglowki(wszystkie),
+              QStringList({QStringLiteral("Ciasta"), QStringLiteral("Placek"),
+                           QStringLiteral("Puste"), QStringLiteral("Zupy"), QStringLiteral("Kremy"),
+                           QStringLiteral("Dyniowy"), QStringLiteral("Barszcz")}));
+    EXPECT_EQ(wszystkie[3], TDruk::WierszKategorii(QStringLiteral("Puste")));
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+}
+
+TEST_F(Druk, ZdjeciaWydrukuWskazujaPlikiNaMiejscu) {
+    // "#", "?" and "%" would end or garble the address; blanks and Polish letters stay.
+    const QString nazwa = T(u"Zupa #1 100%? żurek");
+    RecipeData dane;
+    dane.Tresc = QStringLiteral("Patrz [img3], brak [img9].");
+    dane.GlownyId = 3;
+    Przepis(QStringLiteral("Zupy") + S + nazwa, dane);
+    const QString zero = Plik(QStringLiteral("Zupy") + S + nazwa + QStringLiteral(".jpg"), "0");
+    const QString trzy =
+        Plik(QStringLiteral("Zupy") + S + nazwa + QStringLiteral("_!picId!3.jpg"), "3");
+    Plik(QStringLiteral("Zupy") + S + nazwa + QStringLiteral("_!picId!x.jpg"), "x");
+    Wczytaj();
+    const auto adres = [](const QString& plik) {
+        QString a = QDir::fromNativeSeparators(plik);
+        a.replace(QStringLiteral("%"), QStringLiteral("%25"))
+            .replace(QStringLiteral("#"), QStringLiteral("%23"))
+            .replace(QStringLiteral("?"), QStringLiteral("%3F"));
+        return (a.startsWith(QLatin1Char('/')) ? QStringLiteral("file://")
+                                               : QStringLiteral("file:///")) +
+               a;
+    };
+    const int w = Wezel(QStringLiteral("Zupy") + S + nazwa, WezelPrzepis);
+    QString wiersz = Wiersze(Dokument({w}, true)).value(1);
+    EXPECT_TRUE(wiersz.contains(QStringLiteral("<img class=\"foto\" src=\"") + adres(trzy) +
+                                QStringLiteral("\" alt=\"\" />")))
+        << wiersz.toStdString();
+    EXPECT_TRUE(wiersz.contains(QStringLiteral("Patrz <img class=\"fotoTresc\" src=\"") +
+                                adres(trzy) + QStringLiteral("\" alt=\"\" />, brak .<br/>")))
+        << wiersz.toStdString();
+    EXPECT_TRUE(wiersz.contains(QStringLiteral("src=\"file:///")));
+    EXPECT_FALSE(wiersz.contains(QStringLiteral("file:////")));
+    EXPECT_FALSE(wiersz.contains(QLatin1Char('\\')));
+    EXPECT_FALSE(QFileInfo::exists(wyjscie + QStringLiteral("pic_files")));
+
+    // The main photo as the photo list picks it from the stored number.
+    const struct {
+        int glowny;
+        QString plik;
+    } glowne[] = {{3, trzy}, {0, zero}, {7, zero}, {-2, zero}, {-1, QString()}};
+    for (const auto& g : glowne) {
+        dane.GlownyId = g.glowny;
+        Przepis(QStringLiteral("Zupy") + S + nazwa, dane);
+        wiersz = Wiersze(Dokument({w}, true)).value(1);
+        if (g.plik.isEmpty())
+            EXPECT_FALSE(wiersz.contains(QStringLiteral("class=\"foto\""))) << g.glowny;
+        else
+            EXPECT_TRUE(wiersz.contains(QStringLiteral("<img class=\"foto\" src=\"") +
+                                        adres(g.plik) + QLatin1Char('"')))
+                << g.glowny;
+    }
+}
+
+TEST_F(Druk, EksportKopiujeZdjeciaPodRoznymiNazwami) {
+    RecipeData dane;
+    dane.Skladniki = QStringLiteral("[img0] i [img2]");
+    dane.GlownyId = 0;
+    for (const QString& kat : {QStringLiteral("Zupy"), QStringLiteral("Inne")}) {
+        Przepis(kat + S + T(u"Rosół"), dane);
+        Plik(kat + S + T(u"Rosół_!picId!0.jpg"), kat.toUtf8());
+    }
+    Plik(QStringLiteral("Zupy") + S + T(u"Rosół_!picId!2.jpg"), "2");
+    Wczytaj();
+    const QString plik = wyjscie + QStringLiteral("Przepisy.html");
+    druk.KopiujObrazki = true;
+    druk.FolderObrazkow = FolderObrazkowDla(plik);
+    EXPECT_EQ(druk.FolderObrazkow, wyjscie + QStringLiteral("pic_files"));
+    std::vector<int> glowne(drzewo.Dzieci(DrzewoPrzepisow::Korzen));
+    ASSERT_TRUE(GenerujHTML(druk, drzewo, glowne, true, plik));
+
+    const QStringList kopie = Pliki(druk.FolderObrazkow);
+    ASSERT_EQ(kopie.size(), 3) << kopie.join(QLatin1Char(' ')).toStdString();
+    const QString dokument = QString::fromUtf8(Czytaj(plik));
+    QStringList zawartosci;
+    for (const QString& k : kopie) {
+        // Each copy is linked relatively, by its own name.
+        EXPECT_TRUE(dokument.contains(QStringLiteral("src=\"pic_files/") + k + QLatin1Char('"')))
+            << k.toStdString();
+        zawartosci << QString::fromUtf8(Czytaj(druk.FolderObrazkow + S + k));
+    }
+    zawartosci.sort();
+    EXPECT_EQ(zawartosci,
+              QStringList({QStringLiteral("2"), QStringLiteral("Inne"), QStringLiteral("Zupy")}));
+    EXPECT_FALSE(dokument.contains(QStringLiteral("file:")));
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+}
+
+TEST_F(Druk, NiezapisywalnyPlikDajeJedenKomunikat) {
+    for (const char* k : {"A/a", "A/b", "B/c"})
+        Przepis(QDir::toNativeSeparators(QString::fromUtf8(k)), RecipeData{});
+    Wczytaj();
+    std::vector<int> glowne(drzewo.Dzieci(DrzewoPrzepisow::Korzen));
+    const QString plik = wyjscie + QStringLiteral("brak") + S + QStringLiteral("x.html");
+    EXPECT_FALSE(GenerujHTML(druk, drzewo, glowne, true, plik));
+    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
+    EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
+    EXPECT_EQ(komunikaty.Pokazane[0].Tekst, T(u"Błąd podczas zapisu pliku!"));
+    EXPECT_EQ(komunikaty.Pokazane[0].Tytul, T(u"Błąd"));
+    EXPECT_FALSE(QFileInfo::exists(plik));
+
+    // A device that fills up while writing: one message as well.
+    komunikaty.Pokazane.clear();
+    PelnyDysk pelny(100);
+    EXPECT_FALSE(GenerujHTML(druk, drzewo, glowne, true, pelny));
+    EXPECT_EQ(komunikaty.Pokazane.size(), 1);
+}
+
+TEST_F(Druk, DokumentPojawiaSieDopieroPoZakonczeniu) {
+    for (const char* k : {"A/a", "A/b", "B/c"})
+        Przepis(QDir::toNativeSeparators(QString::fromUtf8(k)), RecipeData{});
+    Wczytaj();
+    const QString plik = wyjscie + QStringLiteral("Przepisy.html");
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary");
+    }
+    {
+        // Interrupted after two nodes: the older file is untouched all along and afterwards.
+        TDruk przerwany;
+        ASSERT_TRUE(przerwany.Rozpocznij(plik));
+        for (int w : drzewo.Dzieci(DrzewoPrzepisow::Korzen)) {
+            przerwany.ZapiszWezel(drzewo, w, true);
+            EXPECT_EQ(Czytaj(plik), QByteArray("stary"));
+        }
+    }
+    EXPECT_EQ(Czytaj(plik), QByteArray("stary"));
+    EXPECT_EQ(Pliki(wyjscie), QStringList({QStringLiteral("Przepisy.html")}));
+
+    ASSERT_TRUE(druk.Rozpocznij(plik));
+    for (int w : drzewo.Dzieci(DrzewoPrzepisow::Korzen))
+        druk.ZapiszWezel(drzewo, w, true);
+    EXPECT_EQ(Czytaj(plik), QByteArray("stary"));
+    ASSERT_TRUE(druk.Zakoncz());
+    EXPECT_EQ(Wiersze(Czytaj(plik)).size(), 1 + 5 + 1);
+    EXPECT_EQ(Pliki(wyjscie), QStringList({QStringLiteral("Przepisy.html")}));
+}
+
+TEST_F(Druk, NieudanaKopiaZdjeciaPrzerywaBezDokumentu) {
+    RecipeData dane;
+    dane.GlownyId = 0;
+    Przepis(QStringLiteral("Zupa"), dane);
+    Plik(QStringLiteral("Zupa.jpg"), "0");
+    Wczytaj();
+    // The photo folder cannot be made: a file stands where its parent should be.
+    const QString zajete = wyjscie + QStringLiteral("plik");
+    {
+        QFile f(zajete);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString plik = wyjscie + QStringLiteral("Zupa.html");
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary");
+    }
+    druk.KopiujObrazki = true;
+    druk.FolderObrazkow = zajete + S + QStringLiteral("pic_files");
+    EXPECT_FALSE(
+        GenerujHTML(druk, drzewo, {Wezel(QStringLiteral("Zupa"), WezelPrzepis)}, true, plik));
+    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
+    EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
+    EXPECT_TRUE(
+        komunikaty.Pokazane[0].Tekst.startsWith(T(u"Nie udało się zapisać kopii obrazka: ")))
+        << komunikaty.Pokazane[0].Tekst.toStdString();
+    EXPECT_EQ(komunikaty.Pokazane[0].Tytul, T(u"Błąd"));
+    EXPECT_EQ(Czytaj(plik), QByteArray("stary"));
+    EXPECT_EQ(Pliki(wyjscie), QStringList({QStringLiteral("Zupa.html"), QStringLiteral("plik")}));
+}
+
+TEST_F(Druk, NieczytelnyPrzepisPrzerywaIZabieraKopie) {
+    RecipeData dane;
+    dane.GlownyId = 0;
+    Przepis(QStringLiteral("A") + S + QStringLiteral("Dobry"), dane);
+    Plik(QStringLiteral("A") + S + QStringLiteral("Dobry.jpg"), "0");
+    // An old-format file whose cost is not a number cannot be read.
+    Plik(QStringLiteral("B") + S + QStringLiteral("Zepsuty.txt"),
+         "a\r\n%#%\r\nb\r\n%#%\r\nc\r\n%#%\r\n abc \r\n");
+    Wczytaj();
+    const QString plik = wyjscie + QStringLiteral("Przepisy.html");
+    druk.KopiujObrazki = true;
+    druk.FolderObrazkow = FolderObrazkowDla(plik);
+    std::vector<int> glowne(drzewo.Dzieci(DrzewoPrzepisow::Korzen));
+    EXPECT_FALSE(GenerujHTML(druk, drzewo, glowne, true, plik));
+    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
+    EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(QStringLiteral("abc")))
+        << komunikaty.Pokazane[0].Tekst.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(plik));
+    EXPECT_FALSE(QFileInfo::exists(druk.FolderObrazkow));
+    EXPECT_TRUE(Pliki(wyjscie).isEmpty());
+}
+
+TEST_F(Druk, DuzaGalazWKolejnosciZTresciaKazdegoPrzepisu) {
+    // More recipes than one block of reading ahead, in many folders.
+    for (int k = 0; k < 30; ++k) {
+        const QString kategoria = QStringLiteral("K%1").arg(k, 2, 10, QLatin1Char('0'));
+        for (int n = 0; n < 60; ++n) {
+            RecipeData dane;
+            const QString nazwa = QStringLiteral("P%1").arg(n, 2, 10, QLatin1Char('0'));
+            dane.Skladniki = QStringLiteral("*") + kategoria + QLatin1Char('/') + nazwa;
+            Przepis(kategoria + S + nazwa, dane);
+        }
+    }
+    Wczytaj();
+    std::vector<int> glowne(drzewo.Dzieci(DrzewoPrzepisow::Korzen));
+    const QStringList wiersze = Wiersze(Dokument(glowne, true));
+    ASSERT_EQ(wiersze.size(), 1 + 30 * 61 + 1);
+    int i = 1;
+    for (int k = 0; k < 30; ++k) {
+        const QString kategoria = QStringLiteral("K%1").arg(k, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(wiersze[i++], TDruk::WierszKategorii(kategoria));
+        for (int n = 0; n < 60; ++n) {
+            const QString nazwa = QStringLiteral("P%1").arg(n, 2, 10, QLatin1Char('0'));
+            const QString& w = wiersze[i++];
+            ASSERT_TRUE(w.contains(QStringLiteral("<h2>") + nazwa + QStringLiteral("</h2>")));
+            ASSERT_TRUE(w.contains(QStringLiteral("<li>") + kategoria + QLatin1Char('/') + nazwa +
+                                   QStringLiteral("</li>")))
+                << w.toStdString();
+        }
+    }
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+}

@@ -1,0 +1,352 @@
+#include "czytanie/DrukIEksport.h"
+#include "czytanie/ObslugaCzytania.h"
+#include "czytanie/PomocTagow.h"
+#include "czytanie/Przegladarka.h"
+#include "czytanie/ZrodloWezlow.h"
+#include "edytor/PanelPrzepisu.h"
+#include "okno/AkcjeGlowne.h"
+#include "okno/TFormGlowny.h"
+#include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PlikPrzepisu.h"
+#include "przepisy/SkanowanieDrzewa.h"
+#include "przepisy/TZaladowane.h"
+#include "ustawienia/FolderyDanych.h"
+#include "wyglad/TFontTextOut.h"
+
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString T(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
+
+// The tree window as reading mode sees it: the cookbook's tree and one selected node.
+class DrzewoTestowe : public ZrodloWezlow {
+public:
+    const DrzewoPrzepisow& Drzewo() const override { return drzewo; }
+    int WybranyWezel() const override { return wybrany; }
+    DrzewoPrzepisow drzewo;
+    int wybrany = -1;
+};
+
+} // namespace
+
+class TestCzytanie : public QObject {
+    Q_OBJECT
+
+private:
+    // A cookbook with Zupy/Rosół (main photo 0, photo 2 in the method) and Ciasta/Placek,
+    // the main window on it, Rosół selected and open in the editor.
+    struct Ksiazka {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        std::unique_ptr<TFormGlowny> okno;
+        DrzewoTestowe zrodlo;
+        QTreeWidgetItem* wiersz = nullptr;
+        QString rosol;
+
+        Ksiazka() {
+            okno = std::make_unique<TFormGlowny>();
+            RecipeData dane;
+            dane.Skladniki = T(u"*kura\r\n*marchew");
+            dane.Tresc = T(u"Gotować [img2] bardzo długo.\r\n"
+                           u"<a id=\"link\" href=\"https://example.com/rosol\">Więcej</a>");
+            dane.PoziomCzasu = 2;
+            dane.GlownyId = 0;
+            rosol = QStringLiteral("Zupy") + QDir::separator() + T(u"Rosół");
+            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
+            QDir().mkpath(FolderPrzepisow + QStringLiteral("Ciasta"));
+            ZapiszPrzepis(rosol, dane);
+            ZapiszPrzepis(QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Placek"),
+                          RecipeData{});
+            Zdjecie(FolderPrzepisow + rosol + QStringLiteral("_!picId!0.jpg"), Qt::darkYellow);
+            Zdjecie(FolderPrzepisow + rosol + QStringLiteral("_!picId!2.jpg"), Qt::darkGreen);
+            WczytajDrzewo(zrodlo.drzewo, FolderPrzepisow);
+            zrodlo.wybrany = zrodlo.drzewo.ZnajdzSciezke(rosol, WezelPrzepis);
+            okno->UstawZrodloWezlow(&zrodlo);
+            // The tree view's row of the selection, as the right-hand side reads it.
+            auto* drzewo = okno->findChild<QTreeWidget*>(QStringLiteral("Drzewo"));
+            wiersz = new QTreeWidgetItem(drzewo, {T(u"Rosół")});
+            wiersz->setData(0, Qt::UserRole, WezelPrzepis);
+            drzewo->setCurrentItem(wiersz);
+            okno->LiczbaPrzepisow = 2;
+            okno->LiczbaKategorii = 2;
+            okno->show();
+            QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+            okno->OtworzPrzepis(rosol);
+            okno->PokazPrawyPanel();
+        }
+        static void Zdjecie(const QString& plik, QColor kolor) {
+            QImage obraz(160, 120, QImage::Format_RGB32);
+            obraz.fill(kolor);
+            QVERIFY(obraz.save(plik, "jpeg"));
+        }
+        template <typename W = QWidget> W* Znajdz(const char* nazwa) const {
+            return okno->findChild<W*>(QString::fromLatin1(nazwa));
+        }
+        Przegladarka* Widok() const { return okno->Czytanie().PrzegladarkaPodgladu(); }
+    };
+
+    static QString TekstStrony(Przegladarka* widok) {
+        if (!widok)
+            return {};
+        if (!QTest::qWaitFor([widok] { return widok->Zaladowana(); }, 30000))
+            return QStringLiteral("<strona się nie załadowała>");
+        QString tekst;
+        bool gotowy = false;
+        widok->page()->toPlainText([&](const QString& t) {
+            tekst = t;
+            gotowy = true;
+        });
+        if (!QTest::qWaitFor([&] { return gotowy; }, 10000))
+            qWarning("strona nie odpowiedziała");
+        return tekst;
+    }
+
+    static QVariant Skrypt(Przegladarka* widok, const QString& kod) {
+        QVariant wynik;
+        bool gotowy = false;
+        // The page's own scripts are off; the program's world still answers the test.
+        widok->page()->runJavaScript(kod, QWebEngineScript::ApplicationWorld,
+                                     [&](const QVariant& v) {
+                                         wynik = v;
+                                         gotowy = true;
+                                     });
+        if (!QTest::qWaitFor([&] { return gotowy; }, 10000))
+            qWarning("strona nie odpowiedziała");
+        return wynik;
+    }
+
+private Q_SLOTS:
+    void WejscieWCzytaniePokazujePrzepis() {
+        Ksiazka k;
+        auto* przycisk = k.Znajdz<QToolButton>("BtnPodlgad");
+        QCOMPARE(przycisk->text(), QStringLiteral("Czytanie"));
+        QVERIFY(!k.Widok());
+        QTest::mouseClick(przycisk, Qt::LeftButton);
+
+        QVERIFY(k.okno->TrybCzytania);
+        QCOMPARE(przycisk->text(), QStringLiteral("Edycja"));
+        QVERIFY(k.Znajdz("pnlPodglad")->isVisible());
+        QVERIFY(!k.Znajdz("pnlPrawyPrzepis")->isVisible());
+        QVERIFY(k.Widok());
+        QCOMPARE(k.Widok()->parentWidget(), k.Znajdz("pnlPodglad"));
+        const QString tekst = TekstStrony(k.Widok());
+        for (const QString& s : {T(u"Rosół"), T(u"Składniki"), QStringLiteral("marchew"),
+                                 T(u"Gotować"), T(u"bardzo długo."), T(u"długo")})
+            QVERIFY2(tekst.contains(s, Qt::CaseInsensitive),
+                     qPrintable(s + QStringLiteral(" :: ") + tekst));
+        QCOMPARE(k.Widok()->url(),
+                 QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
+        QCOMPARE(k.okno->Zaladowane->WPodgladzie, k.rosol);
+        // Both photos come from their file addresses: the main one and the one in the text.
+        QCOMPARE(Skrypt(k.Widok(), QStringLiteral("Array.from(document.images).map(i => "
+                                                  "i.className + ':' + i.naturalWidth).join()"))
+                     .toString(),
+                 QStringLiteral("foto:160,fotoTresc:160"));
+        QVERIFY(
+            !k.Widok()->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+        QVERIFY(k.komunikaty.Pokazane.isEmpty());
+
+        // The same item again is not written again.
+        QFile::remove(FolderWydruku + QStringLiteral("podgladtemp.html"));
+        k.okno->Podglad(k.rosol);
+        QVERIFY(!QFile::exists(FolderWydruku + QStringLiteral("podgladtemp.html")));
+    }
+
+    void KliknietyOdnosnikOtwieraPrzegladarkeSystemu() {
+        Ksiazka k;
+        k.okno->TrybCzytania = true;
+        k.okno->ZastosujWidok();
+        QVERIFY(!TekstStrony(k.Widok()).isEmpty());
+        // The link is brought into view first: the main photo may push it below the fold.
+        Skrypt(k.Widok(), QStringLiteral("document.getElementById('link').scrollIntoView()"));
+        QTest::qWait(300);
+        const QVariantList srodek =
+            Skrypt(k.Widok(), QStringLiteral("(() => { const r = document.getElementById('link')"
+                                             ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                                             " r.y + r.height / 2]; })()"))
+                .toList();
+        QCOMPARE(srodek.size(), 2);
+        const QPoint punkt(qRound(srodek[0].toDouble()), qRound(srodek[1].toDouble()));
+        QWidget* cel = k.Widok()->focusProxy() ? k.Widok()->focusProxy() : k.Widok();
+        QTest::mouseClick(cel, Qt::LeftButton, {}, punkt);
+        QTRY_COMPARE_WITH_TIMEOUT(k.platforma.Otwarte.value(0),
+                                  QStringLiteral("https://example.com/rosol"), 10000);
+        QTest::qWait(200);
+        QCOMPARE(k.Widok()->url(),
+                 QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
+    }
+
+    void KategoriaPokazujeSwojNaglowek() {
+        Ksiazka k;
+        k.zrodlo.wybrany = k.zrodlo.drzewo.ZnajdzSciezke(QStringLiteral("Zupy"), WezelKategoria);
+        QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
+        const QString tekst = TekstStrony(k.Widok());
+        QVERIFY2(tekst.contains(QStringLiteral("Zupy")), qPrintable(tekst));
+        QVERIFY2(!tekst.contains(T(u"Rosół")), qPrintable(tekst));
+        QCOMPARE(k.okno->Zaladowane->WPodgladzie, QStringLiteral("*kat*Zupy"));
+
+        // Selecting another item while reading shows it.
+        k.zrodlo.wybrany = k.zrodlo.drzewo.ZnajdzSciezke(
+            QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Placek"), WezelPrzepis);
+        k.okno->Podglad(k.okno->Czytanie().KluczWybranego());
+        QTRY_VERIFY_WITH_TIMEOUT(TekstStrony(k.Widok()).contains(QStringLiteral("Placek")), 30000);
+    }
+
+    void WyjscieZCzytaniaPokazujeEdytor() {
+        Ksiazka k;
+        auto* przycisk = k.Znajdz<QToolButton>("BtnPodlgad");
+        QTest::mouseClick(przycisk, Qt::LeftButton);
+        QVERIFY(!TekstStrony(k.Widok()).isEmpty());
+        QTest::mouseClick(przycisk, Qt::LeftButton);
+
+        QVERIFY(!k.okno->TrybCzytania);
+        QVERIFY(!k.Widok());
+        QVERIFY(!k.okno->findChild<QWebEngineView*>());
+        QCOMPARE(przycisk->text(), QStringLiteral("Czytanie"));
+        QVERIFY(!k.Znajdz("pnlPodglad")->isVisible());
+        QVERIFY(k.Znajdz("pnlPrawyPrzepis")->isVisible());
+        QCOMPARE(k.okno->SciezkaPrzepisu, k.rosol);
+        QVERIFY(k.okno->Zaladowane->WPodgladzie.isEmpty());
+    }
+
+    void NiezapisaneZmianyPrzetrwajaDrukIEksport() {
+        Ksiazka k;
+        auto* skladniki = k.okno->findChild<PanelPrzepisu*>()->Skladniki;
+        skladniki->setPlainText(QStringLiteral("zmiany, których jeszcze nie zapisano"));
+        k.okno->UstawZmieniony(true);
+
+        k.okno->Akcje().acDrukujWybrane->trigger();
+        const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
+        QCOMPARE(k.platforma.Otwarte, QStringList({wydruk}));
+        QFile f(wydruk);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString dokument = QString::fromUtf8(f.readAll());
+        QVERIFY(dokument.contains(QStringLiteral("<li>kura</li>")));
+        QVERIFY(dokument.contains(QStringLiteral("src=\"file://")));
+
+        QTemporaryDir cel;
+        QString zaproponowany;
+        k.okno->Czytanie().Drukowanie().ZapytajOPlik = [&](const QString& p) {
+            zaproponowany = p;
+            return cel.filePath(T(u"Rosół.html"));
+        };
+        k.okno->Akcje().acEksportujWybrane->trigger();
+        QCOMPARE(QFileInfo(zaproponowany).fileName(), T(u"Rosół.html"));
+        QVERIFY(QFile::exists(cel.filePath(T(u"Rosół.html"))));
+        QCOMPARE(QDir(cel.filePath(QStringLiteral("pic_files"))).entryList(QDir::Files).size(), 2);
+        // Export does not open what it wrote.
+        QCOMPARE(k.platforma.Otwarte.size(), 1);
+
+        k.okno->Akcje().acDrukujWszystkie->trigger();
+        k.okno->Akcje().acEksportujWszystkie->trigger();
+        QCOMPARE(QFileInfo(zaproponowany).fileName(), QStringLiteral("Przepisy.html"));
+
+        QCOMPARE(skladniki->toPlainText(), QStringLiteral("zmiany, których jeszcze nie zapisano"));
+        QVERIFY(k.okno->Zmieniony);
+        QCOMPARE(k.okno->SciezkaPrzepisu, k.rosol);
+        QVERIFY(k.komunikaty.Pokazane.isEmpty());
+    }
+
+    void DrukPustejKsiazkiOtwieraPustaStrone() {
+        Ksiazka k;
+        k.zrodlo.drzewo.Wyczysc();
+        k.zrodlo.wybrany = -1;
+        k.okno->Akcje().acDrukujWszystkie->trigger();
+        const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
+        QCOMPARE(k.platforma.Otwarte, QStringList({wydruk}));
+        QFile f(wydruk);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith("</style></head><body>\r\n</body></html>\r\n"));
+        QVERIFY(k.komunikaty.Pokazane.isEmpty());
+    }
+
+    void PomocTagowWLewejKolumnie() {
+        Ksiazka k;
+        QWidget* panel = k.Znajdz("pnlDrzewoPomoc");
+        QVERIFY(!panel->isVisible());
+        k.okno->Akcje().acPokazPomoc->trigger();
+        QVERIFY(k.okno->PomocWidoczna);
+        QVERIFY(panel->isVisible());
+        const auto& akapity = k.okno->PomocTekst->Akapity;
+        QCOMPARE(akapity.size(), size_t(29));
+        const auto* pierwszy = dynamic_cast<const TAkapit*>(akapity[0].get());
+        const auto* drugi = dynamic_cast<const TAkapit*>(akapity[1].get());
+        QVERIFY(pierwszy && drugi);
+        QCOMPARE(pierwszy->Tekst, T(u"Tagi dostępne w tekście, które na wydruku zostaną zamienione "
+                                    u"na właściwe elementy:"));
+        QCOMPARE(pierwszy->Czcionka.Font.pixelSize(), 18);
+        QCOMPARE(pierwszy->OdstepPrzed, 10);
+        QCOMPARE(drugi->Czcionka.Font.pixelSize(), 16);
+        QCOMPARE(drugi->Czcionka.Font.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(dynamic_cast<const TAkapit*>(akapity[28].get())->Tekst,
+                 QStringLiteral("*I ostatni"));
+
+        // The paint box grows with the text, so a narrow column scrolls; the wheel scrolls it.
+        k.okno->findChild<QWidget*>(QStringLiteral("PanelLewy"))->setFixedWidth(180);
+        QWidget* pole = k.Znajdz("pntPomoc");
+        QTRY_VERIFY(pole->height() > k.Znajdz("scrPomoc")->height());
+        QScrollBar* pasek = k.Znajdz<QScrollArea>("scrPomoc")->verticalScrollBar();
+        QCOMPARE(pasek->value(), 0);
+        QWheelEvent kolko(QPointF(20, 20), pole->mapToGlobal(QPointF(20, 20)), {}, {0, -120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pole, &kolko);
+        QCOMPARE(pasek->value(), 60);
+
+        QTest::mouseClick(k.Znajdz<QToolButton>("btnPomocZamknij"), Qt::LeftButton);
+        QVERIFY(!k.okno->PomocWidoczna);
+        QVERIFY(!panel->isVisible());
+
+        // Switching the view dismisses it.
+        k.okno->Akcje().acPokazPomoc->trigger();
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+
+        // Over an empty cookbook the empty-base text keeps its place.
+        k.okno->LiczbaPrzepisow = 0;
+        k.okno->LiczbaKategorii = 0;
+        k.okno->Akcje().acPokazPomoc->trigger();
+        QVERIFY(!panel->isVisible());
+        QVERIFY(k.Znajdz<QLabel>("LbDrzewoInfo")->text().startsWith(T(u"Brak przepisów w bazie.")));
+    }
+
+    void PrzyciskPomocOtwieraStronyPomocy() {
+        Ksiazka k;
+        QTest::mouseClick(k.Znajdz<QToolButton>("BtnPomoc"), Qt::LeftButton);
+        QCOMPARE(k.platforma.Otwarte.size(), 1);
+        QVERIFY(k.platforma.Otwarte[0].endsWith(QStringLiteral("help") + QDir::separator() +
+                                                QStringLiteral("index.html")));
+        QVERIFY(QFile::exists(k.platforma.Otwarte[0]));
+    }
+};
+
+int main(int argc, char** argv) {
+    // The embedded browser shares its drawing contexts with the window.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication aplikacja(argc, argv);
+    TestCzytanie test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_czytanie.moc"
