@@ -26,6 +26,7 @@ struct Polecenie {
 
 // The verbs, each in a file of its own.
 int PolecenieDrzewo(const ArgumentyPolecenia& a);
+int PolecenieSzukaj(const ArgumentyPolecenia& a);
 
 // Writes UTF-8 text to standard output or standard error.
 void Wypisz(const QString& tekst);

@@ -14,6 +14,11 @@ namespace {
 const Polecenie Polecenia[] = {
     {"drzewo", "drzewo kategorii i przepisów w kolejności programu",
      "przepisy drzewo [--dane FOLDER]", &PolecenieDrzewo},
+    {"szukaj",
+     "klucze przepisów pasujących do frazy (+słowo: wymagane, \"dwa słowa\": razem); "
+     "bez opcji szuka w nazwach, przepisach i składnikach",
+     "przepisy szukaj FRAZA [--nazwy] [--przepisy] [--skladniki] [--zrodla] [--dane FOLDER]",
+     &PolecenieSzukaj},
 };
 
 QString Pomoc() {
