@@ -7,11 +7,32 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+FolderOtwarty::FolderOtwarty(const QString& sciezka)
+    : sciezka_(sciezka.endsWith(QLatin1Char('/')) ? sciezka : sciezka + QLatin1Char('/')) {
+    fd_ = ::open(QFile::encodeName(sciezka_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+FolderOtwarty::~FolderOtwarty() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
 PlikZwyklyDoOdczytu::PlikZwyklyDoOdczytu(const QString& sciezka) {
+    Otworz(AT_FDCWD, QFile::encodeName(sciezka));
+}
+
+PlikZwyklyDoOdczytu::PlikZwyklyDoOdczytu(const FolderOtwarty& folder, const QString& nazwa) {
+    if (folder.fd_ >= 0)
+        Otworz(folder.fd_, QFile::encodeName(nazwa));
+    else
+        Otworz(AT_FDCWD, QFile::encodeName(folder.sciezka_ + nazwa));
+}
+
+void PlikZwyklyDoOdczytu::Otworz(int folder, const QByteArray& sciezka) {
     // Non-blocking, so that a pipe without a writer does not hold the caller; it is closed
     // again at once below, as is every other file that is not a regular one.
-    const int fd = ::open(QFile::encodeName(sciezka).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::openat(folder, sciezka.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat st {};

@@ -9,7 +9,23 @@ struct PlikZwyklyDoOdczytu::Dane {
     QFile Plik;
 };
 
+FolderOtwarty::FolderOtwarty(const QString& sciezka)
+    : sciezka_(sciezka.endsWith(QLatin1Char('/')) || sciezka.endsWith(QLatin1Char('\\'))
+                   ? sciezka
+                   : sciezka + QLatin1Char('\\')) {}
+
+FolderOtwarty::~FolderOtwarty() = default;
+
 PlikZwyklyDoOdczytu::PlikZwyklyDoOdczytu(const QString& sciezka) {
+    Otworz(-1, sciezka.toUtf8());
+}
+
+PlikZwyklyDoOdczytu::PlikZwyklyDoOdczytu(const FolderOtwarty& folder, const QString& nazwa) {
+    Otworz(-1, (folder.sciezka_ + nazwa).toUtf8());
+}
+
+void PlikZwyklyDoOdczytu::Otworz(int, const QByteArray& sciezkaUtf8) {
+    const QString sciezka = QString::fromUtf8(sciezkaUtf8);
     const QFileInfo info(sciezka);
     if (!info.isFile())
         return;

@@ -1,17 +1,14 @@
 #include "szukanie/SekcjePliku.h"
 
 #include "Platforma.h"
-#include "przepisy/CzytnikWierszy.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "szukanie/WielkoscLiter.h"
 #include "teksty/TekstPomocniczy.h"
 
+#include <cstring>
+
 namespace {
 
-const QString Skladniki = QStringLiteral("{#{ingredients}#}");
-const QString Przepis = QStringLiteral("{#{recipe}#}");
-const QString Zrodlo = QStringLiteral("{#{source}#}");
-const QString KoniecPliku = QStringLiteral("{#{eof}#}");
 const QString SeparatorStary = QStringLiteral("%#%");
 
 // Lines as the recipe reader cuts them: CR LF, LF or a lone CR ends a line.
@@ -24,9 +21,7 @@ public:
     bool Nastepny(QByteArrayView& wiersz) {
         if (poz_ >= b_.size())
             return false;
-        qsizetype i = poz_;
-        while (i < b_.size() && b_[i] != '\r' && b_[i] != '\n')
-            ++i;
+        qsizetype i = KoniecWiersza(poz_);
         // A line without its end, or a CR that may have its LF in the next bytes.
         const bool bezKonca = i >= b_.size() || (i == b_.size() - 1 && b_[i] == '\r');
         if (bezKonca && !koniec_) {
@@ -44,6 +39,25 @@ public:
     bool Niepelny() const { return niepelny_; }
 
 private:
+    // The first CR or LF from od, or the end of the bytes.
+    qsizetype KoniecWiersza(qsizetype od) const {
+        const char* p = b_.data();
+        const qsizetype n = b_.size();
+        qsizetype i = od;
+        // Eight bytes at a time while none of them is below 0x0E (CR and LF are).
+        constexpr quint64 Jedynki = 0x0101010101010101ULL;
+        constexpr quint64 Osemki = 0x8080808080808080ULL;
+        for (; i + 8 <= n; i += 8) {
+            quint64 x;
+            std::memcpy(&x, p + i, 8);
+            if (((x - Jedynki * 0x0E) & ~x & Osemki) != 0)
+                break;
+        }
+        while (i < n && p[i] != '\r' && p[i] != '\n')
+            ++i;
+        return i;
+    }
+
     QByteArrayView b_;
     bool koniec_;
     qsizetype poz_ = 0;
@@ -65,23 +79,49 @@ void Dopisz(QByteArrayView przyciety, std::string& sekcja) {
     sekcja += ' ';
 }
 
-// The marker a line stands for (as the reader recognises it), or an empty text.
-QString Znacznik(QByteArrayView przyciety) {
-    // Only a line in braces can be one; the rest is not worth a QString.
-    if (!przyciety.startsWith("{#{") || !przyciety.endsWith("}#}"))
-        return {};
-    return ZnacznikSekcji(QString::fromUtf8(przyciety));
+// The ten marker lines of the format, as bytes.
+enum ZnacznikWiersza { Brak, Naglowek, Skladniki, Przepis, Zrodlo, Inny, KoniecPliku };
+
+struct ZnanyZnacznik {
+    QByteArrayView Tekst;
+    ZnacznikWiersza Rodzaj;
+};
+
+const QByteArray NaglowekBajty = QString::fromUtf16(NaglowekPrzepisuV2).toUtf8();
+const ZnanyZnacznik Znaczniki[] = {
+    {"{#{ingredients}#}", Skladniki},
+    {"{#{recipe}#}", Przepis},
+    {"{#{source}#}", Zrodlo},
+    {"{#{cost}#}", Inny},
+    {"{#{time}#}", Inny},
+    {"{#{portions}#}", Inny},
+    {"{#{calories}#}", Inny},
+    {"{#{mainPhotoId}#}", Inny},
+    {"{#{eof}#}", KoniecPliku},
+    {NaglowekBajty, Naglowek},
+};
+
+// The marker a trimmed line stands for: exactly as the reader (ZnacznikSekcji), compared as
+// bytes since every marker is plain ASCII.
+ZnacznikWiersza Znacznik(QByteArrayView przyciety) {
+    if (!przyciety.startsWith("{#{"))
+        return Brak;
+    for (const ZnanyZnacznik& z : Znaczniki)
+        if (przyciety == z.Tekst)
+            return z.Rodzaj;
+    return Brak;
 }
 
 StanPodzialu PodzielV2(Wiersze& wiersze, const WybraneSekcje& wybrane, SekcjeDoSzukania& s) {
-    QString biezacy;
+    ZnacznikWiersza biezacy = Brak;
     QByteArrayView wiersz;
     while (wiersze.Nastepny(wiersz)) {
         const QByteArrayView przyciety = PrzytnijBajty(wiersz);
-        const QString znacznik = Znacznik(przyciety);
+        const ZnacznikWiersza znacznik = Znacznik(przyciety);
         if (znacznik == KoniecPliku)
             return StanPodzialu::Gotowy;
-        if (!znacznik.isEmpty() && znacznik != biezacy) {
+        // Unsearched sections share one kind: their lines are dropped either way.
+        if (znacznik != Brak && znacznik != biezacy) {
             if (biezacy == Zrodlo)
                 return StanPodzialu::Gotowy;
             biezacy = znacznik;
@@ -132,9 +172,8 @@ StanPodzialu PodzielNaSekcje(QByteArrayView bajty, bool koniecPliku, const Wybra
     QByteArrayView pierwszy;
     if (!wiersze.Nastepny(pierwszy))
         return wiersze.Niepelny() ? StanPodzialu::PotrzebaWiecej : StanPodzialu::Gotowy;
-    // The format is told by the reader's own test of the first line.
-    CzytnikWierszy czytnik(pierwszy.toByteArray());
-    if (RozpoznajFormat(czytnik) == 1)
+    // The reader's test of the first line: the trimmed bytes are the header.
+    if (PrzytnijBajty(pierwszy) == QByteArrayView(NaglowekBajty))
         return PodzielV2(wiersze, wybrane, sekcje);
     Wiersze odPoczatku(bajty, koniecPliku);
     return PodzielStary(odPoczatku, wybrane, sekcje);

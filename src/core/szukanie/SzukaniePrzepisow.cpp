@@ -1,57 +1,156 @@
 #include "szukanie/SzukaniePrzepisow.h"
 
+#include "OdczytPliku.h"
 #include "przepisy/SkanowanieDrzewa.h"
 #include "szukanie/WarunekSzukania.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
-struct PlikDoZbadania {
-    int Wezel;
-    QString Sciezka;
-    QString Nazwa;
+// The recipe files of one folder, in the order the scan met them.
+struct PlikiFolderu {
+    QString Folder;
+    QStringList Nazwy;
 };
 
-void ZbierzPrzepisy(const DrzewoPrzepisow& d, int rodzic, const QString& folder,
-                    std::vector<PlikDoZbadania>& pliki) {
-    for (int w : d.Dzieci(rodzic)) {
-        if (d.Rodzaj(w) == WezelPrzepis) {
-            const QString nazwa = d.Tekst(w) + QStringLiteral(".txt");
-            pliki.push_back({w, folder + nazwa, nazwa});
-        } else {
-            ZbierzPrzepisy(d, w, folder + d.Tekst(w) + QDir::separator(), pliki);
-        }
+// The scan's filter that keeps every recipe for now and hands the files, a folder at a
+// time, to the threads that examine them while the scan goes on.
+class KolejkaBadania : public FiltrPrzepisow {
+public:
+    KolejkaBadania(const WarunekSzukania& warunek, std::size_t watkow) : warunek_(warunek) {
+        for (std::size_t i = 1; i < watkow; ++i)
+            watki_.emplace_back([this] { Badaj(false); });
     }
-}
+    ~KolejkaBadania() override {
+        Przerwij();
+        Zakoncz();
+    }
 
-// Copies the kept recipes with the categories above them; the order stays the tree's.
-int Przepisz(const DrzewoPrzepisow& z, int rodzicZ, const std::vector<char>& zachowany,
-             DrzewoPrzepisow& do_, int rodzicDo, WynikSzukania& wynik) {
-    int zachowanych = 0;
-    for (int w : z.Dzieci(rodzicZ)) {
-        if (z.Rodzaj(w) == WezelPrzepis) {
-            if (zachowany[static_cast<std::size_t>(w)]) {
-                do_.Dodaj(rodzicDo, z.Tekst(w), WezelPrzepis);
-                ++wynik.LiczbaPrzepisow;
-                ++zachowanych;
-            }
-            continue;
+    bool Pasuje(const QString& folder, const QString& nazwa) override {
+        if (biezacy_.Folder != folder) {
+            Oddaj();
+            biezacy_.Folder = folder;
         }
-        const int kategoria = do_.Dodaj(rodzicDo, z.Tekst(w), WezelKategoria);
-        if (Przepisz(z, w, zachowany, do_, kategoria, wynik) == 0) {
-            do_.Usun(kategoria);
-            continue;
-        }
-        ++wynik.LiczbaKategorii;
-        ++zachowanych;
+        biezacy_.Nazwy.append(nazwa);
+        return true;
     }
-    return zachowanych;
+
+    // The scan is over: the calling thread examines files too, until none is left.
+    // False when cancelled.
+    bool Dokoncz(const std::function<bool()>& dalej) {
+        Oddaj();
+        {
+            std::lock_guard blokada(mutex_);
+            koniecSkanu_ = true;
+        }
+        zmiana_.notify_all();
+        dalej_ = &dalej;
+        Badaj(true);
+        Zakoncz();
+        return !przerwany_;
+    }
+
+    void Przerwij() {
+        {
+            std::lock_guard blokada(mutex_);
+            przerwany_ = true;
+            koniecSkanu_ = true;
+            kolejka_.clear();
+        }
+        zmiana_.notify_all();
+    }
+
+    int Zbadanych() const { return zbadanych_; }
+    // Full paths of the kept files.
+    const QSet<QString>& Zachowane() const { return zachowane_; }
+
+private:
+    void Oddaj() {
+        if (biezacy_.Nazwy.isEmpty())
+            return;
+        {
+            std::lock_guard blokada(mutex_);
+            kolejka_.push_back(std::move(biezacy_));
+        }
+        biezacy_ = {};
+        zmiana_.notify_one();
+    }
+
+    void Badaj(bool wywolujacy) {
+        for (;;) {
+            PlikiFolderu pliki;
+            {
+                std::unique_lock blokada(mutex_);
+                zmiana_.wait(blokada, [this] { return !kolejka_.empty() || koniecSkanu_; });
+                if (przerwany_ || kolejka_.empty())
+                    return;
+                pliki = std::move(kolejka_.front());
+                kolejka_.pop_front();
+            }
+            const FolderOtwarty folder(pliki.Folder);
+            for (const QString& nazwa : pliki.Nazwy) {
+                if (przerwany_)
+                    return;
+                if (warunek_.Pasuje(folder, nazwa)) {
+                    std::lock_guard blokada(mutex_);
+                    zachowane_.insert(pliki.Folder + nazwa);
+                }
+                ++zbadanych_;
+                if (wywolujacy && !(*dalej_)()) {
+                    Przerwij();
+                    return;
+                }
+            }
+        }
+    }
+
+    void Zakoncz() {
+        for (std::thread& t : watki_)
+            if (t.joinable())
+                t.join();
+    }
+
+    const WarunekSzukania& warunek_;
+    PlikiFolderu biezacy_;
+    std::mutex mutex_;
+    std::condition_variable zmiana_;
+    std::deque<PlikiFolderu> kolejka_;
+    bool koniecSkanu_ = false;
+    std::atomic<bool> przerwany_ = false;
+    std::atomic<int> zbadanych_ = 0;
+    QSet<QString> zachowane_;
+    const std::function<bool()>* dalej_ = nullptr;
+    std::vector<std::thread> watki_;
+};
+
+// Drops the recipes not kept and the categories left without one; counts what stays.
+bool Przytnij(DrzewoPrzepisow& d, int rodzic, const QString& folder, const QSet<QString>& zachowane,
+              WynikSzukania& wynik) {
+    const std::vector<int> dzieci = d.Dzieci(rodzic);
+    bool cos = false;
+    for (int w : dzieci) {
+        const bool zostaje =
+            d.Rodzaj(w) == WezelPrzepis
+                ? zachowane.contains(folder + d.Tekst(w) + QStringLiteral(".txt"))
+                : Przytnij(d, w, folder + d.Tekst(w) + QDir::separator(), zachowane, wynik);
+        if (!zostaje) {
+            d.Usun(w);
+            continue;
+        }
+        ++(d.Rodzaj(w) == WezelPrzepis ? wynik.LiczbaPrzepisow : wynik.LiczbaKategorii);
+        cos = true;
+    }
+    return cos;
 }
 
 } // namespace
@@ -59,69 +158,43 @@ int Przepisz(const DrzewoPrzepisow& z, int rodzicZ, const std::vector<char>& zac
 WynikSzukania SzukajPrzepisow(const QString& folderPrzepisow, const ZapytanieSzukania& zapytanie,
                               const OpcjeSzukania& opcje) {
     WynikSzukania wynik;
-    std::atomic<bool> przerwij = false;
-    const auto przerwano = [&](int zbadanych) {
-        if (!przerwij && opcje.Postep && !opcje.Postep(zbadanych))
-            przerwij = true;
-        return przerwij.load();
-    };
+    const WarunekSzukania warunek(zapytanie);
+    const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
+    const auto watkow = static_cast<std::size_t>(
+        std::clamp(opcje.Watki > 0 ? opcje.Watki : static_cast<int>(rdzenie), 1, 64));
 
-    DrzewoPrzepisow pelne;
+    if (warunek.Pusty()) {
+        OpcjeSkanu skan;
+        if (opcje.Postep)
+            skan.Postep = opcje.Postep;
+        const WynikSkanu w = WczytajDrzewo(wynik.Drzewo, folderPrzepisow, skan);
+        if (w.Przerwany)
+            return {{}, 0, 0, true};
+        wynik.LiczbaPrzepisow = w.LiczbaPrzepisow;
+        wynik.LiczbaKategorii = w.LiczbaKategorii;
+        return wynik;
+    }
+
+    // The scan lists the folders and hands the files over; threads examine them meanwhile.
+    KolejkaBadania kolejka(warunek, watkow);
+    std::function<bool()> dalej = [&] {
+        return !opcje.Postep || opcje.Postep(kolejka.Zbadanych());
+    };
     OpcjeSkanu skan;
-    // While listing only a cancel is looked for; the count is of files examined.
-    skan.Postep = [&](int) { return !przerwano(0); };
+    skan.Filtr = &kolejka;
+    skan.Postep = [&](int) { return dalej(); };
+    DrzewoPrzepisow pelne;
     const WynikSkanu spis = WczytajDrzewo(pelne, folderPrzepisow, skan);
     if (spis.Przerwany) {
-        wynik.Przerwany = true;
-        return wynik;
+        kolejka.Przerwij();
+        return {{}, 0, 0, true};
     }
-    const WarunekSzukania warunek(zapytanie);
-    if (warunek.Pusty()) {
-        wynik.Drzewo = std::move(pelne);
-        wynik.LiczbaPrzepisow = spis.LiczbaPrzepisow;
-        wynik.LiczbaKategorii = spis.LiczbaKategorii;
-        return wynik;
-    }
+    if (!kolejka.Dokoncz(dalej) || !dalej())
+        return {{}, 0, 0, true};
 
-    std::vector<PlikDoZbadania> pliki;
     const QChar s = QDir::separator();
-    const QString folder = folderPrzepisow.endsWith(s) || folderPrzepisow.endsWith(QLatin1Char('/'))
-                               ? folderPrzepisow
-                               : folderPrzepisow + s;
-    ZbierzPrzepisy(pelne, DrzewoPrzepisow::Korzen, folder, pliki);
-
-    std::vector<char> zachowany(static_cast<std::size_t>(pelne.Pojemnosc()), 0);
-    std::atomic<std::size_t> nastepny = 0;
-    std::atomic<int> zbadanych = 0;
-    const auto badaj = [&](bool zglaszaj) {
-        for (;;) {
-            if (przerwij)
-                return;
-            const std::size_t i = nastepny++;
-            if (i >= pliki.size())
-                return;
-            const PlikDoZbadania& p = pliki[i];
-            zachowany[static_cast<std::size_t>(p.Wezel)] = warunek.Pasuje(p.Sciezka, p.Nazwa);
-            const int ile = ++zbadanych;
-            if (zglaszaj && przerwano(ile))
-                return;
-        }
-    };
-    const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t watkow =
-        std::clamp<std::size_t>(opcje.Watki > 0 ? static_cast<std::size_t>(opcje.Watki) : rdzenie,
-                                1, std::max<std::size_t>(1, pliki.size()));
-    std::vector<std::thread> pomocnicy;
-    for (std::size_t i = 1; i < watkow; ++i)
-        pomocnicy.emplace_back(badaj, false);
-    badaj(true);
-    for (std::thread& t : pomocnicy)
-        t.join();
-    if (przerwij || przerwano(zbadanych)) {
-        wynik.Przerwany = true;
-        return wynik;
-    }
-    Przepisz(pelne, DrzewoPrzepisow::Korzen, zachowany, wynik.Drzewo, DrzewoPrzepisow::Korzen,
-             wynik);
+    const QString folder = folderPrzepisow.endsWith(s) ? folderPrzepisow : folderPrzepisow + s;
+    Przytnij(pelne, DrzewoPrzepisow::Korzen, folder, kolejka.Zachowane(), wynik);
+    wynik.Drzewo = std::move(pelne);
     return wynik;
 }

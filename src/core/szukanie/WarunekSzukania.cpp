@@ -40,6 +40,17 @@ bool WarunekSzukania::Pasuje(const QString& sciezkaPliku, const QString& nazwaPl
     return SzukaTresci() && TrescPasuje(sciezkaPliku);
 }
 
+bool WarunekSzukania::Pasuje(const FolderOtwarty& folder, const QString& nazwaPliku) const {
+    if (Pusty())
+        return true;
+    if (zapytanie_.WNazwach && NazwaPasuje(nazwaPliku))
+        return true;
+    if (!SzukaTresci())
+        return false;
+    PlikZwyklyDoOdczytu plik(folder, nazwaPliku);
+    return TrescPasuje(plik);
+}
+
 bool WarunekSzukania::NazwaPasuje(const QString& nazwaPliku) const {
     return nazwaPliku.toUpper().contains(nazwaWielkimi_);
 }
@@ -48,6 +59,10 @@ bool WarunekSzukania::TrescPasuje(const QString& sciezkaPliku) const {
     if (!SzukaTresci())
         return false;
     PlikZwyklyDoOdczytu plik(sciezkaPliku);
+    return TrescPasuje(plik);
+}
+
+bool WarunekSzukania::TrescPasuje(PlikZwyklyDoOdczytu& plik) const {
     if (!plik.Otwarty())
         return false;
     // One buffer per thread, reused from file to file.

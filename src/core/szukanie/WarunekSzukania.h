@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <string>
+
+class FolderOtwarty;
+class PlikZwyklyDoOdczytu;
 #include <vector>
 
 // A search prepared once and asked about many recipe files (from several threads at once).
@@ -21,6 +24,8 @@ public:
     // The recipe file (nazwaPliku with ".txt") is kept: by its name first, and only when the
     // name does not match, by its content.
     bool Pasuje(const QString& sciezkaPliku, const QString& nazwaPliku) const;
+    // The same for a file of a folder held open (many files of one folder in a row).
+    bool Pasuje(const FolderOtwarty& folder, const QString& nazwaPliku) const;
     // The whole phrase, upper-cased, within the upper-cased file name, ".txt" included.
     bool NazwaPasuje(const QString& nazwaPliku) const;
     // The terms of the phrase within the file's wanted sections. A file that cannot be
@@ -40,6 +45,7 @@ private:
         bool Wymagany = false;
     };
     bool Znaleziony(const Termin& t, const SekcjeDoSzukania& sekcje) const;
+    bool TrescPasuje(PlikZwyklyDoOdczytu& plik) const;
 
     ZapytanieSzukania zapytanie_;
     QString nazwaWielkimi_;

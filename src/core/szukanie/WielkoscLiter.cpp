@@ -2,25 +2,51 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
 // Folded UTF-8 of every character written with two bytes (U+0080 to U+07FF: Latin letters
-// with diacritics, Greek, Cyrillic and more), computed once.
+// with diacritics, Greek, Cyrillic and more), computed once. No such character folds to
+// more than six bytes.
 constexpr char32_t PierwszyDwubajtowy = 0x80;
 constexpr char32_t ZaOstatnimDwubajtowym = 0x800;
+constexpr std::size_t NajdluzszeZlozenie = 6;
 
-const std::array<std::string, ZaOstatnimDwubajtowym - PierwszyDwubajtowy>& Dwubajtowe() {
-    static const auto tabela = [] {
-        std::array<std::string, ZaOstatnimDwubajtowym - PierwszyDwubajtowy> t;
+// Copied whole (eight bytes at once), then the output moves on by Dlugosc.
+struct Zlozenie {
+    char Bajty[7] = {};
+    unsigned char Dlugosc = 0;
+};
+static_assert(sizeof(Zlozenie) == 8);
+
+struct Tabele {
+    std::array<char, 128> Ascii{};
+    std::array<Zlozenie, ZaOstatnimDwubajtowym - PierwszyDwubajtowy> Dwubajtowe{};
+    bool Kompletne = true;
+};
+
+const Tabele& TabeleZlozen() {
+    static const Tabele tabele = [] {
+        Tabele t;
+        for (int z = 0; z < 128; ++z)
+            t.Ascii[static_cast<std::size_t>(z)] =
+                static_cast<char>(z >= 'A' && z <= 'Z' ? z + ('a' - 'A') : z);
         for (char32_t z = PierwszyDwubajtowy; z < ZaOstatnimDwubajtowym; ++z) {
             const QByteArray b = BezWielkosciLiter(QString::fromUcs4(&z, 1)).toUtf8();
-            t[z - PierwszyDwubajtowy].assign(b.constData(), static_cast<std::size_t>(b.size()));
+            Zlozenie& w = t.Dwubajtowe[z - PierwszyDwubajtowy];
+            if (static_cast<std::size_t>(b.size()) > NajdluzszeZlozenie) {
+                t.Kompletne = false;
+                continue;
+            }
+            w.Dlugosc = static_cast<unsigned char>(b.size());
+            std::copy(b.begin(), b.end(), w.Bajty);
         }
         return t;
     }();
-    return tabela;
+    return tabele;
 }
 
 } // namespace
@@ -32,20 +58,39 @@ QString BezWielkosciLiter(const QString& tekst) {
 }
 
 void DopiszBezWielkosciLiter(QByteArrayView wiersz, std::string& wynik) {
-    const auto& dwubajtowe = Dwubajtowe();
+    const Tabele& t = TabeleZlozen();
     const std::size_t poczatek = wynik.size();
-    const qsizetype n = wiersz.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto z = static_cast<unsigned char>(wiersz[i]);
+    const auto n = static_cast<std::size_t>(wiersz.size());
+    const auto* we = reinterpret_cast<const unsigned char*>(wiersz.data());
+    // Room for the longest result and for the last eight-byte copy.
+    wynik.resize(poczatek + n * NajdluzszeZlozenie / 2 + sizeof(Zlozenie));
+    char* wy = wynik.data() + poczatek;
+    for (std::size_t i = 0; i < n; ++i) {
+        // Plain ASCII eight bytes at a time: A to Z get the lower-case bit.
+        while (i + 8 <= n) {
+            quint64 x;
+            std::memcpy(&x, we + i, 8);
+            if (x & 0x8080808080808080ULL)
+                break;
+            const quint64 odA = x + 0x3f3f3f3f3f3f3f3fULL;    // high bit: byte >= 'A'
+            const quint64 ponadZ = x + 0x2525252525252525ULL; // high bit: byte > 'Z'
+            x |= ((odA & ~ponadZ) & 0x8080808080808080ULL) >> 2;
+            std::memcpy(wy, &x, 8);
+            wy += 8;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        const unsigned char z = we[i];
         if (z < 0x80) {
-            wynik += static_cast<char>(z >= 'A' && z <= 'Z' ? z + ('a' - 'A') : z);
+            *wy++ = t.Ascii[z];
             continue;
         }
-        if (z >= 0xC2 && z < 0xE0 && i + 1 < n &&
-            (static_cast<unsigned char>(wiersz[i + 1]) & 0xC0) == 0x80) {
-            const char32_t znak =
-                (char32_t(z & 0x1F) << 6) | (static_cast<unsigned char>(wiersz[i + 1]) & 0x3F);
-            wynik += dwubajtowe[znak - PierwszyDwubajtowy];
+        if (t.Kompletne && z >= 0xC2 && z < 0xE0 && i + 1 < n && (we[i + 1] & 0xC0) == 0x80) {
+            const char32_t znak = (char32_t(z & 0x1F) << 6) | (we[i + 1] & 0x3F);
+            const Zlozenie& zl = t.Dwubajtowe[znak - PierwszyDwubajtowy];
+            std::memcpy(wy, &zl, sizeof(Zlozenie));
+            wy += zl.Dlugosc;
             ++i;
             continue;
         }
@@ -55,4 +100,5 @@ void DopiszBezWielkosciLiter(QByteArrayView wiersz, std::string& wynik) {
         wynik.append(b.constData(), static_cast<std::size_t>(b.size()));
         return;
     }
+    wynik.resize(static_cast<std::size_t>(wy - wynik.data()));
 }

@@ -94,6 +94,15 @@ TEST(WielkoscLiter, JednaPostacKazdejPisowni) {
         QByteArray("\xc0\x80 \xe2\x82 koniec \xc3", 14),
         QByteArray("zero\0w środku", 14),
     };
+    QByteArray ascii;
+    for (int z = 1; z < 128; ++z)
+        ascii += static_cast<char>(z);
+    for (const QByteArray& w : {ascii, ascii + "Ż" + ascii.toLower() + "ß"})
+        EXPECT_EQ(BezWielkosciLiter(QString::fromUtf8(w)).toUtf8().toStdString(), [&] {
+            std::string s;
+            DopiszBezWielkosciLiter(w, s);
+            return s;
+        }());
     for (const QByteArray& w : wiersze) {
         std::string krotko = "przed|";
         DopiszBezWielkosciLiter(w, krotko);

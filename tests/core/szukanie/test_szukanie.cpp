@@ -234,7 +234,23 @@ TEST(SekcjePliku, PodzialJakCzytnik) {
         // A byte-order mark before the header makes it the old format.
         {"\xef\xbb\xbf{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n{#{recipe}#}\r\nz\r\n",
          "\xc4\x8f\xc2\xbb\xc5\xbc{#{tarvel przepisy. recipe file/v2.0}#} {#{recipe}#} z ", "", ""},
+        // Only lines equal to a marker after trimming are markers, case and all.
+        {"{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n{#{recipe}#}\r\n{#{Recipe}#}\r\n"
+         "{#{recipe}#}x\r\n{#{recipe} #}\r\n\t{#{source}#}\t\r\nz\r\n {#{time}#}\r\nt\r\n"
+         "{#{ingredients}#}\r\ni\r\n",
+         "", "{#{recipe}#} {#{recipe}#}x {#{recipe} #} ", "z "},
+        {"{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n{#{ingredients}#}\r\na\r\n"
+         "{#{Tarvel przepisy. Recipe file/v2.0}#}\r\nb\r\n{#{mainPhotoId}#}\r\nc\r\n"
+         "{#{calories}#}\r\n{#{portions}#}\r\n{#{source}#}\r\nd\r\n",
+         "a ", "", "d "},
         {"a\r\n %#% \r\nb\r\nc\r\n%#%\r\nd\r\n%#%\r\ne\r\n", "a ", "b c ", "d "},
+        {"a\tb\x01"
+         "c\x0b\x0c"
+         "d\r\n%#%",
+         "a\tb\x01"
+         "c\x0b\x0c"
+         "d ",
+         "", ""},
         {"", "", "", ""},
     };
     for (const auto& p : przypadki) {
