@@ -11,6 +11,7 @@
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
+#include "okno/Wyszukiwanie.h"
 #include "przepisy/TZaladowane.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
@@ -92,6 +93,7 @@ void TFormGlowny::UtworzUklad() {
     connect(edytor->splHObrazek, &QSplitter::splitterMoved, this,
             [this, edytor] { PodzialPrzesuniety(edytor->PanelObrazek); });
     connect(pnlGora_->BtnAbout, &QAbstractButton::clicked, this, &TFormGlowny::BtnAboutClick);
+    Wyszukiwanie_ = new Wyszukiwanie(*this, *pnlGora_, *PanelLewy_->Progres);
     connect(PanelLewy_->Drzewo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) {
                 PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));

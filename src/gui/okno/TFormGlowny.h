@@ -5,6 +5,7 @@
 #include <memory>
 
 class AkcjeGlowne;
+class DrzewoPrzepisow;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
@@ -15,6 +16,7 @@ class TFormNazwa;
 class TKonfig;
 class TPercentResizer;
 class TZaladowane;
+class Wyszukiwanie;
 
 // The program's main window: the tree column on the left, the editor, category, empty or
 // reading panel on the right, the search bar on top.
@@ -42,6 +44,9 @@ public:
     // A recipe or a category (relative paths, native separators, no "*kat*") was renamed or
     // moved: the editor's key follows it so pending edits are saved at the new place.
     void SciezkaZmieniona(const QString& staraSciezka, const QString& nowaSciezka);
+    // A rebuilt tree (whole for an empty phrase, else the search's result) replaces the shown
+    // one: counts, the first node selected and shown, expanded fully when asked.
+    void PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin);
     void PokazInfoDrzewa(const QString& tekst, bool pomoc);
     void OdswiezInfo();
     void PokazPrawyPanel();
@@ -94,6 +99,7 @@ private:
     PanelGorny* pnlGora_ = nullptr;
     PanelLewyGlowny* PanelLewy_ = nullptr;
     PanelPrawy* PanelPrawy_ = nullptr;
+    Wyszukiwanie* Wyszukiwanie_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TKonfig> Konfig_;
     std::unique_ptr<TPercentResizer> Proporcje_;
