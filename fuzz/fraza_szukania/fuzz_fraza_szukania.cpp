@@ -75,6 +75,15 @@ int FuzzFraza(const uint8_t* dane, size_t rozmiar) {
         sama.Tresc = BezWielkosciLiter(fraza.toUpper()).toUtf8().toStdString() + " ";
         Sprawdz(warunek.SekcjePasuja(sama), "a word finds itself in upper case");
     }
+    // The quick look at the raw bytes never changes a decision.
+    const WybraneSekcje wszystkie;
+    for (const char* f : {"kardamon", "+a +b", "ss", "fi s", "k", "+st \"a b\"", "z\xc5\x82"}) {
+        const WarunekSzukania w({QString::fromUtf8(f), false, true, true, true});
+        SekcjeDoSzukania s;
+        PodzielNaSekcje(bajty, true, wszystkie, s);
+        StanPodzialu stan;
+        Sprawdz(w.BajtyPasuja(bajty, true, stan) == w.SekcjePasuja(s), "quick look agrees");
+    }
     return 0;
 }
 

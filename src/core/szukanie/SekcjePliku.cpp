@@ -178,3 +178,10 @@ StanPodzialu PodzielNaSekcje(QByteArrayView bajty, bool koniecPliku, const Wybra
     Wiersze odPoczatku(bajty, koniecPliku);
     return PodzielStary(odPoczatku, wybrane, sekcje);
 }
+
+bool PlikV2(QByteArrayView bajty) {
+    // The reader's test of the first line: the trimmed bytes are the header.
+    Wiersze wiersze(bajty, true);
+    QByteArrayView pierwszy;
+    return wiersze.Nastepny(pierwszy) && PrzytnijBajty(pierwszy) == QByteArrayView(NaglowekBajty);
+}

@@ -32,3 +32,6 @@ enum class StanPodzialu {
 // the source section is over. koniecPliku tells that the bytes are the whole file.
 StanPodzialu PodzielNaSekcje(QByteArrayView bajty, bool koniecPliku, const WybraneSekcje& wybrane,
                              SekcjeDoSzukania& sekcje);
+
+// True when the bytes start with the version 2.0 header line (UTF-8), as the reader tells it.
+bool PlikV2(QByteArrayView bajty);

@@ -30,6 +30,18 @@ WarunekSzukania::WarunekSzukania(const ZapytanieSzukania& zapytanie)
             }) == terminy_.end())
             terminy_.push_back(std::move(termin));
     }
+    szybkiPrzeglad_ = !terminy_.empty();
+    for (const Termin& t : terminy_) {
+        if (saWymagane_ && !t.Wymagany)
+            continue;
+        if (t.Tekst.empty() && !t.Wymagany)
+            continue;
+        szybkiPrzeglad_ =
+            szybkiPrzeglad_ && !t.Tekst.empty() &&
+            std::all_of(t.Tekst.begin(), t.Tekst.end(), [](char c) {
+                return static_cast<unsigned char>(c) > 0x20 && static_cast<unsigned char>(c) < 0x80;
+            });
+    }
 }
 
 bool WarunekSzukania::Pasuje(const QString& sciezkaPliku, const QString& nazwaPliku) const {
@@ -67,7 +79,6 @@ bool WarunekSzukania::TrescPasuje(PlikZwyklyDoOdczytu& plik) const {
         return false;
     // One buffer per thread, reused from file to file.
     thread_local QByteArray bajty;
-    thread_local SekcjeDoSzukania sekcje;
     bajty.clear();
     for (;;) {
         const qint64 n = plik.Czytaj(bajty, std::min(Porcja, NajwiecejBajtow - bajty.size()));
@@ -75,10 +86,39 @@ bool WarunekSzukania::TrescPasuje(PlikZwyklyDoOdczytu& plik) const {
             return false;
         const bool koniec = n == 0 || bajty.size() >= NajwiecejBajtow ||
                             (plik.Rozmiar() > 0 && bajty.size() >= plik.Rozmiar());
-        if (PodzielNaSekcje(bajty, koniec, wybrane_, sekcje) == StanPodzialu::Gotowy)
-            break;
+        StanPodzialu stan;
+        const bool pasuje = BajtyPasuja(bajty, koniec, stan);
+        if (stan == StanPodzialu::Gotowy)
+            return pasuje;
     }
-    return SekcjePasuja(sekcje);
+}
+
+bool WarunekSzukania::BajtyPasuja(QByteArrayView bajty, bool koniecPliku,
+                                  StanPodzialu& stan) const {
+    stan = StanPodzialu::Gotowy;
+    if (koniecPliku && !MozliwePrzedPodzialem(bajty))
+        return false;
+    thread_local SekcjeDoSzukania sekcje;
+    stan = PodzielNaSekcje(bajty, koniecPliku, wybrane_, sekcje);
+    return stan == StanPodzialu::Gotowy && SekcjePasuja(sekcje);
+}
+
+bool WarunekSzukania::MozliwePrzedPodzialem(QByteArrayView bajty) const {
+    // A word that is nowhere in the file is in none of its sections. Only safe where the
+    // folded sections are the bytes lower-cased: a current-format file whose characters do
+    // not fold into ASCII.
+    if (!szybkiPrzeglad_ || !PlikV2(bajty) || MozeDawacAscii(bajty))
+        return true;
+    thread_local std::string male;
+    MaleAscii(bajty, male);
+    const auto jest = [](const std::string& tekst, const Termin& t) {
+        return std::string_view(tekst).find(t.Tekst) != std::string_view::npos;
+    };
+    if (saWymagane_)
+        return std::all_of(terminy_.begin(), terminy_.end(),
+                           [&](const Termin& t) { return !t.Wymagany || jest(male, t); });
+    return std::any_of(terminy_.begin(), terminy_.end(),
+                       [&](const Termin& t) { return !t.Tekst.empty() && jest(male, t); });
 }
 
 bool WarunekSzukania::Znaleziony(const Termin& t, const SekcjeDoSzukania& sekcje) const {

@@ -4,6 +4,7 @@
 #include "szukanie/SekcjePliku.h"
 #include "szukanie/ZapytanieSzukania.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <string>
@@ -34,6 +35,9 @@ public:
     // The decision on divided sections: every required term in some wanted section, or,
     // without required terms, any term in any of them.
     bool SekcjePasuja(const SekcjeDoSzukania& sekcje) const;
+    // The content match on a file's bytes (koniecPliku: they are the whole file); false
+    // with PotrzebaWiecej when the bytes end before the source section does.
+    bool BajtyPasuja(QByteArrayView bajty, bool koniecPliku, StanPodzialu& stan) const;
 
     bool SzukaTresci() const {
         return zapytanie_.WPrzepisach || zapytanie_.WSkladnikach || zapytanie_.WZrodlach;
@@ -46,11 +50,16 @@ private:
     };
     bool Znaleziony(const Termin& t, const SekcjeDoSzukania& sekcje) const;
     bool TrescPasuje(PlikZwyklyDoOdczytu& plik) const;
+    // A quick look at the raw bytes that settles most files without dividing them.
+    bool MozliwePrzedPodzialem(QByteArrayView bajty) const;
 
     ZapytanieSzukania zapytanie_;
     QString nazwaWielkimi_;
     std::vector<Termin> terminy_;
     bool saWymagane_ = false;
+    // The terms that decide (the required ones, or else all) are plain ASCII words without
+    // blanks: their absence from the raw bytes can settle a file.
+    bool szybkiPrzeglad_ = false;
     WybraneSekcje wybrane_;
 };
 

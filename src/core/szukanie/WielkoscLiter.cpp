@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -25,6 +26,8 @@ static_assert(sizeof(Zlozenie) == 8);
 struct Tabele {
     std::array<char, 128> Ascii{};
     std::array<Zlozenie, ZaOstatnimDwubajtowym - PierwszyDwubajtowy> Dwubajtowe{};
+    // Two-byte characters whose folding holds an ASCII character.
+    std::array<bool, ZaOstatnimDwubajtowym - PierwszyDwubajtowy> DajeAscii{};
     bool Kompletne = true;
 };
 
@@ -43,6 +46,8 @@ const Tabele& TabeleZlozen() {
             }
             w.Dlugosc = static_cast<unsigned char>(b.size());
             std::copy(b.begin(), b.end(), w.Bajty);
+            t.DajeAscii[z - PierwszyDwubajtowy] =
+                std::any_of(b.begin(), b.end(), [](char c) { return (c & 0x80) == 0; });
         }
         return t;
     }();
@@ -101,4 +106,60 @@ void DopiszBezWielkosciLiter(QByteArrayView wiersz, std::string& wynik) {
         return;
     }
     wynik.resize(static_cast<std::size_t>(wy - wynik.data()));
+}
+
+bool MozeDawacAscii(QByteArrayView utf8) {
+    const Tabele& t = TabeleZlozen();
+    if (!t.Kompletne)
+        return true;
+    const auto n = static_cast<std::size_t>(utf8.size());
+    const auto* we = reinterpret_cast<const unsigned char*>(utf8.data());
+    for (std::size_t i = 0; i < n; ++i) {
+        // Plain ASCII is skipped eight bytes at a time, up to the next other byte.
+        while (i + 8 <= n) {
+            quint64 x;
+            std::memcpy(&x, we + i, 8);
+            x &= 0x8080808080808080ULL;
+            if (x != 0) {
+                i += static_cast<std::size_t>(std::countr_zero(x) / 8);
+                break;
+            }
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        const unsigned char z = we[i];
+        if (z < 0x80)
+            continue;
+        // Only well-formed two-byte characters are known; anything longer may fold to ASCII.
+        if (z < 0xC2 || z >= 0xE0 || i + 1 >= n || (we[i + 1] & 0xC0) != 0x80)
+            return true;
+        const char32_t znak = (char32_t(z & 0x1F) << 6) | (we[i + 1] & 0x3F);
+        if (t.DajeAscii[znak - PierwszyDwubajtowy])
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+void MaleAscii(QByteArrayView bajty, std::string& wynik) {
+    const auto n = static_cast<std::size_t>(bajty.size());
+    wynik.resize(n);
+    const char* we = bajty.data();
+    char* wy = wynik.data();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, we + i, 8);
+        // Seven low bits of each byte, so that no sum carries into the next byte.
+        const quint64 siedem = x & 0x7f7f7f7f7f7f7f7fULL;
+        const quint64 odA = siedem + 0x3f3f3f3f3f3f3f3fULL;
+        const quint64 ponadZ = siedem + 0x2525252525252525ULL;
+        x |= ((odA & ~ponadZ & ~x) & 0x8080808080808080ULL) >> 2;
+        std::memcpy(wy + i, &x, 8);
+    }
+    for (; i < n; ++i) {
+        const char c = we[i];
+        wy[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
 }

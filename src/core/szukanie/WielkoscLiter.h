@@ -13,3 +13,10 @@ QString BezWielkosciLiter(const QString& tekst);
 // BezWielkosciLiter(QString::fromUtf8(wiersz)).toUtf8(), but plain and two-byte letters take
 // a short way without building a QString.
 void DopiszBezWielkosciLiter(QByteArrayView wiersz, std::string& wynik);
+
+// False only when no character of the UTF-8 bytes folds into a plain ASCII character unless
+// it is one itself (ſ, ß, the ligatures and a few more do): then a plain ASCII word is in
+// the folded text exactly when it is in the bytes with A to Z lower-cased.
+bool MozeDawacAscii(QByteArrayView utf8);
+// The bytes with A to Z lower-cased and every other byte kept.
+void MaleAscii(QByteArrayView bajty, std::string& wynik);

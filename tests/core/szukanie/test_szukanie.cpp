@@ -274,3 +274,36 @@ TEST(SekcjePliku, PodzialJakCzytnik) {
     EXPECT_EQ(s.Skladniki, "");
     EXPECT_EQ(s.Tresc, "b ");
 }
+
+// Most files are settled by a look at their raw bytes; where a letter folds into plain
+// letters (ſ, ß, ligatures) or the file is of the old format, the full way decides.
+TEST(SzybkiPrzeglad, TaSamaDecyzja) {
+    const struct {
+        const char16_t* fraza;
+        QByteArray plik;
+        bool pasuje;
+    } przypadki[] = {
+        {u"kardamon", V2(S(u"Kardamonowy"), S(u"")), true},
+        {u"kardamon", V2(S(u"kardamo n"), S(u"")), false},
+        {u"salata", V2(S(u"ſałata"), S(u"")), false},
+        {u"sałata", V2(S(u"ſAŁATA"), S(u"")), true},
+        {u"strasse", V2(S(u"Straße"), S(u"")), true},
+        {u"filet", V2(S(u"ﬁlet"), S(u"")), true},
+        {u"kelvin", V2(S(u"Kelvin"), S(u"")), true},
+        {u"+cebula +sos", V2(S(u"cebula"), S(u"SOS")), true},
+        {u"+cebula +sos", V2(S(u"cebula"), S(u"")), false},
+        // Outside the searched sections, the raw bytes hold the word, the sections do not.
+        {u"kardamon", V2(S(u""), S(u""), S(u""), S(u"kardamon")), false},
+        {u"\"a b\"", V2(S(u"a\r\nb"), S(u"")), true},
+        {u"zupa", QByteArray("ZUPA\r\n%#%\r\n"), true},
+        {u"zupa", QByteArray("Z\xdfUPA\r\n%#%\r\n"), false},
+    };
+    for (const auto& p : przypadki) {
+        const WarunekSzukania w({S(p.fraza), false, true, true, true});
+        SekcjeDoSzukania s;
+        PodzielNaSekcje(p.plik, true, {}, s);
+        StanPodzialu stan;
+        EXPECT_EQ(w.BajtyPasuja(p.plik, true, stan), p.pasuje) << S(p.fraza).toStdString();
+        EXPECT_EQ(w.SekcjePasuja(s), p.pasuje) << S(p.fraza).toStdString();
+    }
+}
