@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -26,8 +27,9 @@ static_assert(sizeof(Zlozenie) == 8);
 struct Tabele {
     std::array<char, 128> Ascii{};
     std::array<Zlozenie, ZaOstatnimDwubajtowym - PierwszyDwubajtowy> Dwubajtowe{};
-    // Two-byte characters whose folding holds an ASCII character.
+    // Two-byte characters whose folding holds an ASCII character, and their second bytes.
     std::array<bool, ZaOstatnimDwubajtowym - PierwszyDwubajtowy> DajeAscii{};
+    std::vector<unsigned char> DrugieBajtyAscii;
     bool Kompletne = true;
 };
 
@@ -48,6 +50,11 @@ const Tabele& TabeleZlozen() {
             std::copy(b.begin(), b.end(), w.Bajty);
             t.DajeAscii[z - PierwszyDwubajtowy] =
                 std::any_of(b.begin(), b.end(), [](char c) { return (c & 0x80) == 0; });
+            const auto drugi = static_cast<unsigned char>(0x80 | (z & 0x3F));
+            if (t.DajeAscii[z - PierwszyDwubajtowy] &&
+                std::find(t.DrugieBajtyAscii.begin(), t.DrugieBajtyAscii.end(), drugi) ==
+                    t.DrugieBajtyAscii.end())
+                t.DrugieBajtyAscii.push_back(drugi);
         }
         return t;
     }();
@@ -109,36 +116,45 @@ void DopiszBezWielkosciLiter(QByteArrayView wiersz, std::string& wynik) {
 }
 
 bool MozeDawacAscii(QByteArrayView utf8) {
+    // What folds into ASCII: some characters of three and four bytes, and five of two bytes
+    // (ß, ı, ŉ, ſ, ǰ), told here by their second byte. A broken sequence becomes U+FFFD and
+    // never swallows the ASCII byte after it, so it does no harm.
     const Tabele& t = TabeleZlozen();
     if (!t.Kompletne)
         return true;
     const auto n = static_cast<std::size_t>(utf8.size());
     const auto* we = reinterpret_cast<const unsigned char*>(utf8.data());
-    for (std::size_t i = 0; i < n; ++i) {
-        // Plain ASCII is skipped eight bytes at a time, up to the next other byte.
-        while (i + 8 <= n) {
-            quint64 x;
-            std::memcpy(&x, we + i, 8);
-            x &= 0x8080808080808080ULL;
-            if (x != 0) {
-                i += static_cast<std::size_t>(std::countr_zero(x) / 8);
-                break;
-            }
-            i += 8;
-        }
-        if (i >= n)
-            break;
-        const unsigned char z = we[i];
-        if (z < 0x80)
+    const auto dwubajtowyDajeAscii = [&](std::size_t i) {
+        // we[i] is a second byte; the character starts one byte before.
+        if (i == 0 || we[i - 1] < 0xC2 || we[i - 1] >= 0xE0 || (we[i] & 0xC0) != 0x80)
+            return false;
+        const char32_t znak = (char32_t(we[i - 1] & 0x1F) << 6) | (we[i] & 0x3F);
+        return t.DajeAscii[znak - PierwszyDwubajtowy];
+    };
+    constexpr quint64 Jedynki = 0x0101010101010101ULL;
+    constexpr quint64 Osemki = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, we + i, 8);
+        if ((x & Osemki) == 0)
             continue;
-        // Only well-formed two-byte characters are known; anything longer may fold to ASCII.
-        if (z < 0xC2 || z >= 0xE0 || i + 1 >= n || (we[i + 1] & 0xC0) != 0x80)
+        // A byte of 0xE0 or more starts a longer character (or is broken): the long way.
+        if ((x & (x << 1) & (x << 2) & Osemki) != 0)
             return true;
-        const char32_t znak = (char32_t(z & 0x1F) << 6) | (we[i + 1] & 0x3F);
-        if (t.DajeAscii[znak - PierwszyDwubajtowy])
-            return true;
-        ++i;
+        bool moze = false;
+        for (const unsigned char b : t.DrugieBajtyAscii) {
+            const quint64 y = x ^ (Jedynki * b);
+            moze = moze || ((y - Jedynki) & ~y & Osemki) != 0;
+        }
+        if (moze)
+            for (std::size_t k = i; k < i + 8; ++k)
+                if (dwubajtowyDajeAscii(k))
+                    return true;
     }
+    for (; i < n; ++i)
+        if (we[i] >= 0xE0 || dwubajtowyDajeAscii(i))
+            return true;
     return false;
 }
 

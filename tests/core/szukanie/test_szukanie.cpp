@@ -290,6 +290,19 @@ TEST(SzybkiPrzeglad, TaSamaDecyzja) {
         {u"strasse", V2(S(u"Straße"), S(u"")), true},
         {u"filet", V2(S(u"ﬁlet"), S(u"")), true},
         {u"kelvin", V2(S(u"Kelvin"), S(u"")), true},
+        {u"kardamin", V2(S(u"Przyprawa: KARDAMıN i inne"), S(u"")), true},
+        {u"kardamin", V2(S(u"Przyprawa: KARDAMİN i inne"), S(u"")), false},
+        {u"ań", V2(S(u"PAŃ"), S(u"")), true},
+        // Broken bytes become U+FFFD and leave the letters after them alone.
+        {u"stop",
+         QByteArray("{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n{#{recipe}#}\r\n"
+                    "\xc5Stop\xe2\x82\r\n"),
+         true},
+        {u"ab",
+         QByteArray("{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n{#{recipe}#}\r\n"
+                    "x\xc5"
+                    "AB\x80\r\n"),
+         true},
         {u"+cebula +sos", V2(S(u"cebula"), S(u"SOS")), true},
         {u"+cebula +sos", V2(S(u"cebula"), S(u"")), false},
         // Outside the searched sections, the raw bytes hold the word, the sections do not.
