@@ -34,9 +34,3 @@ int FuzzKonwertujTekst(const uint8_t* dane, size_t rozmiar) {
         std::abort();
     return 0;
 }
-
-#ifdef TP_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
-    return FuzzKonwertujTekst(dane, rozmiar);
-}
-#endif

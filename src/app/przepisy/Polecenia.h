@@ -28,6 +28,7 @@ struct Polecenie {
 int PolecenieDrzewo(const ArgumentyPolecenia& a);
 int PolecenieHtml(const ArgumentyPolecenia& a);
 int PolecenieEksport(const ArgumentyPolecenia& a);
+int PolecenieSzukaj(const ArgumentyPolecenia& a);
 
 // Writes UTF-8 text to standard output or standard error.
 void Wypisz(const QString& tekst);

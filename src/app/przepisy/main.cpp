@@ -19,6 +19,11 @@ const Polecenie Polecenia[] = {
     {"eksport",
      "zapis gałęzi (bez kluczy: całej książki) do pliku HTML ze zdjęciami w \"pic_files\" obok",
      "przepisy eksport [KLUCZ...] -o PLIK.html [--dane FOLDER]", &PolecenieEksport},
+    {"szukaj",
+     "klucze przepisów pasujących do frazy (+słowo: wymagane, \"dwa słowa\": razem); "
+     "bez opcji szuka w nazwach, przepisach i składnikach",
+     "przepisy szukaj FRAZA [--nazwy] [--przepisy] [--skladniki] [--zrodla] [--dane FOLDER]",
+     &PolecenieSzukaj},
 };
 
 QString Pomoc() {

@@ -148,7 +148,7 @@ bool TDruk::DopiszBajty(const QByteArray& wiersz) {
 
 QString TDruk::WierszBezZdjec(const QString& nazwa, const RecipeData& dane) const {
     // No photo means no source to make and nothing to copy: the writer's state is not used.
-    return const_cast<TDruk*>(this)->WierszPrzepisu(nazwa, dane, ZdjeciaPrzepisu());
+    return const_cast<TDruk*>(this)->WierszPrzepisu(nazwa, dane, ZdjeciaDokumentu());
 }
 
 bool TDruk::Wyslij() {
@@ -356,7 +356,7 @@ QString TDruk::WierszKategorii(const QString& nazwa) {
 }
 
 QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
-                              const ZdjeciaPrzepisu& zdjecia) {
+                              const ZdjeciaDokumentu& zdjecia) {
     // Appended piece by piece: a whole cookbook makes this line 100,000 times.
     QString w;
     w.reserve(512 + nazwa.size() + 2 * (dane.Skladniki.size() + dane.Tresc.size()));
@@ -408,7 +408,7 @@ QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
     return w;
 }
 
-QString TDruk::KonwertujTekst(const QString& tekst, const ZdjeciaPrzepisu& zdjecia) {
+QString TDruk::KonwertujTekst(const QString& tekst, const ZdjeciaDokumentu& zdjecia) {
     return ::KonwertujTekst(tekst, [&](int numer) {
         const QString plik = zdjecia.PlikId(numer);
         if (plik.isEmpty() || !QFileInfo::exists(plik))

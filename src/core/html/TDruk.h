@@ -1,6 +1,6 @@
 #pragma once
 
-#include "html/ZdjeciaPrzepisu.h"
+#include "html/ZdjeciaDokumentu.h"
 #include "przepisy/RecipeData.h"
 
 #include <QByteArray>
@@ -66,10 +66,10 @@ public:
     static QString WierszKategorii(const QString& nazwa);
     // A recipe's line from its content and photos.
     QString WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
-                           const ZdjeciaPrzepisu& zdjecia);
+                           const ZdjeciaDokumentu& zdjecia);
 
     // The markup of a recipe text as HTML, photo tags resolved from its photos.
-    QString KonwertujTekst(const QString& tekst, const ZdjeciaPrzepisu& zdjecia);
+    QString KonwertujTekst(const QString& tekst, const ZdjeciaDokumentu& zdjecia);
     // The "src" value of a photo: the file URL of its own file, or with KopiujObrazki the
     // copy's path relative to the document.
     QString ZrodloObrazka(const QString& plik);

@@ -42,7 +42,7 @@ QString SprawdzNazwe(const QString& nazwa) {
     if (nazwa.isEmpty())
         return TekstyDrzewa::NazwaPusta;
     if (!PoprawnaNazwa(nazwa))
-        return TekstBlednejNazwy();
+        return TekstBlednejNazwy(nazwa);
     for (QChar z : nazwa)
         if (z != QLatin1Char('.') && !z.isSpace())
             return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teksty/PoprawnaNazwa.h"
+
 #include "przepisy/DrzewoPrzepisow.h"
 #include "ustawienia/FolderyDanych.h"
 
@@ -12,8 +14,8 @@
 
 namespace TekstyDrzewa {
 inline const QString NazwaPusta = QString::fromUtf16(u"Nazwa nie może być pusta!");
-inline const QString NazwaZKropek =
-    QString::fromUtf16(u"Nazwa nie może składać się wyłącznie z kropek i spacji!");
+// The name check's own words, so the dialog and the commands say the same.
+inline const QString NazwaZKropek = TekstBlednejNazwy(QStringLiteral(".."));
 inline const QString KategoriaIstnieje =
     QString::fromUtf16(u"Istnieje już taka kategoria! Wybierz inną nazwę.");
 inline const QString PrzepisIstnieje =

@@ -85,7 +85,7 @@ void ObslugaCzytania::ZastosujWidok() {
         przegladarka_ = nullptr;
         okno_.Zaladowane->CzyscWPodgladzie();
         // Edits a failed save kept stay in the editor; otherwise the selection opens there.
-        if (!okno_.Zmieniony) {
+        if (!okno_.Zmieniony()) {
             if (!klucz.isEmpty() && !klucz.startsWith(PrefiksKategorii))
                 okno_.OtworzPrzepis(klucz);
             else

@@ -37,7 +37,6 @@ KontrolerDrzewa::KontrolerDrzewa(TFormGlowny& okno, AkcjeGlowne& akcje, PanelLew
     connect(akcje_.acDrzewoRozwin, &QAction::triggered, this,
             &KontrolerDrzewa::acDrzewoRozwinExecute);
     connect(akcje_.acDrzewoZwin, &QAction::triggered, this, &KontrolerDrzewa::acDrzewoZwinExecute);
-    prawy_.pnlPrawyPrzepis->lbNazwa->installEventFilter(this);
     prawy_.lbWybranaKategoria->installEventFilter(this);
 }
 
@@ -129,6 +128,22 @@ void KontrolerDrzewa::WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr)
     if (fraza.isEmpty())
         okno_.LiczbaWszystkich = okno_.LiczbaPrzepisow;
 
+    const auto& glowne = Model().Drzewo().Dzieci(DrzewoPrzepisow::Korzen);
+    Wybierz(glowne.empty() ? -1 : glowne.front());
+    okno_.OdswiezInfo();
+}
+
+void KontrolerDrzewa::PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin) {
+    UstawZaznaczenie(-1);
+    okno_.ZapytajOZapis();
+    okno_.SzukanaFraza = fraza;
+    okno_.LiczbaPrzepisow = drzewo.LiczbaPrzepisow();
+    okno_.LiczbaKategorii = drzewo.LiczbaKategorii();
+    if (fraza.isEmpty())
+        okno_.LiczbaWszystkich = okno_.LiczbaPrzepisow;
+    Model().Ustaw(std::move(drzewo));
+    if (rozwin)
+        acDrzewoRozwinExecute();
     const auto& glowne = Model().Drzewo().Dzieci(DrzewoPrzepisow::Korzen);
     Wybierz(glowne.empty() ? -1 : glowne.front());
     okno_.OdswiezInfo();
@@ -234,7 +249,7 @@ void KontrolerDrzewa::KlawiszUsun() {
 bool KontrolerDrzewa::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (zdarzenie->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton &&
-        (obiekt == prawy_.pnlPrawyPrzepis->lbNazwa || obiekt == prawy_.lbWybranaKategoria))
+        obiekt == prawy_.lbWybranaKategoria)
         UruchomJesliWolno(akcje_.acZmienNazwe);
     return QObject::eventFilter(obiekt, zdarzenie);
 }

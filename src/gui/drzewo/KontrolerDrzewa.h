@@ -40,6 +40,9 @@ public:
     // Rebuilds the whole tree from the recipe folder; with a filter only the recipes it
     // accepts (and the categories above them) are kept. Selects and shows the first node.
     void WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr = nullptr);
+    // Shows a tree built elsewhere (the search's result, or the whole cookbook), fully
+    // expanded when asked; selects and shows the first node.
+    void PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin);
     // Shows the selected node in the right-hand panels (asking about unsaved edits first).
     void WczytajWybrany();
     // Item key and text of the selected node; both empty when none.

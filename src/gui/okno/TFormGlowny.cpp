@@ -18,6 +18,7 @@
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
 #include "okno/UstawieniaOkna.h"
+#include "okno/Wyszukiwanie.h"
 #include "przepisy/TZaladowane.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
@@ -110,6 +111,7 @@ void TFormGlowny::UtworzUklad() {
     acZamknij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addAction(acZamknij);
     connect(acZamknij, &QAction::triggered, this, &QWidget::close);
+    Wyszukiwanie_ = new Wyszukiwanie(*this, *pnlGora_, *PanelLewy_->Progres);
     connect(PanelLewy_->Drzewo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) {
                 PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));

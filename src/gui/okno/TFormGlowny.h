@@ -9,6 +9,7 @@ class EdytorPrzepisu;
 class FiltrPrzepisow;
 class KontrolerDrzewa;
 class ObslugaCzytania;
+class DrzewoPrzepisow;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
@@ -25,6 +26,7 @@ class TfrmUstawienia;
 class UstawieniaOkna;
 class OknoUstawien;
 class ZrodloWezlow;
+class Wyszukiwanie;
 
 // The program's main window: the tree column on the left, the editor, category, empty or
 // reading panel on the right, the search bar on top.
@@ -65,6 +67,9 @@ public:
     void WczytajDrzewo(const QString& fraza, bool wNazwach, bool wPrzepisach, bool wSkladnikach,
                        bool wZrodlach, FiltrPrzepisow* filtr = nullptr);
     KontrolerDrzewa& Drzewo() const { return *Drzewo_; }
+    // A rebuilt tree (whole for an empty phrase, else the search's result) replaces the shown
+    // one: counts, the first node selected and shown, expanded fully when asked.
+    void PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin);
     void PokazInfoDrzewa(const QString& tekst, bool pomoc);
     void OdswiezInfo();
     void PokazPrawyPanel();
@@ -135,6 +140,7 @@ private:
     EdytorPrzepisu* edytor_ = nullptr;
     KontrolerDrzewa* Drzewo_ = nullptr;
     ObslugaCzytania* Czytanie_ = nullptr;
+    Wyszukiwanie* Wyszukiwanie_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TKonfig> Konfig_;
     std::unique_ptr<TPercentResizer> Proporcje_;

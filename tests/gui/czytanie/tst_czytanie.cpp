@@ -5,6 +5,8 @@
 #include "czytanie/ZrodloWezlow.h"
 #include "edytor/PanelPrzepisu.h"
 #include "okno/AkcjeGlowne.h"
+#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
@@ -26,7 +28,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QtTest>
@@ -61,7 +62,6 @@ private:
         KomunikatyTestowe komunikaty;
         std::unique_ptr<TFormGlowny> okno;
         DrzewoTestowe zrodlo;
-        QTreeWidgetItem* wiersz = nullptr;
         QString rosol;
 
         Ksiazka() {
@@ -83,15 +83,11 @@ private:
             WczytajDrzewo(zrodlo.drzewo, FolderPrzepisow);
             zrodlo.wybrany = zrodlo.drzewo.ZnajdzSciezke(rosol, WezelPrzepis);
             okno->UstawZrodloWezlow(&zrodlo);
-            // The tree view's row of the selection, as the right-hand side reads it.
-            auto* drzewo = okno->findChild<QTreeWidget*>(QStringLiteral("Drzewo"));
-            wiersz = new QTreeWidgetItem(drzewo, {T(u"Rosół")});
-            wiersz->setData(0, Qt::UserRole, WezelPrzepis);
-            drzewo->setCurrentItem(wiersz);
-            okno->LiczbaPrzepisow = 2;
-            okno->LiczbaKategorii = 2;
             okno->show();
             QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+            // The tree window selects the same recipe, as the right-hand side reads it.
+            KontrolerDrzewa& drzewo = okno->Drzewo();
+            drzewo.Wybierz(drzewo.Model().Drzewo().ZnajdzSciezke(rosol, WezelPrzepis));
             okno->OtworzPrzepis(rosol);
             okno->PokazPrawyPanel();
         }
@@ -226,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(przycisk->text(), QStringLiteral("Czytanie"));
         QVERIFY(!k.Znajdz("pnlPodglad")->isVisible());
         QVERIFY(k.Znajdz("pnlPrawyPrzepis")->isVisible());
-        QCOMPARE(k.okno->SciezkaPrzepisu, k.rosol);
+        QCOMPARE(k.okno->SciezkaPrzepisu(), k.rosol);
         QVERIFY(k.okno->Zaladowane->WPodgladzie.isEmpty());
     }
 
@@ -263,8 +259,8 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(zaproponowany).fileName(), QStringLiteral("Przepisy.html"));
 
         QCOMPARE(skladniki->toPlainText(), QStringLiteral("zmiany, których jeszcze nie zapisano"));
-        QVERIFY(k.okno->Zmieniony);
-        QCOMPARE(k.okno->SciezkaPrzepisu, k.rosol);
+        QVERIFY(k.okno->Zmieniony());
+        QCOMPARE(k.okno->SciezkaPrzepisu(), k.rosol);
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
     }
 

@@ -7,7 +7,7 @@
 
 // The photos of one recipe as the documents need them: files named like the recipe,
 // F + ".jpg" (number 0) and F + "_!picId!" + number + ".jpg", in the photo list's order.
-struct ZdjeciaPrzepisu {
+struct ZdjeciaDokumentu {
     struct Zdjecie {
         int Id = 0;
         QString Plik; // full path
@@ -26,7 +26,7 @@ struct ZdjeciaPrzepisu {
 class KatalogZdjec {
 public:
     // folder ends with a separator; nazwa is the recipe's name (its file without ".txt").
-    ZdjeciaPrzepisu Zdjecia(const QString& folder, const QString& nazwa);
+    ZdjeciaDokumentu Zdjecia(const QString& folder, const QString& nazwa);
     void Wyczysc();
 
 private:
@@ -34,5 +34,5 @@ private:
 
     QString folder_;
     bool wczytany_ = false;
-    QHash<QString, ZdjeciaPrzepisu> przepisy_;
+    QHash<QString, ZdjeciaDokumentu> przepisy_;
 };

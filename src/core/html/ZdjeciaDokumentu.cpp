@@ -1,4 +1,4 @@
-#include "html/ZdjeciaPrzepisu.h"
+#include "html/ZdjeciaDokumentu.h"
 
 #include "ListaKatalogu.h"
 #include "zdjecia/Obrazki.h"
@@ -12,14 +12,14 @@ const QString Jpg = QStringLiteral(".jpg");
 
 } // namespace
 
-QString ZdjeciaPrzepisu::PlikId(int numer) const {
+QString ZdjeciaDokumentu::PlikId(int numer) const {
     for (const Zdjecie& z : Lista)
         if (z.Id == numer)
             return z.Plik;
     return {};
 }
 
-QString ZdjeciaPrzepisu::PlikGlowny(int glownyId) const {
+QString ZdjeciaDokumentu::PlikGlowny(int glownyId) const {
     if (Lista.empty() || glownyId == -1)
         return {};
     if (glownyId >= 0)
@@ -29,7 +29,7 @@ QString ZdjeciaPrzepisu::PlikGlowny(int glownyId) const {
     return Lista.front().Plik;
 }
 
-ZdjeciaPrzepisu KatalogZdjec::Zdjecia(const QString& folder, const QString& nazwa) {
+ZdjeciaDokumentu KatalogZdjec::Zdjecia(const QString& folder, const QString& nazwa) {
     if (!wczytany_ || folder != folder_)
         Wczytaj(folder);
     return przepisy_.value(nazwa);
@@ -76,7 +76,7 @@ void KatalogZdjec::Wczytaj(const QString& folder) {
                 return !a.Numerowany;
             return a.Nazwa < b.Nazwa;
         });
-        ZdjeciaPrzepisu& zdjecia = przepisy_[it.key()];
+        ZdjeciaDokumentu& zdjecia = przepisy_[it.key()];
         zdjecia.Lista.reserve(wpisy.size());
         for (const Wpis& w : wpisy)
             zdjecia.Lista.push_back({w.Id, folder + w.Nazwa});

@@ -1,0 +1,145 @@
+#include "okno/Wyszukiwanie.h"
+
+#include "okno/PanelGorny.h"
+#include "okno/TFormGlowny.h"
+#include "ustawienia/FolderyDanych.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <thread>
+
+namespace {
+
+// How often the window looks at the search's progress.
+constexpr int OdstepPostepuMs = 50;
+// The bar moves in steps of this many files.
+constexpr int KrokPostepu = 20;
+
+bool ZdarzenieUzytkownika(QEvent::Type t) {
+    switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Wyszukiwanie::Wyszukiwanie(TFormGlowny& okno, PanelGorny& pasek, QProgressBar& postep)
+    : QObject(&okno), okno_(okno), pasek_(pasek), postep_(postep),
+      funkcja_([](const QString& f, const ZapytanieSzukania& z, const OpcjeSzukania& o) {
+          return SzukajPrzepisow(f, z, o);
+      }) {
+    setObjectName(QStringLiteral("Wyszukiwanie"));
+    connect(pasek_.BtnSzukaj, &QAbstractButton::clicked, this, &Wyszukiwanie::BtnSzukajClick);
+    connect(pasek_.EditSzukaj, &QLineEdit::returnPressed, this, &Wyszukiwanie::BtnSzukajClick);
+    connect(pasek_.BtnPokazWszystkie, &QAbstractButton::clicked, this,
+            &Wyszukiwanie::BtnPokazWszystkieClick);
+}
+
+Wyszukiwanie::~Wyszukiwanie() = default;
+
+ZapytanieSzukania Wyszukiwanie::Zapytanie() const {
+    // The phrase exactly as typed, blanks included.
+    return {pasek_.EditSzukaj->text(), pasek_.ChWNazwach->isChecked(),
+            pasek_.ChWPrzepisach->isChecked(), pasek_.ChWSkladnikach->isChecked(),
+            pasek_.ChWZrodlach->isChecked()};
+}
+
+void Wyszukiwanie::BtnSzukajClick() {
+    if (trwa_ || !okno_.ZapytajOZapis())
+        return;
+    const ZapytanieSzukania z = Zapytanie();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    postep_.setRange(0, okno_.LiczbaWszystkich);
+    postep_.setValue(0);
+    postep_.show();
+    WynikSzukania wynik;
+    const bool gotowe = Szukaj(z, true, wynik);
+    postep_.hide();
+    QApplication::restoreOverrideCursor();
+    if (gotowe)
+        okno_.PokazDrzewo(std::move(wynik.Drzewo), z.Fraza, true);
+}
+
+void Wyszukiwanie::BtnPokazWszystkieClick() {
+    if (trwa_ || !okno_.ZapytajOZapis())
+        return;
+    WynikSzukania wynik;
+    if (Szukaj({}, false, wynik))
+        okno_.PokazDrzewo(std::move(wynik.Drzewo), QString(), false);
+}
+
+bool Wyszukiwanie::Szukaj(const ZapytanieSzukania& z, bool zPostepem, WynikSzukania& wynik) {
+    trwa_ = true;
+    przerwij_ = false;
+    zbadanych_ = 0;
+    QEventLoop petla;
+    QTimer zegar;
+    if (zPostepem) {
+        connect(&zegar, &QTimer::timeout, this, [this] { PokazPostep(zbadanych_); });
+        zegar.start(OdstepPostepuMs);
+    }
+    // Until the search ends the window only paints; Escape (seen by eventFilter) cancels.
+    qApp->installEventFilter(this);
+    const QString folder = FolderPrzepisow;
+    OpcjeSzukania opcje;
+    opcje.Postep = [this](int n) {
+        zbadanych_ = n;
+        return !przerwij_;
+    };
+    std::atomic<bool> skonczone = false;
+    std::thread watek([&] {
+        wynik = funkcja_(folder, z, opcje);
+        skonczone = true;
+        QMetaObject::invokeMethod(&petla, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    petla.exec();
+    // The loop may also end because the program quits: then the search is cancelled.
+    if (!skonczone)
+        przerwij_ = true;
+    watek.join();
+    qApp->removeEventFilter(this);
+    zegar.stop();
+    if (zPostepem)
+        PokazPostep(zbadanych_);
+    trwa_ = false;
+    return !przerwij_ && !wynik.Przerwany;
+}
+
+void Wyszukiwanie::PokazPostep(int zbadanych) {
+    const int wszystkich = okno_.LiczbaWszystkich;
+    const int pozycja = zbadanych >= wszystkich ? wszystkich : zbadanych - zbadanych % KrokPostepu;
+    if (pozycja != postep_.value() && pozycja >= 0)
+        postep_.setValue(pozycja);
+}
+
+bool Wyszukiwanie::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (!trwa_)
+        return QObject::eventFilter(obiekt, zdarzenie);
+    if (zdarzenie->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
+        przerwij_ = true;
+        return true;
+    }
+    // Closing the window ends the search; the tree stays as it was.
+    if (zdarzenie->type() == QEvent::Close && obiekt == &okno_)
+        przerwij_ = true;
+    return ZdarzenieUzytkownika(zdarzenie->type());
+}

@@ -1,0 +1,211 @@
+#include "drzewo/ModelDrzewa.h"
+#include "drzewo/WidokDrzewa.h"
+#include "okno/TFormGlowny.h"
+#include "okno/Wyszukiwanie.h"
+#include "przepisy/PlikPrzepisu.h"
+
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+QByteArray Przepis(const char16_t* skladniki, const char16_t* tresc) {
+    RecipeData d;
+    d.Skladniki = QString::fromUtf16(skladniki);
+    d.Tresc = QString::fromUtf16(tresc);
+    return TrescPlikuPrzepisu(d);
+}
+
+// The tree as the user sees it: "Zupy/" for a category, two blanks per level, "+" after an
+// expanded category.
+QString Obraz(const WidokDrzewa* w, const QModelIndex& rodzic, int poziom) {
+    const auto* m = static_cast<const ModelDrzewa*>(w->model());
+    QString s;
+    for (int i = 0; i < m->rowCount(rodzic); ++i) {
+        const QModelIndex e = m->index(i, 0, rodzic);
+        s += QString(poziom * 2, QLatin1Char(' ')) + e.data().toString();
+        if (m->Drzewo().Rodzaj(m->Wezel(e)) == WezelKategoria)
+            s += w->isExpanded(e) ? QStringLiteral("/+") : QStringLiteral("/");
+        s += QLatin1Char('\n');
+        s += Obraz(w, e, poziom + 1);
+    }
+    return s;
+}
+
+QString Obraz(const WidokDrzewa* w) {
+    return Obraz(w, QModelIndex(), 0);
+}
+
+} // namespace
+
+class TestSzukanieWOknie : public QObject {
+    Q_OBJECT
+
+private:
+    struct Okno {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        std::unique_ptr<TFormGlowny> okno;
+
+        Okno() {
+            const QString przepisy = platforma.DaneUzytkownika.mid(platforma.Korzen().size()) +
+                                     QStringLiteral("Tarvel Przepisy/Przepisy/");
+            const struct {
+                const char16_t* klucz;
+                QByteArray tresc;
+            } pliki[] = {
+                {u"Ryby/Łosoś z pieca.txt", Przepis(u"łosoś\r\ncytryna", u"Piec.")},
+                {u"Ryby/Wędzone/Pstrąg.txt", Przepis(u"pstrąg", u"Podawać jak ŁOSOŚ.")},
+                {u"Zupy/Krem/Dyniowy.txt", Przepis(u"dynia", u"Zmiksować.")},
+                {u"Zupy/Barszcz.txt", Przepis(u"buraki", u"Gotować.")},
+            };
+            for (const auto& p : pliki)
+                platforma.Zapisz(przepisy + QString::fromUtf16(p.klucz), p.tresc);
+            okno = std::make_unique<TFormGlowny>();
+            okno->show();
+            Wystawione = QTest::qWaitForWindowExposed(okno.get());
+        }
+        bool Wystawione = false;
+        template <typename T> T* Znajdz(const char* nazwa) const {
+            return okno->findChild<T*>(QString::fromLatin1(nazwa));
+        }
+        WidokDrzewa* Drzewo() const { return Znajdz<WidokDrzewa>("Drzewo"); }
+        QString Status() const { return Znajdz<QLabel>("LabelStatus")->text(); }
+        void Wpisz(const QString& fraza) const {
+            QLineEdit* pole = Znajdz<QLineEdit>("EditSzukaj");
+            pole->clear();
+            // Typed a character at a time, Polish letters too (keyClicks knows only ASCII).
+            for (const QChar z : fraza) {
+                QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
+                QApplication::sendEvent(pole, &wcisniety);
+            }
+        }
+    };
+
+    static constexpr const char16_t* CaleDrzewo =
+        u"Ryby/\n  Wędzone/\n    Pstrąg\n  Łosoś z pieca\nZupy/\n  Krem/\n    Dyniowy\n"
+        u"  Barszcz\n";
+
+private Q_SLOTS:
+    void EnterFiltrujeIRozwijaPokazWszystkieOddajeCalosc() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
+        QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(CaleDrzewo));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
+        QCOMPARE(o.okno->LiczbaWszystkich, 4);
+
+        // ŁOSOŚ in the method, łosoś in a name and the ingredients: found either way.
+        o.Wpisz(QStringLiteral("łosoś"));
+        QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
+        QCOMPARE(Obraz(o.Drzewo()),
+                 QStringLiteral("Ryby/+\n  Wędzone/+\n    Pstrąg\n  Łosoś z pieca\n"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2 :: kategorii: 2"));
+        QCOMPARE(o.okno->SzukanaFraza, QStringLiteral("łosoś"));
+        QVERIFY(!o.Znajdz<QWidget>("Progres")->isVisible());
+        QVERIFY(!o.Znajdz<QWidget>("pnlDrzewoInfo")->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        // The search leaves the count of all recipes alone.
+        QCOMPARE(o.okno->LiczbaWszystkich, 4);
+
+        // The button runs the same search.
+        o.Wpisz(QStringLiteral("+dynia"));
+        QTest::mouseClick(o.Znajdz<QPushButton>("BtnSzukaj"), Qt::LeftButton);
+        QCOMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
+
+        QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
+        QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(CaleDrzewo));
+        QCOMPARE(o.Znajdz<QLineEdit>("EditSzukaj")->text(), QStringLiteral("+dynia"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
+        QVERIFY(o.komunikaty.Pokazane.isEmpty());
+    }
+
+    void BrakWynikowPokazujeFraze() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
+        o.Znajdz<QCheckBox>("ChWNazwach")->setChecked(false);
+        o.Wpisz(QStringLiteral("   "));
+        QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Enter);
+        QCOMPARE(o.Drzewo()->model()->rowCount(), 0);
+        QVERIFY(o.Znajdz<QWidget>("pnlDrzewoInfo")->isVisible());
+        QCOMPARE(o.Znajdz<QLabel>("LbDrzewoInfo")->text(),
+                 QStringLiteral("Szukano frazy: \n   \n\nBrak wyników wyszukiwania"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 0 :: kategorii: 0"));
+        QVERIFY(o.Znajdz<QWidget>("pnlPrawyPuste")->isVisible());
+    }
+
+    void NajpierwPytanieOZapis() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        o.okno->OtworzPrzepis(QDir::toNativeSeparators(QStringLiteral("Ryby/Łosoś z pieca")));
+        o.okno->UstawZmieniony(true);
+        QVERIFY(o.okno->Zmieniony());
+        o.komunikaty.Odpowiedzi = {mrNo};
+        o.Wpisz(QStringLiteral("barszcz"));
+        QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
+        QCOMPARE(o.komunikaty.Pokazane.size(), 1);
+        QCOMPARE(o.komunikaty.Pokazane[0].Rodzaj, rkPytanie);
+        QCOMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+    }
+
+    // A long search: the window goes on (timers run, the bar moves), Escape cancels and the
+    // tree stays as it was.
+    void EscapePrzerywaDlugieSzukanie() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
+        const QString przed = Obraz(o.Drzewo());
+        o.okno->LiczbaWszystkich = 1000;
+        o.okno->findChild<Wyszukiwanie*>(QStringLiteral("Wyszukiwanie"))
+            ->UstawFunkcjeSzukania(
+                [](const QString&, const ZapytanieSzukania&, const OpcjeSzukania& opcje) {
+                    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                    for (int n = 1; std::chrono::steady_clock::now() < koniec; ++n) {
+                        if (!opcje.Postep(n))
+                            return WynikSzukania{{}, 0, 0, true};
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                    return WynikSzukania{};
+                });
+        auto* pasek = o.Znajdz<QProgressBar>("Progres");
+        int widzianych = 0;
+        QTimer patrzy;
+        connect(&patrzy, &QTimer::timeout, &patrzy, [&] {
+            if (!pasek->isVisible() || pasek->value() < 40 || widzianych++ > 0)
+                return;
+            QVERIFY(pasek->value() % 20 == 0);
+            QCOMPARE(pasek->maximum(), 1000);
+            QVERIFY(QApplication::overrideCursor());
+            QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Escape);
+        });
+        patrzy.start(10);
+        o.Wpisz(QStringLiteral("łosoś"));
+        QElapsedTimer czas;
+        czas.start();
+        QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
+        patrzy.stop();
+        QCOMPARE(widzianych, 1);
+        QVERIFY(czas.elapsed() < 15000);
+        QCOMPARE(Obraz(o.Drzewo()), przed);
+        QVERIFY(!pasek->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
+        QVERIFY(o.okno->SzukanaFraza.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSzukanieWOknie)
+#include "tst_szukanie_okno.moc"
