@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+
 // A folder held open so that many files in it are opened without walking the whole path
 // each time. A folder that cannot be opened still works: its files are opened by path.
 class FolderOtwarty {
@@ -36,6 +38,21 @@ public:
     qint64 Rozmiar() const { return rozmiar_; }
     // Appends at most ile bytes to bufor: the count appended, 0 at the end, -1 on an error.
     qint64 Czytaj(QByteArray& bufor, qint64 ile);
+    // The whole file into tresc; false when it is not open, cannot be read or holds more
+    // than najwiecej bytes.
+    bool CzytajCalosc(QByteArray& tresc, qint64 najwiecej) {
+        tresc.clear();
+        if (!Otwarty() || rozmiar_ > najwiecej)
+            return false;
+        for (;;) {
+            const qint64 n = Czytaj(tresc, std::min<qint64>(qMax<qint64>(rozmiar_, 8192) + 1,
+                                                            najwiecej + 1 - tresc.size()));
+            if (n < 0 || tresc.size() > najwiecej)
+                return false;
+            if (n == 0)
+                return true;
+        }
+    }
 
 private:
     void Otworz(int folder, const QByteArray& sciezka);

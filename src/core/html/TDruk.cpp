@@ -1,6 +1,6 @@
 #include "html/TDruk.h"
 
-#include "CzytaniePliku.h"
+#include "OdczytPliku.h"
 #include "html/ZnacznikiTekstu.h"
 #include "przepisy/CzytnikWierszy.h"
 #include "przepisy/DrzewoPrzepisow.h"
@@ -242,13 +242,16 @@ void ZbierzWpisy(const DrzewoPrzepisow& drzewo, int wezel, const QString& folder
 // the lines of recipes without photos right away (those with photos wait for the writer,
 // which copies photos in order).
 void TDruk::WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) const {
-    const OtwartyKatalog katalog(wpisy[p.Od].Folder);
+    const FolderOtwarty katalog(wpisy[p.Od].Folder);
     KatalogZdjec zdjecia;
     QStringEncoder koder(QStringEncoder::Utf8);
     for (std::size_t i = p.Od; i < p.Do; ++i) {
         WpisDokumentu& w = wpisy[i];
         QByteArray bajty;
-        if (!katalog.CzytajPlik(w.Nazwa + QStringLiteral(".txt"), bajty))
+        // Only regular files of a sane size: a pipe or a link to a device named like a
+        // recipe must neither block the export nor fill the memory.
+        PlikZwyklyDoOdczytu plik(katalog, w.Nazwa + QStringLiteral(".txt"));
+        if (!plik.CzytajCalosc(bajty, NajwiekszyPlikTekstowy))
             continue; // not opened: an empty recipe, as the editor shows it
         try {
             CzytnikWierszy czytnik(std::move(bajty));

@@ -39,14 +39,10 @@ bool ZajetyPrzezInny(const QString& zrodlo, const QString& cel) {
 } // namespace
 
 QString SprawdzNazwe(const QString& nazwa) {
-    if (nazwa.isEmpty())
+    if (nazwa.trimmed().isEmpty())
         return TekstyDrzewa::NazwaPusta;
-    if (!PoprawnaNazwa(nazwa))
-        return TekstBlednejNazwy(nazwa);
-    for (QChar z : nazwa)
-        if (z != QLatin1Char('.') && !z.isSpace())
-            return {};
-    return TekstyDrzewa::NazwaZKropek;
+    // The name check refuses names of dots and blanks too (TekstyDrzewa::NazwaZKropek).
+    return PoprawnaNazwa(nazwa) ? QString() : TekstBlednejNazwy(nazwa);
 }
 
 QString SciezkaDziecka(const QString& kategoria, const QString& nazwa) {

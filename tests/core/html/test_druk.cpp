@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -494,5 +500,28 @@ TEST_F(Druk, DuzaGalazWKolejnosciZTresciaKazdegoPrzepisu) {
                 << w.toStdString();
         }
     }
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+}
+
+// Entries named like recipes that are no regular files must neither block a document nor
+// fill the memory: a pipe nobody writes to and a link to an endless device.
+TEST_F(Druk, PlikiSpecjalneNieBlokujaDokumentu) {
+    RecipeData d;
+    d.Skladniki = QStringLiteral("*buraki");
+    Przepis(QStringLiteral("Zupy") + S + QStringLiteral("Barszcz"), d);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(FolderPrzepisow + QStringLiteral("Zupy/Rura.txt")), 0600),
+              0);
+    ASSERT_EQ(::symlink("/dev/zero",
+                        QFile::encodeName(FolderPrzepisow + QStringLiteral("Zupy/Zera.txt"))),
+              0);
+    Wczytaj();
+    auto wynik = std::async(std::launch::async, [this] {
+        return Wiersze(Dokument({Wezel(QStringLiteral("Zupy"), WezelKategoria)}, true));
+    });
+    ASSERT_EQ(wynik.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    const QStringList wiersze = wynik.get();
+    ASSERT_EQ(wiersze.size(), 6); // header, category, three recipes, end
+    EXPECT_TRUE(wiersze.join(QString()).contains(QStringLiteral("<li>buraki</li>")));
+    EXPECT_TRUE(wiersze.join(QString()).contains(QStringLiteral("Rura")));
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
 }
