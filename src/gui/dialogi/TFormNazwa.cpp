@@ -1,5 +1,6 @@
 #include "dialogi/TFormNazwa.h"
 
+#include "kontrolki/DolDialogu.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/TGradientPanel.h"
 #include "teksty/Komunikaty.h"
@@ -60,25 +61,10 @@ TFormNazwa::TFormNazwa(QWidget* rodzic) : QDialog(rodzic) {
     gora->addWidget(Nazwa);
     gora->addStretch();
 
-    pnlDol = new TGradientPanel(this);
-    pnlDol->setObjectName(QStringLiteral("pnlDol"));
-    pnlDol->setFixedHeight(48);
-    BtnOK = new QPushButton(QStringLiteral("OK"), pnlDol);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnOK->setDefault(true);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), pnlDol);
-    BtnAnuluj->setObjectName(QStringLiteral("BtnAnuluj"));
-    auto* dol = new QHBoxLayout(pnlDol);
-    dol->setContentsMargins(10, 8, 10, 8);
-    dol->addStretch();
-    dol->addWidget(BtnOK);
-    dol->addWidget(BtnAnuluj);
-
-    auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
-    uklad->addWidget(GradientPanel1, 1);
-    uklad->addWidget(pnlDol);
+    const DolDialogu dol = UtworzDolDialogu(this, GradientPanel1);
+    pnlDol = dol.Panel;
+    BtnOK = dol.OK;
+    BtnAnuluj = dol.Anuluj;
 
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);

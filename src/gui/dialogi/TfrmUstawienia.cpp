@@ -1,6 +1,7 @@
 #include "dialogi/TfrmUstawienia.h"
 
 #include "Platforma.h"
+#include "kontrolki/DolDialogu.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/TGradientPanel.h"
 #include "kontrolki/ZastosujSchemat.h"
@@ -306,24 +307,10 @@ void TfrmUstawienia::UtworzStrony() {
     ukladImportu->addLayout(opcja);
     ukladImportu->addStretch(1);
 
-    pnlDol = Nazwij(new TGradientPanel(this), "pnlDol");
-    pnlDol->SetGradientStartColorChange(50);
-    pnlDol->SetGradientEndColorChange(-50);
-    pnlDol->setFixedHeight(48);
-    BtnOK = Nazwij(new QPushButton(QStringLiteral("OK"), pnlDol), "BtnOK");
-    BtnOK->setDefault(true);
-    BtnAnuluj = Nazwij(new QPushButton(QStringLiteral("Anuluj"), pnlDol), "BtnAnuluj");
-    auto* dol = new QHBoxLayout(pnlDol);
-    dol->setContentsMargins(10, 8, 10, 8);
-    dol->addStretch();
-    dol->addWidget(BtnOK);
-    dol->addWidget(BtnAnuluj);
-
-    auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
-    uklad->addWidget(PageControl1, 1);
-    uklad->addWidget(pnlDol);
+    const DolDialogu dol = UtworzDolDialogu(this, PageControl1);
+    pnlDol = dol.Panel;
+    BtnOK = dol.OK;
+    BtnAnuluj = dol.Anuluj;
 
     connect(cbKolorTla, &QCheckBox::toggled, colbTlo1, &QWidget::setEnabled);
     connect(cbKolorWyroznienia, &QCheckBox::toggled, colbEl, &QWidget::setEnabled);
