@@ -62,6 +62,9 @@ public:
     virtual bool DodawajGwiazdke() const = 0;
     virtual void UstawDodawajGwiazdke(bool wlaczona) = 0;
 
+    // Asks about unsaved changes of the recipe in the editor and saves them on Yes; false
+    // when they could not be saved (they stay in the editor).
+    virtual bool ZapytajOZapisPrzepisu() = 0;
     // Drops the unsaved changes of the recipe in the editor.
     virtual void AnulujZmianyPrzepisu() = 0;
 };

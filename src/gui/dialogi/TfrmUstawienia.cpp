@@ -498,6 +498,10 @@ void TfrmUstawienia::PrzeniesFolderDanych(const QString& NowyFolder) {
         if (KomunikatPrzyciski(rkOstrzezenie, pytanie, Fraza(QStringLiteral("warning")),
                                {mrYes, mrNo}) != mrYes)
             return;
+        // The program ends after the move: edits still in the editor are saved first, or
+        // the move waits until they can be.
+        if (!okno_.ZapytajOZapisPrzepisu())
+            return;
         const QString stary = FolderDanych;
         {
             const auto powiadomienie = PokazPowiadomienie(

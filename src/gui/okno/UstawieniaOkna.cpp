@@ -246,6 +246,10 @@ void UstawieniaOkna::UstawDodawajGwiazdke(bool wlaczona) {
         okno_.Konfig_->DodawajGwiazdke = wlaczona;
 }
 
+bool UstawieniaOkna::ZapytajOZapisPrzepisu() {
+    return okno_.ZapytajOZapis();
+}
+
 void UstawieniaOkna::AnulujZmianyPrzepisu() {
     okno_.Akcje().acAnulujZmiany->trigger();
 }

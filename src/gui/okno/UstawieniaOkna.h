@@ -51,6 +51,7 @@ public:
     void UstawStylPodgladu(const QString& nazwa) override;
     bool DodawajGwiazdke() const override;
     void UstawDodawajGwiazdke(bool wlaczona) override;
+    bool ZapytajOZapisPrzepisu() override;
     void AnulujZmianyPrzepisu() override;
 
 private:

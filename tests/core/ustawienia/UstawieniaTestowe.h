@@ -65,6 +65,7 @@ public:
     void UstawStylPodgladu(const QString& n) override { Podgladu = n; }
     bool DodawajGwiazdke() const override { return Gwiazdki; }
     void UstawDodawajGwiazdke(bool w) override { Gwiazdki = w; }
+    bool ZapytajOZapisPrzepisu() override { return true; }
     void AnulujZmianyPrzepisu() override { ++AnulowanZmian; }
 };
 

@@ -4,6 +4,7 @@
 #include "kontrolki/NazwyDostepnosci.h"
 #include "okno/PanelGorny.h"
 #include "okno/TFormGlowny.h"
+#include "przepisy/PlikPrzepisu.h"
 #include "teksty/Formatuj.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
@@ -371,6 +372,34 @@ private Q_SLOTS:
         // The next start reads the data from the new place.
         WczytajKonfiguracjeFolderow();
         QCOMPARE(FolderDanych, cel + QDir::separator());
+    }
+
+    // The program ends after a move: a recipe's unsaved edits are asked about first and travel
+    // with the data instead of vanishing.
+    void PrzeniesienieZapisujeZmianyPrzepisu() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        Zapisz(FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt"),
+               TrescPlikuPrzepisu(RecipeData{}));
+        TfrmUstawienia& d = *p.dialog;
+        int zakonczen = 0;
+        d.ZakonczProgram = [&] { ++zakonczen; };
+        const QString klucz = QDir::toNativeSeparators(QStringLiteral("Zupy/Barszcz"));
+        p.okno->OtworzPrzepis(klucz);
+        p.Znajdz<QPlainTextEdit>("Tresc")->setPlainText(QStringLiteral("Gotować z chrzanem."));
+        QVERIFY(p.okno->Zmieniony());
+        const QString cel = platforma.Korzen() + QStringLiteral("nowe miejsce");
+        d.WyborFolderu = [&](const QString&) { return cel; };
+        komunikaty.Odpowiedzi = {mrYes, mrYes};
+        d.btnFolderGlownyPrzenies->click();
+        QCOMPARE(zakonczen, 1);
+        QCOMPARE(komunikaty.Pokazane[1].Tekst,
+                 QString::fromUtf16(u"Przepis został zmieniony. Czy chcesz zapisać zmiany?"));
+        const WynikWczytania w =
+            WczytajPlikPrzepisu(cel + QStringLiteral("/Przepisy/Zupy/Barszcz.txt"), false);
+        QVERIFY(w.Udany());
+        QCOMPARE(w.Dane.Tresc, QStringLiteral("Gotować z chrzanem."));
     }
 
     // When the new place cannot be recorded, the next start would not find the data: they go
