@@ -98,15 +98,6 @@ QLabel* Probka(QWidget* rodzic, const char* nazwa, const QString& tekst) {
     return l;
 }
 
-// True when the folder-configuration file now leads the next start to the folder.
-bool KorzenZapisany(const QString& folder) {
-    const QString biezacy = FolderDanych;
-    WczytajKonfiguracjeFolderow();
-    const bool zapisany = FolderDanych == ZakonczUkosnikiem(folder);
-    FolderDanych = biezacy;
-    return zapisany;
-}
-
 } // namespace
 
 TfrmUstawienia::TfrmUstawienia(OknoUstawien& okno, const QList<QWidget*>& okna, QWidget* rodzic)
@@ -510,8 +501,7 @@ void TfrmUstawienia::PrzeniesFolderDanych(const QString& NowyFolder) {
             PrzeniesZawartosc(stary, cel);
         }
         FolderDanych = NowyFolder;
-        ZapiszKonfiguracjeFolderow();
-        if (!KorzenZapisany(cel)) {
+        if (!ZapiszKonfiguracjeFolderow()) {
             // Without the record the next start would look for the data in the old place, so
             // the data go back there.
             FolderDanych = stary;
