@@ -1,16 +1,9 @@
 #include "html/ZdjeciaDokumentu.h"
 
 #include "ListaKatalogu.h"
-#include "zdjecia/Obrazki.h"
+#include "przepisy/PrzenoszeniePlikow.h"
 
 #include <algorithm>
-
-namespace {
-
-const QString Znacznik = QString::fromUtf16(ZnacznikNumeruZdjecia);
-const QString Jpg = QStringLiteral(".jpg");
-
-} // namespace
 
 QString ZdjeciaDokumentu::PlikId(int numer) const {
     for (const Zdjecie& z : Lista)
@@ -53,18 +46,13 @@ void KatalogZdjec::Wczytaj(const QString& folder) {
         QString Nazwa;
     };
     QHash<QString, std::vector<Wpis>> znalezione;
+    // The photo list's own rule decides which recipe a file belongs to.
     ListujKatalog(folder, [&](const WpisKatalogu& w) {
-        if (!w.PlikZwykly || !w.Nazwa.endsWith(Jpg))
+        if (!w.PlikZwykly)
             return true;
-        const QString bezRozszerzenia = w.Nazwa.left(w.Nazwa.size() - Jpg.size());
-        const qsizetype z = bezRozszerzenia.indexOf(Znacznik);
-        if (z < 0) {
-            znalezione[bezRozszerzenia].push_back({0, false, w.Nazwa});
-        } else {
-            const int id = IdZNazwy(w.Nazwa);
-            if (id >= 0)
-                znalezione[bezRozszerzenia.left(z)].push_back({id, true, w.Nazwa});
-        }
+        for (const WlascicielZdjecia& z : WlascicieleZdjecia(w.Nazwa))
+            if (z.Numer >= 0)
+                znalezione[z.Przepis].push_back({z.Numer, z.Numerowany, w.Nazwa});
         return true;
     });
     for (auto it = znalezione.begin(); it != znalezione.end(); ++it) {

@@ -227,6 +227,25 @@ QList<ZdjeciePrzepisu> ZdjeciaPrzepisu(const QString& baza) {
     return wynik;
 }
 
+QList<WlascicielZdjecia> WlascicieleZdjecia(const QString& nazwaPliku) {
+    QList<WlascicielZdjecia> wynik;
+    if (!nazwaPliku.endsWith(Jpg, Qt::CaseInsensitive) || nazwaPliku.size() == Jpg.size())
+        return wynik;
+    const QStringView rdzen = QStringView(nazwaPliku).chopped(Jpg.size());
+    wynik.append({rdzen.toString(), 0, false});
+    const QString znacznik = QString::fromUtf16(ZnacznikNumeruZdjecia);
+    for (qsizetype i = rdzen.indexOf(znacznik); i > 0; i = rdzen.indexOf(znacznik, i + 1)) {
+        const QStringView cyfry = rdzen.mid(i + znacznik.size());
+        if (cyfry.isEmpty() || !std::all_of(cyfry.begin(), cyfry.end(),
+                                            [](QChar z) { return z >= u'0' && z <= u'9'; }))
+            continue;
+        bool ok = false;
+        const int numer = cyfry.toInt(&ok);
+        wynik.append({rdzen.left(i).toString(), ok ? numer : -1, true});
+    }
+    return wynik;
+}
+
 bool CzyWewnatrzFolderu(const QString& sciezka, const QString& folder, bool samFolder) {
     const QString f =
         QDir::cleanPath(QDir(folder.isEmpty() ? QStringLiteral(".") : folder).absolutePath());

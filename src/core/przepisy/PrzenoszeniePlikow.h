@@ -31,6 +31,17 @@ struct ZdjeciePrzepisu {
 // as in PlikiJpg; anything but digits between the marker and ".jpg" is not a photo.
 QList<ZdjeciePrzepisu> ZdjeciaPrzepisu(const QString& baza);
 
+// The same rule read from a photo's file name alone, for whole-folder listings: every recipe
+// the name can belong to, with its number there (-1 beyond the range of numbers). A name
+// holding the marker may belong to more than one recipe ("A_!picId!5.jpg" is photo 5 of "A"
+// and the unnumbered photo of "A_!picId!5").
+struct WlascicielZdjecia {
+    QString Przepis;
+    int Numer = 0;
+    bool Numerowany = false;
+};
+QList<WlascicielZdjecia> WlascicieleZdjecia(const QString& nazwaPliku);
+
 // True when the path, resolved as text, lies below the folder; the folder itself counts
 // only with samFolder. Keys and category paths pass this before any file operation.
 bool CzyWewnatrzFolderu(const QString& sciezka, const QString& folder, bool samFolder = false);
