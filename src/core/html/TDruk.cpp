@@ -253,15 +253,13 @@ void TDruk::WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) co
         PlikZwyklyDoOdczytu plik(katalog, w.Nazwa + QStringLiteral(".txt"));
         if (!plik.CzytajCalosc(bajty, NajwiekszyPlikTekstowy))
             continue; // not opened: an empty recipe, as the editor shows it
-        try {
-            CzytnikWierszy czytnik(std::move(bajty));
-            w.Dane = RozpoznajFormat(czytnik) == 1 ? WczytajPrzepisV2(czytnik)
-                                                   : WczytajPrzepisStary(czytnik, DodawajGwiazdke);
-        } catch (const BladOperacji& e) {
+        WynikWczytania wczytany = WczytajPrzepisZBajtow(std::move(bajty), DodawajGwiazdke);
+        if (!wczytany.Udany()) {
             w.Zepsuty = true;
-            w.Blad = e.Tekst();
+            w.Blad = wczytany.Tekst;
             continue;
         }
+        w.Dane = std::move(wczytany.Dane);
         if (!zdjecia.Zdjecia(w.Folder, w.Nazwa).Lista.empty())
             continue;
         // Without photos the line needs nothing of the writer's state.

@@ -304,16 +304,10 @@ QString SciezkaPlikuPrzepisu(const QString& klucz, const QString& folderPrzepiso
     return folderPrzepisow + klucz + QStringLiteral(".txt");
 }
 
-WynikWczytania WczytajPrzepisZUrzadzenia(QIODevice& urzadzenie, bool dodawajGwiazdke) {
+namespace {
+
+WynikWczytania CzytajPrzepis(CzytnikWierszy& czytnik, bool dodawajGwiazdke) {
     WynikWczytania wynik;
-    CzytnikWierszy czytnik(urzadzenie);
-    if (czytnik.Blad()) {
-        // Part of a file is no recipe: a later save would store it cut short.
-        wynik.Stan = WynikWczytania::Blad;
-        wynik.Tekst =
-            QStringLiteral("Nie udało się odczytać pliku przepisu: ") + czytnik.TekstBledu();
-        return wynik;
-    }
     try {
         if (RozpoznajFormat(czytnik) == 1)
             wynik.Dane = WczytajPrzepisV2(czytnik);
@@ -327,6 +321,26 @@ WynikWczytania WczytajPrzepisZUrzadzenia(QIODevice& urzadzenie, bool dodawajGwia
         wynik.Tekst = e.Tekst();
     }
     return wynik;
+}
+
+} // namespace
+
+WynikWczytania WczytajPrzepisZUrzadzenia(QIODevice& urzadzenie, bool dodawajGwiazdke) {
+    CzytnikWierszy czytnik(urzadzenie);
+    if (czytnik.Blad()) {
+        // Part of a file is no recipe: a later save would store it cut short.
+        WynikWczytania wynik;
+        wynik.Stan = WynikWczytania::Blad;
+        wynik.Tekst =
+            QStringLiteral("Nie udało się odczytać pliku przepisu: ") + czytnik.TekstBledu();
+        return wynik;
+    }
+    return CzytajPrzepis(czytnik, dodawajGwiazdke);
+}
+
+WynikWczytania WczytajPrzepisZBajtow(QByteArray bajty, bool dodawajGwiazdke) {
+    CzytnikWierszy czytnik(std::move(bajty));
+    return CzytajPrzepis(czytnik, dodawajGwiazdke);
 }
 
 WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke) {

@@ -56,6 +56,8 @@ struct WynikWczytania {
 
 // Reads a recipe from an open device; a read that fails part-way gives Blad.
 WynikWczytania WczytajPrzepisZUrzadzenia(QIODevice& urzadzenie, bool dodawajGwiazdke);
+// Reads a recipe from a whole file's bytes already read.
+WynikWczytania WczytajPrzepisZBajtow(QByteArray bajty, bool dodawajGwiazdke);
 // Only a regular file of a sane size is read; anything else gives NieOtwarty.
 WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke);
 // A key that leads outside the recipe folder gives NieOtwarty.
