@@ -71,8 +71,14 @@ void ObslugaCzytania::BtnPodlgadClick() {
 void ObslugaCzytania::ZastosujWidok() {
     const QString klucz = KluczWybranego();
     if (okno_.TrybCzytania) {
-        // The page shows what is stored, so pending edits are saved (or dropped) first.
-        okno_.ZapytajOZapis();
+        // The page shows what is stored, so pending edits are saved (or dropped) first; when
+        // they cannot be saved the editor stays, holding them.
+        if (!okno_.ZapytajOZapis()) {
+            okno_.TrybCzytania = false;
+            OdswiezPrzyciskWidoku();
+            okno_.PokazPrawyPanel();
+            return;
+        }
         prawy_.pnlPodglad->show();
         if (!przegladarka_) {
             przegladarka_ = new Przegladarka(prawy_.pnlPodglad);

@@ -3,10 +3,10 @@
 #include "czytanie/PomocTagow.h"
 #include "czytanie/Przegladarka.h"
 #include "czytanie/ZrodloWezlow.h"
-#include "edytor/PanelPrzepisu.h"
-#include "okno/AkcjeGlowne.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
+#include "edytor/PanelPrzepisu.h"
+#include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
@@ -262,6 +262,29 @@ private Q_SLOTS:
         QVERIFY(k.okno->Zmieniony());
         QCOMPARE(k.okno->SciezkaPrzepisu(), k.rosol);
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
+    }
+
+    // Entering reading mode saves pending edits first; when that save fails the editor stays,
+    // holding them, instead of showing the stored page over them.
+    void NieudanyZapisZostawiaEdytor() {
+        Ksiazka k;
+        auto* tresc = k.okno->findChild<PanelPrzepisu*>()->Tresc;
+        tresc->setPlainText(QStringLiteral("Nowa treść"));
+        QVERIFY(k.okno->Zmieniony());
+        // The recipe's folder turns into a file: the save cannot be written.
+        QVERIFY(QDir(FolderPrzepisow + QStringLiteral("Zupy")).removeRecursively());
+        QFile zawada(FolderPrzepisow + QStringLiteral("Zupy"));
+        QVERIFY(zawada.open(QIODevice::WriteOnly));
+        zawada.close();
+        k.komunikaty.Odpowiedzi = {mrYes};
+        QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
+        QVERIFY(k.komunikaty.Pokazane.size() >= 2); // the question, then the failure
+        QVERIFY(!k.okno->TrybCzytania);
+        QVERIFY(!k.Widok());
+        QVERIFY(k.Znajdz("pnlPrawyPrzepis")->isVisible());
+        QCOMPARE(k.Znajdz<QToolButton>("BtnPodlgad")->text(), QStringLiteral("Czytanie"));
+        QVERIFY(k.okno->Zmieniony());
+        QCOMPARE(tresc->toPlainText(), QStringLiteral("Nowa treść"));
     }
 
     void DrukPustejKsiazkiOtwieraPustaStrone() {
