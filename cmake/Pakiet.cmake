@@ -6,20 +6,18 @@ set(CPACK_PACKAGE_VENDOR "Zespół Tarvel Przepisy")
 set(CPACK_PACKAGE_CONTACT "Zespół Tarvel Przepisy <kontakt@tarvel-przepisy.example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "home cookbook with a Polish interface")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tarvel Przepisy keeps recipes in a tree of categories, each recipe a plain text file with\n"
-    "its photos beside it; it searches, shows recipes as cookbook pages, prints them and\n"
-    "exports them to HTML. The interface is in Polish. The package also holds the command\n"
-    "przepisy, which does the same without a window.")
+set(CPACK_PACKAGE_DESCRIPTION "Tarvel Przepisy keeps recipes in a tree of categories, each \
+recipe a plain text file with its photos beside it. It searches them, shows them as cookbook \
+pages, prints them and exports them to HTML. The interface is in Polish. The package also \
+holds the command przepisy, which does the same without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the programs link against name their packages through dpkg-shlibdeps; what
-# is only loaded at run time is named here: the web engine's helper process.
+# The dependencies are named by dpkg-shlibdeps from the libraries the programs link against
+# (the web engine's library brings its helper process, libqt6webenginecore6-bin, along).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin")
 # Qt's own dialogs in Polish, and the system's opener for printed pages, help and folders.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 # No maintainer scripts: installing and removing touch only the package's own files, never

@@ -35,7 +35,7 @@ QString Pomoc() {
                "  dane użytkownika:  %1\n"
                "  pliki programu:    %2\n"
                "  podręcznik:        %3\n\n"
-               "Bez okna z książką pracuje polecenie przepisy (man przepisy).\n")
+               "Z książką bez okna pracuje polecenie przepisy (man przepisy).\n")
         .arg(FolderDanych, zasoby,
              zasoby + QStringLiteral("help") + QDir::separator() + QStringLiteral("index.html"));
 }

@@ -113,6 +113,7 @@ grep -qxF "  pliki programu:    $DANE_PROGRAMU/" "$TMP/pomoc.txt" ||
   { cat "$TMP/pomoc.txt" >&2; blad "tarvel-przepisy --help nie wskazuje przeniesionych plików"; }
 grep -qxF "  podręcznik:        $DANE_PROGRAMU/help/index.html" "$TMP/pomoc.txt" ||
   blad "tarvel-przepisy --help nie wskazuje przeniesionego podręcznika"
+sprawdz_plik "$DANE_PROGRAMU/help/index.html"
 grep -qxF "  dane użytkownika:  $XDG_DATA_HOME/Tarvel Przepisy/" "$TMP/pomoc.txt" ||
   blad "tarvel-przepisy --help nie wskazuje folderu danych"
 
