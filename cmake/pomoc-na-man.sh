@@ -74,10 +74,6 @@ NR == 2 {
 {
     print ".PP"
     print tekst($0)
-}
-END {
-    print ".SH ZOBACZ TAKŻE"
-    print "\\fBtarvel\\-przepisy\\fR(1)"
 }' > "$wyjscie.tmp"
 gzip -9n -c "$wyjscie.tmp" > "$wyjscie"
 rm -f "$wyjscie.tmp"
