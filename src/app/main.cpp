@@ -1,3 +1,5 @@
+#include "OpcjeProgramu.h"
+#include "WersjaProgramu.h"
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
 #include "dialogi/TfrmUstawienia.h"
@@ -6,17 +8,24 @@
 #include "wyglad/KoloryFunkcje.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    if (const auto kod = ObsluzOpcjeInformacyjne(argc, argv))
+        return *kod;
     // The reading view's embedded browser shares drawing contexts with the window.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvel Przepisy"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvel Przepisy"));
     QApplication::setOrganizationName(QStringLiteral("Tarvel"));
+    QApplication::setApplicationVersion(QStringLiteral(TP_WERSJA));
+    // The menu entry's icon, and its name so that the desktop pairs the window with the entry.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/program/pl.tarvel.Przepisy.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.tarvel.Przepisy"));
 
     // Qt's own dialogs (files, fonts, colours, buttons it draws) speak Polish too.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

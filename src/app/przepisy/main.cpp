@@ -1,6 +1,7 @@
 // The command "przepisy": the program's core without a window, for scripts and measuring.
 #include "Polecenia.h"
 
+#include "WersjaProgramu.h"
 #include "ustawienia/FolderyDanych.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ const Polecenie Polecenia[] = {
      &PolecenieSzukaj},
 };
 
+// Also the source of the manual page: the build turns this text into przepisy(1), so a line
+// "Nagłówek:" starts a section and "  hasło  opis" an entry (see cmake/pomoc-na-man.sh).
 QString Pomoc() {
     QString t = QStringLiteral("Użycie: przepisy POLECENIE [ARGUMENTY] [--dane FOLDER]\n"
                                "Książka kucharska Tarvel Przepisy bez okna.\n\nPolecenia:\n");
@@ -36,8 +39,17 @@ QString Pomoc() {
         "\nOpcje wspólne:\n"
         "  --dane FOLDER  folder danych programu (z podfolderem Przepisy); domyślnie ten,\n"
         "                 którego używa program\n"
-        "  --help, -h     ta pomoc\n\n"
-        "Kod wyjścia: 0 – wynik jest, 1 – nic nie znaleziono, 2 – błąd.\n");
+        "  --help, -h     ta pomoc\n"
+        "  --version      nazwa i wersja programu\n\n"
+        "Kod wyjścia:\n"
+        "  0  wynik jest\n"
+        "  1  nic nie znaleziono\n"
+        "  2  błąd\n\n"
+        "Pliki:\n"
+        "  ~/.local/share/Tarvel Przepisy  domyślny folder danych: Przepisy (kategorie\n"
+        "                 i przepisy), Style, Print i ustawienia programu\n"
+        "  ~/.config/Tarvel Przepisy/TarvelPrzepisyFolderCfg.kfg  miejsce folderu danych\n"
+        "                 przeniesionego w ustawieniach programu\n");
     return t;
 }
 
@@ -65,6 +77,9 @@ int main(int argc, char* argv[]) {
         const QString& a = argumenty[i];
         if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
             pomoc = true;
+        } else if (a == QStringLiteral("--version")) {
+            Wypisz(QStringLiteral("przepisy (Tarvel Przepisy) " TP_WERSJA "\n"));
+            return KodZnaleziono;
         } else if (a == QStringLiteral("--dane")) {
             if (i + 1 >= argumenty.size()) {
                 WypiszBlad(QStringLiteral("przepisy: --dane wymaga nazwy folderu\n"));
