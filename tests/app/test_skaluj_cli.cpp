@@ -142,7 +142,7 @@ TEST_F(SkalujCli, BledyNaStandardoweWyjscieBledow) {
 TEST_F(SkalujCli, HtmlZOpcjamiSkalowania) {
     const WynikPolecenia zwykly = Uruchom({QStringLiteral("html"), Placek});
     ASSERT_EQ(zwykly.Kod, 0) << zwykly.Bledy.toStdString();
-    EXPECT_FALSE(zwykly.Wyjscie.contains(QStringLiteral("przeliczenie")));
+    EXPECT_FALSE(zwykly.Wyjscie.contains(QStringLiteral("<p class=\"przeliczenie\">")));
 
     const struct {
         QStringList argumenty;

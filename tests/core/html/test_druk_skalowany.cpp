@@ -128,7 +128,7 @@ TEST_F(DrukSkalowany, NaPorcjePrzepisBezPorcjiJakNapisany) {
                                      u"porcji (przepis podaje 4)</p>")));
     EXPECT_TRUE(skalowany.contains(T(u"3 szklanki mąki")));
     // Zupa gives no portions: written as it is, without the line.
-    EXPECT_EQ(skalowany.count(QStringLiteral("przeliczenie")), 1);
+    EXPECT_EQ(skalowany.count(QStringLiteral("<p class=\"przeliczenie\">")), 1);
     EXPECT_TRUE(skalowany.contains(T(u"<h2>Zupa</h2><img class=\"foto\"")));
     EXPECT_TRUE(skalowany.contains(T(u"1 cebula")));
     EXPECT_EQ(Czytaj(plikPlacka), bajtyPlacka);
