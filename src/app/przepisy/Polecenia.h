@@ -29,6 +29,7 @@ int PolecenieDrzewo(const ArgumentyPolecenia& a);
 int PolecenieHtml(const ArgumentyPolecenia& a);
 int PolecenieEksport(const ArgumentyPolecenia& a);
 int PolecenieSzukaj(const ArgumentyPolecenia& a);
+int PolecenieSkaluj(const ArgumentyPolecenia& a);
 
 // Writes UTF-8 text to standard output or standard error.
 void Wypisz(const QString& tekst);

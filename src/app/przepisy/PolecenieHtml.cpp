@@ -1,9 +1,12 @@
+#include "OpcjeSkalowania.h"
 #include "Polecenia.h"
 #include "PomocnikHtml.h"
 
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PlikPrzepisu.h"
+#include "skalowanie/SkalowaniePrzepisu.h"
 #include "ustawienia/FolderyDanych.h"
 
 #include <QDir>
@@ -37,7 +40,11 @@ int WezelKlucza(DrzewoPrzepisow& drzewo, const QString& klucz) {
 } // namespace
 
 int PolecenieHtml(const ArgumentyPolecenia& a) {
-    if (a.Argumenty.size() != 1 || a.Argumenty.first().startsWith(QStringLiteral("-"))) {
+    QStringList argumenty = a.Argumenty;
+    std::optional<ZadanieSkalowania> skala;
+    if (!WyjmijOpcjeSkalowania(argumenty, "html", skala))
+        return KodBledu;
+    if (argumenty.size() != 1 || argumenty.first().startsWith(QStringLiteral("-"))) {
         WypiszBlad(QStringLiteral("przepisy html: podaj jeden klucz przepisu lub kategorii "
                                   "(kategoria z przedrostkiem *kat*)\n"));
         return KodBledu;
@@ -45,7 +52,7 @@ int PolecenieHtml(const ArgumentyPolecenia& a) {
     if (!FolderPrzepisowIstnieje("html"))
         return KodBledu;
     DrzewoPrzepisow drzewo;
-    const QString klucz = KluczZArgumentu(a.Argumenty.first());
+    const QString klucz = KluczZArgumentu(argumenty.first());
     const int wezel = WezelKlucza(drzewo, klucz);
     if (wezel < 0) {
         WypiszBlad(QStringLiteral("przepisy html: nie ma takiego przepisu ani kategorii: ") +
@@ -53,6 +60,19 @@ int PolecenieHtml(const ArgumentyPolecenia& a) {
         return KodNicNieZnaleziono;
     }
     TDruk druk;
+    if (skala && !klucz.startsWith(PrefiksKategorii)) {
+        // A recipe the options cannot scale is an error here, not a page as written.
+        const WynikWczytania wczytany = WczytajPrzepis(klucz, druk.DodawajGwiazdke);
+        if (wczytany.Udany()) {
+            const WynikSkalowania wynik = SkalujPrzepis(wczytany.Dane, *skala);
+            if (!wynik.Udany()) {
+                WypiszBlad(QStringLiteral("przepisy html: ") + wynik.Blad->Tekst() +
+                           QLatin1Char('\n'));
+                return KodBledu;
+            }
+        }
+        druk.Skala = skala;
+    }
     druk.RodzajStylu = 1;
     UstalStylPolecenia(druk.StylPodgladu);
     QFile wyjscie;

@@ -20,6 +20,12 @@ QString KluczZArgumentu(const QString& argument) {
     return QDir::toNativeSeparators(argument);
 }
 
+bool SciezkaKluczaPoprawna(const QString& sciezka) {
+    const QStringList czesci = sciezka.split(QDir::separator());
+    return !sciezka.isEmpty() && !czesci.contains(QString()) &&
+           !czesci.contains(QStringLiteral(".")) && !czesci.contains(QStringLiteral(".."));
+}
+
 bool FolderPrzepisowIstnieje(const char* werb) {
     if (QFileInfo(FolderPrzepisow).isDir())
         return true;

@@ -11,5 +11,7 @@ class DrzewoPrzepisow;
 void UstalStylPolecenia(const QString& nazwa);
 // The item key as the program writes it; "/" works on every system.
 QString KluczZArgumentu(const QString& argument);
+// True for a path below the recipe folder: no empty, "." or ".." part.
+bool SciezkaKluczaPoprawna(const QString& sciezka);
 // False (with the message) when the recipe folder is missing.
 bool FolderPrzepisowIstnieje(const char* werb);

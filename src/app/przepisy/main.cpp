@@ -15,8 +15,12 @@ namespace {
 const Polecenie Polecenia[] = {
     {"drzewo", "drzewo kategorii i przepisów w kolejności programu",
      "przepisy drzewo [--dane FOLDER]", &PolecenieDrzewo},
-    {"html", "strona podglądu przepisu lub kategorii (\"*kat*\" + ścieżka) na standardowe wyjście",
-     "przepisy html KLUCZ [--dane FOLDER]", &PolecenieHtml},
+    {"html",
+     "strona podglądu przepisu lub kategorii (\"*kat*\" + ścieżka) na standardowe wyjście; "
+     "z opcją skalowania (jak w \"skaluj\") składniki przepisu są przeliczone",
+     "przepisy html KLUCZ [--porcje N | --razy X | --skladnik \"FRAGMENT=ILOŚĆ JEDNOSTKA\"] "
+     "[--dane FOLDER]",
+     &PolecenieHtml},
     {"eksport",
      "zapis gałęzi (bez kluczy: całej książki) do pliku HTML ze zdjęciami w \"pic_files\" obok",
      "przepisy eksport [KLUCZ...] -o PLIK.html [--dane FOLDER]", &PolecenieEksport},
@@ -25,6 +29,14 @@ const Polecenie Polecenia[] = {
      "bez opcji szuka w nazwach, przepisach i składnikach",
      "przepisy szukaj FRAZA [--nazwy] [--przepisy] [--skladniki] [--zrodla] [--dane FOLDER]",
      &PolecenieSzukaj},
+    {"skaluj",
+     "składniki przepisu przeliczone, wiersz po wierszu (plik przepisu się nie zmienia): "
+     "--porcje N na N porcji, --razy X razy X (od 0,1 do 100), --skladnik \"mąka=300 g\" "
+     "według ilości jednego składnika (fragment jego nazwy, ilość i jednostka: g, dag, dkg, "
+     "kg, ml, l, szklanki, łyżki...)",
+     "przepisy skaluj KLUCZ (--porcje N | --razy X | --skladnik \"FRAGMENT=ILOŚĆ JEDNOSTKA\") "
+     "[--dane FOLDER]",
+     &PolecenieSkaluj},
 };
 
 // Also the source of the manual page: the build turns this text into przepisy(1), so a line

@@ -6,6 +6,7 @@
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/PrzenoszeniePlikow.h"
+#include "skalowanie/SkalowaniePrzepisu.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Formatuj.h"
 #include "teksty/Komunikaty.h"
@@ -358,12 +359,27 @@ QString TDruk::WierszKategorii(const QString& nazwa) {
 
 QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
                               const ZdjeciaDokumentu& zdjecia) {
+    if (Skala) {
+        WynikSkalowania skalowany = SkalujPrzepis(dane, *Skala);
+        if (skalowany.Udany())
+            return WierszPrzepisu(nazwa, skalowany.Dane, zdjecia, skalowany.Opis);
+    }
+    return WierszPrzepisu(nazwa, dane, zdjecia, QString());
+}
+
+QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
+                              const ZdjeciaDokumentu& zdjecia, const QString& przeliczenie) {
     // Appended piece by piece: a whole cookbook makes this line 100,000 times.
     QString w;
     w.reserve(512 + nazwa.size() + 2 * (dane.Skladniki.size() + dane.Tresc.size()));
     w += QStringLiteral("<div class=\"naglowek\"></div><h2>");
     w += nazwa;
     w += QStringLiteral("</h2>");
+    if (!przeliczenie.isEmpty()) {
+        w += QStringLiteral("<p class=\"przeliczenie\">");
+        w += przeliczenie;
+        w += QStringLiteral("</p>");
+    }
     const QString glowne = zdjecia.PlikGlowny(dane.GlownyId);
     if (!glowne.isEmpty()) {
         w += QStringLiteral("<img class=\"foto\" src=\"");

@@ -2,6 +2,7 @@
 
 #include "html/ZdjeciaDokumentu.h"
 #include "przepisy/RecipeData.h"
+#include "skalowanie/ZadanieSkalowania.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DrzewoPrzepisow;
@@ -39,6 +41,10 @@ public:
     int RodzajStylu = 0;
     // Old-format recipe files get a bullet on every line (the import option).
     bool DodawajGwiazdke = true;
+    // Recipes written scaled as asked: their ingredients scaled and a line under the heading
+    // ("Przeliczono ×1,5"). A recipe this cannot scale is written as it is. Empty: the
+    // recipes as written.
+    std::optional<ZadanieSkalowania> Skala;
 
     // Starts a document in the file and writes its head. False after the one message
     // "Błąd podczas zapisu pliku!"; the rest of the run then writes nothing.
@@ -67,6 +73,10 @@ public:
     // A recipe's line from its content and photos.
     QString WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
                            const ZdjeciaDokumentu& zdjecia);
+    // The same with the recipe's data as given and, when not empty, the line under the
+    // heading that says how it was scaled.
+    QString WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
+                           const ZdjeciaDokumentu& zdjecia, const QString& przeliczenie);
 
     // The markup of a recipe text as HTML, photo tags resolved from its photos.
     QString KonwertujTekst(const QString& tekst, const ZdjeciaDokumentu& zdjecia);
