@@ -5,7 +5,6 @@
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
 #include "okno/AkcjeGlowne.h"
-#include "okno/TFormGlowny.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "ustawienia/FolderyDanych.h"
 
@@ -28,7 +27,7 @@ public:
 
 } // namespace
 
-DrukIEksport::DrukIEksport(TFormGlowny& okno, ObslugaCzytania& czytanie, AkcjeGlowne& akcje)
+DrukIEksport::DrukIEksport(QWidget& okno, ObslugaCzytania& czytanie, AkcjeGlowne& akcje)
     : okno_(okno), czytanie_(czytanie) {
     setObjectName(QStringLiteral("DrukIEksport"));
     ZapytajOPlik = [this](const QString& p) { return DialogZapisu(p); };
@@ -88,11 +87,12 @@ void DrukIEksport::Drukuj(const std::vector<int>& wezly) {
 
 void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa) {
     proponowany_ = nazwa;
-    const QString plik = ZapytajOPlik(ZakonczUkosnikiem(okno_.FolderZapisuHtml) + nazwa);
+    const QString plik = ZapytajOPlik(
+        ZakonczUkosnikiem(folderZapisu_.isEmpty() ? FolderWydruku : folderZapisu_) + nazwa);
     if (plik.isEmpty())
         return;
     const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
-    okno_.FolderZapisuHtml = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
+    folderZapisu_ = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
     TDruk& druk = czytanie_.UstawDruk(0, FolderObrazkowDla(pelny));
     Klepsydra k;
     GenerujHTML(druk, czytanie_.Drzewo(), wezly, true, pelny);

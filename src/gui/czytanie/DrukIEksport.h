@@ -8,7 +8,7 @@
 
 class AkcjeGlowne;
 class ObslugaCzytania;
-class TFormGlowny;
+class QWidget;
 
 // Printing (a page opened with the system's handler) and export (an HTML file with its
 // photos in "pic_files" beside it) of the selected branch or of the whole cookbook. The
@@ -16,7 +16,8 @@ class TFormGlowny;
 class DrukIEksport : public QObject {
     Q_OBJECT
 public:
-    DrukIEksport(TFormGlowny& okno, ObslugaCzytania& czytanie, AkcjeGlowne& akcje);
+    // okno: the window the save dialog belongs to.
+    DrukIEksport(QWidget& okno, ObslugaCzytania& czytanie, AkcjeGlowne& akcje);
 
     void acDrukujWybraneExecute();
     void acDrukujWszystkieExecute();
@@ -38,7 +39,9 @@ private:
     std::vector<int> Wszystkie() const;
     QString DialogZapisu(const QString& proponowany);
 
-    TFormGlowny& okno_;
+    QWidget& okno_;
     ObslugaCzytania& czytanie_;
     QString proponowany_ = QStringLiteral("Przepisy.html");
+    // Where the save dialog starts: the print folder until the first export.
+    QString folderZapisu_;
 };
