@@ -3,6 +3,7 @@
 #include "czytanie/PomocTagow.h"
 #include "czytanie/Przegladarka.h"
 #include "czytanie/ZrodloWezlow.h"
+#include "dialogi/TfrmUstawienia.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "edytor/PanelPrzepisu.h"
@@ -23,6 +24,8 @@
 #include "KomunikatyTestowe.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -193,6 +196,33 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(k.Widok()->url(),
                  QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
+    }
+
+    // A preview style chosen in the settings dialog shows on the open page at once, without
+    // selecting anything again.
+    void NowyStylPodgladuOdswiezaStrone() {
+        Ksiazka k;
+        const QString tlo = QStringLiteral("rgb(1, 2, 3)");
+        QFile css(FolderStylow + QStringLiteral("Zielony.css"));
+        QVERIFY(css.open(QIODevice::WriteOnly));
+        css.write("body { background-color: rgb(1, 2, 3); }");
+        css.close();
+        TfrmUstawienia dialog(k.okno->Ustawienia(), {k.okno.get()}, k.okno.get());
+        k.okno->UstawDialogUstawien(&dialog);
+        QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
+        QVERIFY(TekstStrony(k.Widok()).contains(T(u"Rosół")));
+        const QString kolor = QStringLiteral("getComputedStyle(document.body).backgroundColor");
+        QVERIFY(Skrypt(k.Widok(), kolor).toString() != tlo);
+
+        dialog.show();
+        const int zielony = dialog.cbStylPodglad->findText(QStringLiteral("Zielony"));
+        QVERIFY(zielony >= 0);
+        dialog.cbStylPodglad->setCurrentIndex(zielony);
+        QTest::mouseClick(dialog.BtnOK, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Skrypt(k.Widok(), kolor).toString(), tlo, 30000);
+        QVERIFY(TekstStrony(k.Widok()).contains(T(u"Rosół")));
+        QVERIFY(k.komunikaty.Pokazane.isEmpty());
+        k.okno->UstawDialogUstawien(nullptr);
     }
 
     void KategoriaPokazujeSwojNaglowek() {
