@@ -11,8 +11,7 @@ ModelUstawien::Pola ModelUstawien::Roznice(const UstawieniaProgramu& a,
     p.setFlag(Pole::StylPodgladu, a.StylPodgladu != b.StylPodgladu);
     p.setFlag(Pole::DodawajGwiazdke, a.DodawajGwiazdke != b.DodawajGwiazdke);
     p.setFlag(Pole::TylkoOdczyt, a.TylkoOdczyt != b.TylkoOdczyt);
-    p.setFlag(Pole::WysokoscElementuDrzewa,
-              a.WysokoscElementuDrzewa != b.WysokoscElementuDrzewa);
+    p.setFlag(Pole::WysokoscElementuDrzewa, a.WysokoscElementuDrzewa != b.WysokoscElementuDrzewa);
     return p;
 }
 

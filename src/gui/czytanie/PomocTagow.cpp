@@ -27,8 +27,7 @@ PomocTagow::PomocTagow(PanelLewyGlowny& lewy, AkcjeGlowne& akcje)
     tekst_->Czcionka.Font = lewy_.font();
     lewy_.pntPomoc->installEventFilter(this);
     lewy_.pntPomoc->setMinimumHeight(100);
-    connect(akcje.acPokazPomoc, &QAction::triggered, this,
-            [this] { PokazPomoc(!widoczna_); });
+    connect(akcje.acPokazPomoc, &QAction::triggered, this, [this] { PokazPomoc(!widoczna_); });
     connect(lewy_.btnPomocZamknij, &QAbstractButton::clicked, this, [this] { PokazPomoc(false); });
     // The question mark stays at the top of the visible part while the text scrolls.
     connect(lewy_.scrPomoc->verticalScrollBar(), &QScrollBar::valueChanged, lewy_.pntPomoc,

@@ -97,7 +97,8 @@ void KontrolerDrzewa::DrzewoSelectionChanged() {
 
 void KontrolerDrzewa::PrzywrocWybor() {
     const QString& sciezka = sesja_.SciezkaPrzepisu();
-    const int wezel = sciezka.isEmpty() ? -1 : Model().Drzewo().ZnajdzSciezke(sciezka, WezelPrzepis);
+    const int wezel =
+        sciezka.isEmpty() ? -1 : Model().Drzewo().ZnajdzSciezke(sciezka, WezelPrzepis);
     UstawZaznaczenie(wezel);
 }
 

@@ -5,6 +5,7 @@
 #include "czytanie/PomocTagow.h"
 #include "dialogi/TFormInfo.h"
 #include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
 #include "drzewo/TTreeHelper.h"
 #include "drzewo/WidokDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
@@ -14,15 +15,14 @@
 #include "kontrolki/TPercentResizer.h"
 #include "kontrolki/ZastosujSchemat.h"
 #include "okno/AkcjeGlowne.h"
+#include "okno/IkonyProgramu.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
-#include "okno/IkonyProgramu.h"
 #include "okno/PanelPrawy.h"
 #include "okno/StanOkna.h"
 #include "okno/StraznikSesji.h"
 #include "okno/TFormGlownyUstawienia.h"
 #include "okno/Wyszukiwanie.h"
-#include "drzewo/ModelDrzewa.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
@@ -127,8 +127,7 @@ void TFormGlowny::UtworzUklad() {
     acZamknij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addAction(acZamknij);
     connect(acZamknij, &QAction::triggered, this, &QWidget::close);
-    Wyszukiwanie_ =
-        new Wyszukiwanie(*this, *pnlGora_, *PanelLewy_->Progres, *straznik_, *Drzewo_);
+    Wyszukiwanie_ = new Wyszukiwanie(*this, *pnlGora_, *PanelLewy_->Progres, *straznik_, *Drzewo_);
     connect(PanelLewy_->Drzewo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) {
                 PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));

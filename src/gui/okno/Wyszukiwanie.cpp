@@ -45,10 +45,8 @@ bool ZdarzenieUzytkownika(QEvent::Type t) {
 Wyszukiwanie::Wyszukiwanie(QWidget& okno, PanelGorny& pasek, QProgressBar& postep,
                            StraznikZmian& straznik, KontrolerDrzewa& drzewo)
     : QObject(&okno), okno_(okno), pasek_(pasek), postep_(postep), straznik_(straznik),
-      drzewo_(drzewo),
-      funkcja_([](const QString& f, const ZapytanieSzukania& z, const OpcjeSzukania& o) {
-          return SzukajPrzepisow(f, z, o);
-      }) {
+      drzewo_(drzewo), funkcja_([](const QString& f, const ZapytanieSzukania& z,
+                                   const OpcjeSzukania& o) { return SzukajPrzepisow(f, z, o); }) {
     setObjectName(QStringLiteral("Wyszukiwanie"));
     connect(pasek_.BtnSzukaj, &QAbstractButton::clicked, this, &Wyszukiwanie::BtnSzukajClick);
     connect(pasek_.EditSzukaj, &QLineEdit::returnPressed, this, &Wyszukiwanie::BtnSzukajClick);

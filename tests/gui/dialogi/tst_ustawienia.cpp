@@ -1,20 +1,20 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "czytanie/ObslugaCzytania.h"
 #include "dialogi/TfrmUstawienia.h"
+#include "drzewo/KontrolerDrzewa.h"
+#include "edytor/EdytorPrzepisu.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "okno/PanelGorny.h"
-#include "edytor/EdytorPrzepisu.h"
 #include "okno/TFormGlowny.h"
-#include "czytanie/ObslugaCzytania.h"
-#include "drzewo/KontrolerDrzewa.h"
+#include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/StraznikZmian.h"
-#include "ustawienia/ModelUstawien.h"
-#include "przepisy/PlikPrzepisu.h"
 #include "teksty/Formatuj.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/MagazynJson.h"
+#include "ustawienia/ModelUstawien.h"
 #include "ustawienia/OknoUstawien.h"
 #include "ustawienia/TKonfig.h"
 #include "wyglad/TFontTextOut.h"
@@ -132,7 +132,8 @@ private Q_SLOTS:
         QCOMPARE(d.cbStylDruk->count(), 2);
         QCOMPARE(d.cbStylPodglad->itemText(1), QStringLiteral("Podglad - Ksiazka"));
         QCOMPARE(d.cbStylDruk->currentText(), QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
-        QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu, QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
+        QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu,
+                 QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
 
         int kontrolek = 0;
         for (QWidget* w : d.findChildren<QWidget*>()) {
@@ -287,9 +288,11 @@ private Q_SLOTS:
             d.cbStylPodglad->setCurrentIndex(2);
             d.BtnOK->click();
             QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu, QStringLiteral("Zielony"));
-            QCOMPARE(Czytaj(FolderStylow + p.okno->UstawieniaModel().Wartosc().StylPodgladu + QStringLiteral(".css")),
+            QCOMPARE(Czytaj(FolderStylow + p.okno->UstawieniaModel().Wartosc().StylPodgladu +
+                            QStringLiteral(".css")),
                      QByteArray("body { color: green; }"));
-            QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylDruku, QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
+            QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylDruku,
+                     QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
             p.okno->close();
         }
         // The choice lasts to the next start.

@@ -1,3 +1,4 @@
+#include "czytanie/ObslugaCzytania.h"
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
 #include "drzewo/KomendyDrzewa.h"
@@ -7,12 +8,11 @@
 #include "drzewo/WidokDrzewa.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
-#include "czytanie/ObslugaCzytania.h"
+#include "przepisy/PoleceniaDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
+#include "przepisy/SkanowanieDrzewa.h"
 #include "przepisy/StraznikZmian.h"
 #include "ustawienia/ModelUstawien.h"
-#include "przepisy/PoleceniaDrzewa.h"
-#include "przepisy/SkanowanieDrzewa.h"
 #include "ustawienia/TKonfig.h"
 #include "wyglad/KoloryFunkcje.h"
 #include "wyglad/TZmieniaczKolorow.h"
@@ -427,7 +427,8 @@ private Q_SLOTS:
                               "Zupy/zupa pomidorowa.txt", "Zupy/zupa pomidorowa.jpg"})
             QVERIFY2(o.Jest(QString::fromUtf8(p)), p);
         QVERIFY(!o.Jest(QStringLiteral("Zupy/zupa.txt")));
-        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(), QDir::toNativeSeparators(QStringLiteral("Zupy/Rosół")));
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
+                 QDir::toNativeSeparators(QStringLiteral("Zupy/Rosół")));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
 
         // Letter case alone is a rename where the file system tells cases apart.
@@ -445,7 +446,8 @@ private Q_SLOTS:
         QCOMPARE(o.komunikaty.Pokazane.size(), 1);
         QCOMPARE(o.komunikaty.Pokazane[0].Tytul, Pytanie);
         QCOMPARE(o.komunikaty.Sciezki, QStringList{QStringLiteral("Zupy/Krupnik")});
-        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(), QDir::toNativeSeparators(QStringLiteral("Zupy/Krupnik")));
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
+                 QDir::toNativeSeparators(QStringLiteral("Zupy/Krupnik")));
         QVERIFY(!o.Jest(QStringLiteral("Zupy/ROSÓŁ.txt")));
 
         // Refusals: an existing name, a name the file system refuses.

@@ -27,7 +27,8 @@ private Q_SLOTS:
         const int barszcz = d.Dodaj(zupy, QStringLiteral("Barszcz"), WezelKategoria);
         d.Dodaj(barszcz, QStringLiteral("Czerwony"), WezelPrzepis);
         d.Dodaj(barszcz, QString::fromUtf16(u"Biały"), WezelPrzepis);
-        const int ciasta = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Ciasta"), WezelKategoria);
+        const int ciasta =
+            d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Ciasta"), WezelKategoria);
 
         ModelDrzewa m;
         QSignalSpy spy(&m, &ModelDrzewa::LiczbyZmienione);
@@ -53,7 +54,8 @@ private Q_SLOTS:
         m.Usun(zupy);
         QCOMPARE(Liczby(m), (QList<int>{0, 2}));
         QCOMPARE(Ostatnie(spy), (QList<int>{0, 2}));
-        QCOMPARE(Liczby(m), (QList<int>{m.Drzewo().LiczbaPrzepisow(), m.Drzewo().LiczbaKategorii()}));
+        QCOMPARE(Liczby(m),
+                 (QList<int>{m.Drzewo().LiczbaPrzepisow(), m.Drzewo().LiczbaKategorii()}));
 
         // A new tree replaces the counts.
         m.Ustaw(DrzewoPrzepisow());

@@ -1,15 +1,15 @@
 #include "dialogi/TFormInfo.h"
-#include "kontrolki/NazwyDostepnosci.h"
-#include "okno/AkcjeGlowne.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
+#include "kontrolki/NazwyDostepnosci.h"
+#include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
+#include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/StraznikZmian.h"
-#include "ustawienia/ModelUstawien.h"
-#include "przepisy/PlikPrzepisu.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
 
 #include "FolderTestowy.h"
@@ -266,7 +266,8 @@ private Q_SLOTS:
         QVERIFY(Widoczny(&okno, "pnlDrzewoInfo"));
 
         // With something in the tree the info panel gives way to the tree.
-        okno.Drzewo().Model().Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Zupy"), WezelKategoria);
+        okno.Drzewo().Model().Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Zupy"),
+                                    WezelKategoria);
         QVERIFY(!Widoczny(&okno, "pnlDrzewoInfo"));
         QCOMPARE(Znajdz<QLabel>(&okno, "LabelStatus")->text(),
                  QStringLiteral("Przepisów: 0 :: kategorii: 1"));

@@ -64,12 +64,14 @@ private Q_SLOTS:
 
         StanOkna nic;
         nic.Drzewo.NowaKategoria = nic.Drzewo.NowaKategoriaGlowna = true;
-        QTest::newRow("nic nie wybrano") << nic << QStringLiteral("NowaKategoria NowaKategoriaGlowna");
+        QTest::newRow("nic nie wybrano")
+            << nic << QStringLiteral("NowaKategoria NowaKategoriaGlowna");
 
         StanOkna kategoria;
         kategoria.RodzajWybranego = WezelKategoria;
-        kategoria.Drzewo.ZmienNazwe = kategoria.Drzewo.NowyPrzepis = kategoria.Drzewo.NowaKategoria =
-            kategoria.Drzewo.UsunWybranaKategorie = kategoria.Drzewo.NowaKategoriaGlowna = true;
+        kategoria.Drzewo.ZmienNazwe = kategoria.Drzewo.NowyPrzepis =
+            kategoria.Drzewo.NowaKategoria = kategoria.Drzewo.UsunWybranaKategorie =
+                kategoria.Drzewo.NowaKategoriaGlowna = true;
         QTest::newRow("kategoria") << kategoria
                                    << QStringLiteral("ZmienNazwe NowyPrzepis NowaKategoria "
                                                      "UsunWybranaKategorie NowaKategoriaGlowna "
@@ -119,8 +121,8 @@ private Q_SLOTS:
         odczyt.ZmianyDoZapisu = true;
         odczyt.TylkoOdczyt = true;
         odczyt.Drzewo.NowyPrzepis = odczyt.Drzewo.NowaKategoria = true;
-        QTest::newRow("tylko do odczytu") << odczyt
-                                          << QStringLiteral("DrukujWybrane EksportujWybrane");
+        QTest::newRow("tylko do odczytu")
+            << odczyt << QStringLiteral("DrukujWybrane EksportujWybrane");
 
         StanOkna czytanie = zmiany;
         czytanie.Czytanie = true;
@@ -154,10 +156,9 @@ private Q_SLOTS:
                                 << int(InfoDrzewa::Brak) << QString();
         s.Czytanie = true;
         s.PomocWidoczna = true;
-        QTest::newRow("czytanie z pomocą")
-            << s << edycja << QStringLiteral("gora_edycja")
-            << QString::fromUtf16(u"Przepisów: 3 :: kategorii: 2") << int(InfoDrzewa::Pomoc)
-            << QString();
+        QTest::newRow("czytanie z pomocą") << s << edycja << QStringLiteral("gora_edycja")
+                                           << QString::fromUtf16(u"Przepisów: 3 :: kategorii: 2")
+                                           << int(InfoDrzewa::Pomoc) << QString();
 
         StanOkna pusta;
         pusta.PomocWidoczna = true;

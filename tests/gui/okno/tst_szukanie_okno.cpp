@@ -1,14 +1,14 @@
+#include "czytanie/ObslugaCzytania.h"
+#include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/WidokDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
 #include "okno/TFormGlowny.h"
-#include "czytanie/ObslugaCzytania.h"
-#include "drzewo/KontrolerDrzewa.h"
+#include "okno/Wyszukiwanie.h"
+#include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/StraznikZmian.h"
 #include "ustawienia/ModelUstawien.h"
-#include "okno/Wyszukiwanie.h"
-#include "przepisy/PlikPrzepisu.h"
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
@@ -156,7 +156,8 @@ private Q_SLOTS:
     void NajpierwPytanieOZapis() {
         Okno o;
         QVERIFY(o.Wystawione);
-        o.okno->Edytor().OtworzPrzepis(QDir::toNativeSeparators(QStringLiteral("Ryby/Łosoś z pieca")));
+        o.okno->Edytor().OtworzPrzepis(
+            QDir::toNativeSeparators(QStringLiteral("Ryby/Łosoś z pieca")));
         o.okno->Sesja().UstawZmieniony(true);
         QVERIFY(o.okno->Sesja().Zmieniony());
         o.komunikaty.Odpowiedzi = {mrNo};
