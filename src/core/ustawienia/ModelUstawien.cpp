@@ -12,6 +12,8 @@ ModelUstawien::Pola ModelUstawien::Roznice(const UstawieniaProgramu& a,
     p.setFlag(Pole::DodawajGwiazdke, a.DodawajGwiazdke != b.DodawajGwiazdke);
     p.setFlag(Pole::TylkoOdczyt, a.TylkoOdczyt != b.TylkoOdczyt);
     p.setFlag(Pole::WysokoscElementuDrzewa, a.WysokoscElementuDrzewa != b.WysokoscElementuDrzewa);
+    p.setFlag(Pole::CzcionkaDrzewa, a.CzcionkaDrzewa != b.CzcionkaDrzewa);
+    p.setFlag(Pole::CzcionkaPrzepisu, a.CzcionkaPrzepisu != b.CzcionkaPrzepisu);
     return p;
 }
 

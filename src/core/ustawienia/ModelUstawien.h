@@ -16,6 +16,8 @@ public:
         DodawajGwiazdke = 0x04,
         TylkoOdczyt = 0x08,
         WysokoscElementuDrzewa = 0x10,
+        CzcionkaDrzewa = 0x20,
+        CzcionkaPrzepisu = 0x40,
     };
     Q_DECLARE_FLAGS(Pola, Pole)
 

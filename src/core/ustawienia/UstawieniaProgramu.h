@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // The settings the program's parts read while it runs, as one value. The settings dialog
@@ -14,6 +15,9 @@ struct UstawieniaProgramu {
     // The data root or the recipe folder cannot be written: nothing may change them.
     bool TylkoOdczyt = false;
     int WysokoscElementuDrzewa = 25;
+    // The tree's font, and that of the ingredients, method, portions, calories and source.
+    QFont CzcionkaDrzewa;
+    QFont CzcionkaPrzepisu;
 
     bool operator==(const UstawieniaProgramu&) const = default;
 };

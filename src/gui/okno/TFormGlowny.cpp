@@ -136,6 +136,11 @@ void TFormGlowny::UtworzUklad() {
                                     *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
+    // Until the settings are loaded the panels keep the fonts they were made with.
+    UstawieniaProgramu poczatkowe = ustawienia_->Wartosc();
+    poczatkowe.CzcionkaDrzewa = PanelLewy_->Drzewo->font();
+    poczatkowe.CzcionkaPrzepisu = PanelPrawy_->pnlPrawyPrzepis->Tresc->font();
+    ustawienia_->Ustaw(poczatkowe);
     Polacz();
     UzupelnijNazwyDostepnosci(this);
 }
@@ -172,6 +177,10 @@ void TFormGlowny::Polacz() {
         const UstawieniaProgramu& u = ustawienia_->Wartosc();
         if (co.testFlag(ModelUstawien::Pole::DodawajGwiazdke))
             edytor_->UstawDodawajGwiazdke(u.DodawajGwiazdke);
+        if (co.testFlag(ModelUstawien::Pole::CzcionkaDrzewa))
+            PanelLewy_->Drzewo->UstawCzcionke(u.CzcionkaDrzewa);
+        if (co.testFlag(ModelUstawien::Pole::CzcionkaPrzepisu))
+            PanelPrawy_->pnlPrawyPrzepis->UstawCzcionkePrzepisu(u.CzcionkaPrzepisu);
         if (co.testFlag(ModelUstawien::Pole::TylkoOdczyt))
             ZastosujTylkoOdczyt();
     });

@@ -214,19 +214,20 @@ void TFormGlowny::UstawieniaOkna::UstawWysokoscElementuDrzewa(int wysokosc) {
 }
 
 QFont TFormGlowny::UstawieniaOkna::CzcionkaDrzewa() const {
-    return okno_.PanelLewy_->Drzewo->font();
+    return okno_.ustawienia_->Wartosc().CzcionkaDrzewa;
 }
 
 void TFormGlowny::UstawieniaOkna::UstawCzcionkeDrzewa(const QFont& czcionka) {
-    okno_.PanelLewy_->Drzewo->UstawCzcionke(czcionka);
+    Zmien(*okno_.ustawienia_, [&czcionka](UstawieniaProgramu& u) { u.CzcionkaDrzewa = czcionka; });
 }
 
 QFont TFormGlowny::UstawieniaOkna::CzcionkaPrzepisu() const {
-    return okno_.PanelPrawy_->pnlPrawyPrzepis->Tresc->font();
+    return okno_.ustawienia_->Wartosc().CzcionkaPrzepisu;
 }
 
 void TFormGlowny::UstawieniaOkna::UstawCzcionkePrzepisu(const QFont& czcionka) {
-    okno_.PanelPrawy_->pnlPrawyPrzepis->UstawCzcionkePrzepisu(czcionka);
+    Zmien(*okno_.ustawienia_,
+          [&czcionka](UstawieniaProgramu& u) { u.CzcionkaPrzepisu = czcionka; });
 }
 
 QString TFormGlowny::UstawieniaOkna::StylDruku() const {
