@@ -25,13 +25,11 @@ ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlown
                                  PanelPrawy& prawy, AkcjeGlowne& akcje, StraznikZmian& straznik,
                                  const ModelUstawien& ustawienia)
     : QObject(&okno), ustawienia_(ustawienia), straznik_(straznik), gora_(gora), prawy_(prawy),
-      zaladowane_(std::make_unique<TZaladowane>(this)), druk_(std::make_unique<TDruk>()) {
+      zaladowane_(std::make_unique<TZaladowane>(this)) {
     setObjectName(QStringLiteral("ObslugaCzytania"));
-    drukowanie_ = std::make_unique<DrukIEksport>(okno, *this, akcje);
+    drukowanie_ = std::make_unique<DrukIEksport>(okno, akcje, ustawienia);
     pomoc_ = std::make_unique<PomocTagow>(lewy, akcje);
-    UstawieniaZmienione();
     connect(&ustawienia_, &ModelUstawien::Zmieniono, this, [this](ModelUstawien::Pola co) {
-        UstawieniaZmienione();
         // An open page shows the new style at once.
         if (co.testFlag(ModelUstawien::Pole::StylPodgladu)) {
             zaladowane_->CzyscWPodgladzie();
@@ -50,6 +48,7 @@ ObslugaCzytania::~ObslugaCzytania() = default;
 
 void ObslugaCzytania::UstawZrodloWezlow(ZrodloWezlow* zrodlo) {
     zrodlo_ = zrodlo;
+    drukowanie_->UstawZrodloWezlow(zrodlo);
 }
 
 const DrzewoPrzepisow& ObslugaCzytania::Drzewo() const {
@@ -72,11 +71,6 @@ int ObslugaCzytania::WezelKlucza(const QString& klucz) const {
     if (klucz.startsWith(PrefiksKategorii))
         return zrodlo_->Drzewo().ZnajdzSciezke(klucz.mid(PrefiksKategorii.size()), WezelKategoria);
     return zrodlo_->Drzewo().ZnajdzSciezke(klucz, WezelPrzepis);
-}
-
-void ObslugaCzytania::UstawieniaZmienione() {
-    druk_->StylDruku = ustawienia_.Wartosc().StylDruku;
-    druk_->StylPodgladu = ustawienia_.Wartosc().StylPodgladu;
 }
 
 void ObslugaCzytania::BtnPodlgadClick() {
@@ -118,27 +112,18 @@ void ObslugaCzytania::Podglad(const QString& klucz) {
     if (!przegladarka_ || !zaladowane_->InnyWPodgladzie(klucz))
         return;
     zaladowane_->UstawWPodgladzie(klucz);
-    UstawDruk(1, QString());
+    TDruk& druk = drukowanie_->UstawDruk(1, QString());
     const QString plik = FolderWydruku + PlikPodgladu;
     const int wezel = WezelKlucza(klucz);
     std::vector<int> wezly;
     if (wezel >= 0)
         wezly.push_back(wezel);
-    if (!GenerujHTML(*druk_, Drzewo(), wezly, false, plik)) {
+    if (!GenerujHTML(druk, Drzewo(), wezly, false, plik)) {
         // Shown already; the next request tries again.
         zaladowane_->CzyscWPodgladzie();
         return;
     }
     przegladarka_->Pokaz(plik);
-}
-
-TDruk& ObslugaCzytania::UstawDruk(int rodzajStylu, const QString& folderObrazkow) {
-    druk_->RodzajStylu = rodzajStylu;
-    druk_->KopiujObrazki = !folderObrazkow.isEmpty();
-    druk_->FolderObrazkow = folderObrazkow;
-    // Old-format files read as the editor reads them.
-    druk_->DodawajGwiazdke = ustawienia_.Wartosc().DodawajGwiazdke;
-    return *druk_;
 }
 
 void ObslugaCzytania::BtnPomocClick() {

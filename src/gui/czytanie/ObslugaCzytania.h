@@ -16,14 +16,12 @@ class PomocTagow;
 class Przegladarka;
 class QWidget;
 class StraznikZmian;
-class TDruk;
 class TZaladowane;
 class ZrodloWezlow;
 
 // Reading mode of the main window and the owner of the mode: the view switch, the embedded
 // browser that shows the selected recipe or category, and the program's help; it owns the
-// HTML builder and the print, export and tag help parts. Others learn of the mode by
-// ZmienionoTryb.
+// print, export and tag help parts. Others learn of the mode by ZmienionoTryb.
 class ObslugaCzytania : public QObject {
     Q_OBJECT
 public:
@@ -52,10 +50,6 @@ public:
 
     // The browser while reading mode is on, else none.
     Przegladarka* PrzegladarkaPodgladu() const { return przegladarka_; }
-    TDruk& Druk() const { return *druk_; }
-    // The builder set for one run: the style (0 print, 1 preview) and, for an export, the
-    // folder that receives the photo copies (empty: photos linked where they lie).
-    TDruk& UstawDruk(int rodzajStylu, const QString& folderObrazkow);
     DrukIEksport& Drukowanie() const { return *drukowanie_; }
     PomocTagow& Pomoc() const { return *pomoc_; }
 
@@ -72,8 +66,6 @@ Q_SIGNALS:
     void ZmienionoTryb(bool czytanie);
 
 private:
-    void UstawieniaZmienione();
-
     const ModelUstawien& ustawienia_;
     StraznikZmian& straznik_;
     PanelGorny& gora_;
@@ -82,7 +74,6 @@ private:
     bool czytanie_ = false;
     std::unique_ptr<TZaladowane> zaladowane_;
     Przegladarka* przegladarka_ = nullptr;
-    std::unique_ptr<TDruk> druk_;
     std::unique_ptr<DrukIEksport> drukowanie_;
     std::unique_ptr<PomocTagow> pomoc_;
 };
