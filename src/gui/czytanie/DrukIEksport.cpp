@@ -1,13 +1,13 @@
 #include "czytanie/DrukIEksport.h"
 
 #include "Platforma.h"
-#include "czytanie/ObslugaCzytania.h"
+#include "czytanie/ZrodloWezlow.h"
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
 #include "okno/AkcjeGlowne.h"
-#include "okno/TFormGlowny.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/ModelUstawien.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,8 +28,10 @@ public:
 
 } // namespace
 
-DrukIEksport::DrukIEksport(TFormGlowny& okno, ObslugaCzytania& czytanie, AkcjeGlowne& akcje)
-    : okno_(okno), czytanie_(czytanie) {
+DrukIEksport::DrukIEksport(QWidget& okno, AkcjeGlowne& akcje, const ModelUstawien& ustawienia)
+    : okno_(okno), ustawienia_(ustawienia), druk_(std::make_unique<TDruk>()) {
+    UstawieniaZmienione();
+    connect(&ustawienia_, &ModelUstawien::Zmieniono, this, &DrukIEksport::UstawieniaZmienione);
     setObjectName(QStringLiteral("DrukIEksport"));
     ZapytajOPlik = [this](const QString& p) { return DialogZapisu(p); };
     connect(akcje.acDrukujWybrane, &QAction::triggered, this,
@@ -46,13 +48,38 @@ DrukIEksport::DrukIEksport(TFormGlowny& okno, ObslugaCzytania& czytanie, AkcjeGl
             &DrukIEksport::acEksportujBiezacyExecute);
 }
 
+DrukIEksport::~DrukIEksport() = default;
+
+void DrukIEksport::UstawieniaZmienione() {
+    druk_->StylDruku = ustawienia_.Wartosc().StylDruku;
+    druk_->StylPodgladu = ustawienia_.Wartosc().StylPodgladu;
+}
+
+TDruk& DrukIEksport::UstawDruk(int rodzajStylu, const QString& folderObrazkow) {
+    druk_->RodzajStylu = rodzajStylu;
+    druk_->KopiujObrazki = !folderObrazkow.isEmpty();
+    druk_->FolderObrazkow = folderObrazkow;
+    // Old-format files read as the editor reads them.
+    druk_->DodawajGwiazdke = ustawienia_.Wartosc().DodawajGwiazdke;
+    return *druk_;
+}
+
+const DrzewoPrzepisow& DrukIEksport::Drzewo() const {
+    static const DrzewoPrzepisow pusty;
+    return zrodlo_ ? zrodlo_->Drzewo() : pusty;
+}
+
+int DrukIEksport::WybranyWezel() const {
+    return zrodlo_ ? zrodlo_->WybranyWezel() : -1;
+}
+
 std::vector<int> DrukIEksport::Wybrane() const {
-    const int w = czytanie_.WybranyWezel();
+    const int w = WybranyWezel();
     return w >= 0 ? std::vector<int>{w} : std::vector<int>{};
 }
 
 std::vector<int> DrukIEksport::Wszystkie() const {
-    return czytanie_.Drzewo().Dzieci(DrzewoPrzepisow::Korzen);
+    return Drzewo().Dzieci(DrzewoPrzepisow::Korzen);
 }
 
 void DrukIEksport::acDrukujWybraneExecute() {
@@ -64,9 +91,8 @@ void DrukIEksport::acDrukujWszystkieExecute() {
 }
 
 void DrukIEksport::acEksportujWybraneExecute() {
-    const int w = czytanie_.WybranyWezel();
-    Eksportuj(Wybrane(),
-              w >= 0 ? czytanie_.Drzewo().Tekst(w) + QStringLiteral(".html") : proponowany_);
+    const int w = WybranyWezel();
+    Eksportuj(Wybrane(), w >= 0 ? Drzewo().Tekst(w) + QStringLiteral(".html") : proponowany_);
 }
 
 void DrukIEksport::acEksportujWszystkieExecute() {
@@ -74,12 +100,12 @@ void DrukIEksport::acEksportujWszystkieExecute() {
 }
 
 void DrukIEksport::Drukuj(const std::vector<int>& wezly) {
-    TDruk& druk = czytanie_.UstawDruk(0, QString());
+    TDruk& druk = UstawDruk(0, QString());
     const QString plik = FolderWydruku + PlikWydruku;
     bool zapisany = false;
     {
         Klepsydra k;
-        zapisany = GenerujHTML(druk, czytanie_.Drzewo(), wezly, true, plik);
+        zapisany = GenerujHTML(druk, Drzewo(), wezly, true, plik);
     }
     // Printing itself happens in the application that opens the page.
     if (zapisany)
@@ -88,14 +114,15 @@ void DrukIEksport::Drukuj(const std::vector<int>& wezly) {
 
 void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa) {
     proponowany_ = nazwa;
-    const QString plik = ZapytajOPlik(ZakonczUkosnikiem(okno_.FolderZapisuHtml) + nazwa);
+    const QString plik = ZapytajOPlik(
+        ZakonczUkosnikiem(folderZapisu_.isEmpty() ? FolderWydruku : folderZapisu_) + nazwa);
     if (plik.isEmpty())
         return;
     const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
-    okno_.FolderZapisuHtml = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
-    TDruk& druk = czytanie_.UstawDruk(0, FolderObrazkowDla(pelny));
+    folderZapisu_ = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
+    TDruk& druk = UstawDruk(0, FolderObrazkowDla(pelny));
     Klepsydra k;
-    GenerujHTML(druk, czytanie_.Drzewo(), wezly, true, pelny);
+    GenerujHTML(druk, Drzewo(), wezly, true, pelny);
 }
 
 QString DrukIEksport::DialogZapisu(const QString& proponowany) {

@@ -4,19 +4,34 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class AkcjeGlowne;
-class ObslugaCzytania;
-class TFormGlowny;
+class DrzewoPrzepisow;
+class ModelUstawien;
+class QWidget;
+class TDruk;
+class ZrodloWezlow;
 
 // Printing (a page opened with the system's handler) and export (an HTML file with its
 // photos in "pic_files" beside it) of the selected branch or of the whole cookbook. The
-// documents are built from the recipe files, so the editor and its unsaved edits stay.
+// documents are built from the recipe files, so the editor and its unsaved edits stay. It
+// owns the HTML builder, which the reading view borrows for its pages.
 class DrukIEksport : public QObject {
     Q_OBJECT
 public:
-    DrukIEksport(TFormGlowny& okno, ObslugaCzytania& czytanie, AkcjeGlowne& akcje);
+    // okno: the window the save dialog belongs to; ustawienia: the styles and the import
+    // option.
+    DrukIEksport(QWidget& okno, AkcjeGlowne& akcje, const ModelUstawien& ustawienia);
+    ~DrukIEksport() override;
+
+    // The tree window that tells the selected node; without one nothing is selected.
+    void UstawZrodloWezlow(ZrodloWezlow* zrodlo) { zrodlo_ = zrodlo; }
+    TDruk& Druk() const { return *druk_; }
+    // The builder set for one run: the style (0 print, 1 preview) and, for an export, the
+    // folder that receives the photo copies (empty: photos linked where they lie).
+    TDruk& UstawDruk(int rodzajStylu, const QString& folderObrazkow);
 
     void acDrukujWybraneExecute();
     void acDrukujWszystkieExecute();
@@ -38,7 +53,15 @@ private:
     std::vector<int> Wszystkie() const;
     QString DialogZapisu(const QString& proponowany);
 
-    TFormGlowny& okno_;
-    ObslugaCzytania& czytanie_;
+    void UstawieniaZmienione();
+    const DrzewoPrzepisow& Drzewo() const;
+    int WybranyWezel() const;
+
+    QWidget& okno_;
+    const ModelUstawien& ustawienia_;
+    ZrodloWezlow* zrodlo_ = nullptr;
+    std::unique_ptr<TDruk> druk_;
     QString proponowany_ = QStringLiteral("Przepisy.html");
+    // Where the save dialog starts: the print folder until the first export.
+    QString folderZapisu_;
 };

@@ -7,27 +7,37 @@
 #include "czytanie/ZrodloWezlow.h"
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
-#include "okno/IkonyProgramu.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelPrawy.h"
-#include "okno/TFormGlowny.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/StraznikZmian.h"
 #include "przepisy/TZaladowane.h"
 #include "teksty/Zasoby.h"
 #include "ustawienia/FolderyDanych.h"
-#include "ustawienia/TKonfig.h"
+#include "ustawienia/ModelUstawien.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-ObslugaCzytania::ObslugaCzytania(TFormGlowny& okno, PanelGorny& gora, PanelLewyGlowny& lewy,
-                                 PanelPrawy& prawy, AkcjeGlowne& akcje)
-    : QObject(&okno), okno_(okno), gora_(gora), prawy_(prawy), druk_(std::make_unique<TDruk>()) {
+ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlowny& lewy,
+                                 PanelPrawy& prawy, AkcjeGlowne& akcje, StraznikZmian& straznik,
+                                 const ModelUstawien& ustawienia)
+    : QObject(&okno), ustawienia_(ustawienia), straznik_(straznik), gora_(gora), prawy_(prawy),
+      zaladowane_(std::make_unique<TZaladowane>(this)) {
     setObjectName(QStringLiteral("ObslugaCzytania"));
-    drukowanie_ = std::make_unique<DrukIEksport>(okno, *this, akcje);
-    pomoc_ = std::make_unique<PomocTagow>(okno, lewy, akcje);
+    drukowanie_ = std::make_unique<DrukIEksport>(okno, akcje, ustawienia);
+    pomoc_ = std::make_unique<PomocTagow>(lewy, akcje);
+    connect(&ustawienia_, &ModelUstawien::Zmieniono, this, [this](ModelUstawien::Pola co) {
+        // An open page shows the new style at once.
+        if (co.testFlag(ModelUstawien::Pole::StylPodgladu)) {
+            zaladowane_->CzyscWPodgladzie();
+            const QString klucz = KluczWybranego();
+            if (!klucz.isEmpty())
+                Podglad(klucz);
+        }
+    });
     auto* uklad = new QVBoxLayout(prawy_.pnlPodglad);
     uklad->setContentsMargins(0, 0, 0, 0);
     connect(gora_.BtnPodlgad, &QAbstractButton::clicked, this, &ObslugaCzytania::BtnPodlgadClick);
@@ -38,6 +48,7 @@ ObslugaCzytania::~ObslugaCzytania() = default;
 
 void ObslugaCzytania::UstawZrodloWezlow(ZrodloWezlow* zrodlo) {
     zrodlo_ = zrodlo;
+    drukowanie_->UstawZrodloWezlow(zrodlo);
 }
 
 const DrzewoPrzepisow& ObslugaCzytania::Drzewo() const {
@@ -63,20 +74,23 @@ int ObslugaCzytania::WezelKlucza(const QString& klucz) const {
 }
 
 void ObslugaCzytania::BtnPodlgadClick() {
-    okno_.TrybCzytania = !okno_.TrybCzytania;
-    okno_.PokazPomoc(false);
+    pomoc_->PokazPomoc(false);
+    UstawCzytanie(!czytanie_);
+}
+
+void ObslugaCzytania::UstawCzytanie(bool czytanie) {
+    czytanie_ = czytanie;
     ZastosujWidok();
 }
 
 void ObslugaCzytania::ZastosujWidok() {
     const QString klucz = KluczWybranego();
-    if (okno_.TrybCzytania) {
+    if (czytanie_) {
         // The page shows what is stored, so pending edits are saved (or dropped) first; when
         // they cannot be saved the editor stays, holding them.
-        if (!okno_.ZapytajOZapis()) {
-            okno_.TrybCzytania = false;
-            OdswiezPrzyciskWidoku();
-            okno_.PokazPrawyPanel();
+        if (!straznik_.MoznaOpuscic()) {
+            czytanie_ = false;
+            Q_EMIT ZmienionoTryb(false);
             return;
         }
         prawy_.pnlPodglad->show();
@@ -89,51 +103,27 @@ void ObslugaCzytania::ZastosujWidok() {
     } else {
         delete przegladarka_;
         przegladarka_ = nullptr;
-        okno_.Zaladowane->CzyscWPodgladzie();
-        // Edits a failed save kept stay in the editor; otherwise the selection opens there.
-        if (!okno_.Zmieniony()) {
-            if (!klucz.isEmpty() && !klucz.startsWith(PrefiksKategorii))
-                okno_.OtworzPrzepis(klucz);
-            else
-                okno_.ZamknijPrzepis();
-        }
+        zaladowane_->CzyscWPodgladzie();
     }
-    OdswiezPrzyciskWidoku();
-    okno_.PokazPrawyPanel();
-}
-
-void ObslugaCzytania::OdswiezPrzyciskWidoku() {
-    QToolButton* b = gora_.BtnPodlgad;
-    b->setText(okno_.TrybCzytania ? QStringLiteral("Edycja") : QStringLiteral("Czytanie"));
-    b->setIcon(IkonyProgramu::Nazwana(okno_.TrybCzytania ? QStringLiteral("gora_edycja")
-                                                         : QStringLiteral("gora_czytanie")));
+    Q_EMIT ZmienionoTryb(czytanie_);
 }
 
 void ObslugaCzytania::Podglad(const QString& klucz) {
-    if (!przegladarka_ || !okno_.Zaladowane->InnyWPodgladzie(klucz))
+    if (!przegladarka_ || !zaladowane_->InnyWPodgladzie(klucz))
         return;
-    okno_.Zaladowane->UstawWPodgladzie(klucz);
-    UstawDruk(1, QString());
+    zaladowane_->UstawWPodgladzie(klucz);
+    TDruk& druk = drukowanie_->UstawDruk(1, QString());
     const QString plik = FolderWydruku + PlikPodgladu;
     const int wezel = WezelKlucza(klucz);
     std::vector<int> wezly;
     if (wezel >= 0)
         wezly.push_back(wezel);
-    if (!GenerujHTML(*druk_, Drzewo(), wezly, false, plik)) {
+    if (!GenerujHTML(druk, Drzewo(), wezly, false, plik)) {
         // Shown already; the next request tries again.
-        okno_.Zaladowane->CzyscWPodgladzie();
+        zaladowane_->CzyscWPodgladzie();
         return;
     }
     przegladarka_->Pokaz(plik);
-}
-
-TDruk& ObslugaCzytania::UstawDruk(int rodzajStylu, const QString& folderObrazkow) {
-    druk_->RodzajStylu = rodzajStylu;
-    druk_->KopiujObrazki = !folderObrazkow.isEmpty();
-    druk_->FolderObrazkow = folderObrazkow;
-    // Old-format files read as the editor reads them.
-    druk_->DodawajGwiazdke = !okno_.Konfig() || okno_.Konfig()->DodawajGwiazdke;
-    return *druk_;
 }
 
 void ObslugaCzytania::BtnPomocClick() {

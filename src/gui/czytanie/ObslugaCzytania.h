@@ -8,33 +8,41 @@
 class AkcjeGlowne;
 class DrzewoPrzepisow;
 class DrukIEksport;
+class ModelUstawien;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
 class PomocTagow;
 class Przegladarka;
-class TDruk;
-class TFormGlowny;
+class QWidget;
+class StraznikZmian;
+class TZaladowane;
 class ZrodloWezlow;
 
-// Reading mode of the main window: the view switch, the embedded browser that shows the
-// selected recipe or category, and the program's help; it owns the HTML builder and the
-// print, export and tag help parts.
+// Reading mode of the main window and the owner of the mode: the view switch, the embedded
+// browser that shows the selected recipe or category, and the program's help; it owns the
+// print, export and tag help parts. Others learn of the mode by ZmienionoTryb.
 class ObslugaCzytania : public QObject {
     Q_OBJECT
 public:
-    ObslugaCzytania(TFormGlowny& okno, PanelGorny& gora, PanelLewyGlowny& lewy, PanelPrawy& prawy,
-                    AkcjeGlowne& akcje);
+    // okno: the window the dialogs belong to; straznik: asked before reading mode leaves
+    // unsaved edits; ustawienia: the styles and the import option.
+    ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlowny& lewy, PanelPrawy& prawy,
+                    AkcjeGlowne& akcje, StraznikZmian& straznik, const ModelUstawien& ustawienia);
     ~ObslugaCzytania() override;
 
     // The tree window that tells the selected node; without one nothing is selected.
     void UstawZrodloWezlow(ZrodloWezlow* zrodlo);
     ZrodloWezlow* Zrodlo() const { return zrodlo_; }
 
+    bool Czytanie() const { return czytanie_; }
+    // Enters (asking about unsaved edits first) or leaves reading mode.
+    void UstawCzytanie(bool czytanie);
     void BtnPodlgadClick();
-    // Enters or leaves reading mode as the window's flag says.
+    // Enters or leaves reading mode as Czytanie says.
     void ZastosujWidok();
-    void OdswiezPrzyciskWidoku();
+    // Which item key the page and the editor show.
+    TZaladowane& Zaladowane() const { return *zaladowane_; }
     // Shows the item (item key) in the browser; nothing in editing mode or when it is
     // already shown.
     void Podglad(const QString& klucz);
@@ -42,10 +50,6 @@ public:
 
     // The browser while reading mode is on, else none.
     Przegladarka* PrzegladarkaPodgladu() const { return przegladarka_; }
-    TDruk& Druk() const { return *druk_; }
-    // The builder set for one run: the style (0 print, 1 preview) and, for an export, the
-    // folder that receives the photo copies (empty: photos linked where they lie).
-    TDruk& UstawDruk(int rodzajStylu, const QString& folderObrazkow);
     DrukIEksport& Drukowanie() const { return *drukowanie_; }
     PomocTagow& Pomoc() const { return *pomoc_; }
 
@@ -57,13 +61,19 @@ public:
     // The node an item key names in the tree, or -1.
     int WezelKlucza(const QString& klucz) const;
 
+Q_SIGNALS:
+    // Reading mode was entered or left (or entering it was refused).
+    void ZmienionoTryb(bool czytanie);
+
 private:
-    TFormGlowny& okno_;
+    const ModelUstawien& ustawienia_;
+    StraznikZmian& straznik_;
     PanelGorny& gora_;
     PanelPrawy& prawy_;
     ZrodloWezlow* zrodlo_ = nullptr;
+    bool czytanie_ = false;
+    std::unique_ptr<TZaladowane> zaladowane_;
     Przegladarka* przegladarka_ = nullptr;
-    std::unique_ptr<TDruk> druk_;
     std::unique_ptr<DrukIEksport> drukowanie_;
     std::unique_ptr<PomocTagow> pomoc_;
 };

@@ -3,7 +3,6 @@
 #include "okno/AkcjeGlowne.h"
 #include "okno/IkonyProgramu.h"
 #include "okno/PanelLewyGlowny.h"
-#include "okno/TFormGlowny.h"
 #include "wyglad/KoloryFunkcje.h"
 #include "wyglad/TFontTextOut.h"
 #include "wyglad/TZmieniaczKolorow.h"
@@ -21,13 +20,14 @@ const QString ZnacznikNaglowka = QStringLiteral("\\1");
 
 } // namespace
 
-PomocTagow::PomocTagow(TFormGlowny& okno, PanelLewyGlowny& lewy, AkcjeGlowne& akcje)
-    : okno_(okno), lewy_(lewy), pytajnik_(IkonyProgramu::Obraz(QStringLiteral("gora_pomoc"), 20)) {
+PomocTagow::PomocTagow(PanelLewyGlowny& lewy, AkcjeGlowne& akcje)
+    : lewy_(lewy), tekst_(std::make_unique<TFontTextOut>()),
+      pytajnik_(IkonyProgramu::Obraz(QStringLiteral("gora_pomoc"), 20)) {
     setObjectName(QStringLiteral("PomocTagow"));
+    tekst_->Czcionka.Font = lewy_.font();
     lewy_.pntPomoc->installEventFilter(this);
     lewy_.pntPomoc->setMinimumHeight(100);
-    connect(akcje.acPokazPomoc, &QAction::triggered, this,
-            [this] { PokazPomoc(!okno_.PomocWidoczna); });
+    connect(akcje.acPokazPomoc, &QAction::triggered, this, [this] { PokazPomoc(!widoczna_); });
     connect(lewy_.btnPomocZamknij, &QAbstractButton::clicked, this, [this] { PokazPomoc(false); });
     // The question mark stays at the top of the visible part while the text scrolls.
     connect(lewy_.scrPomoc->verticalScrollBar(), &QScrollBar::valueChanged, lewy_.pntPomoc,
@@ -70,15 +70,15 @@ QString PomocTagow::TekstPomocy() {
         u"*I ostatni");
 }
 
+PomocTagow::~PomocTagow() = default;
+
 void PomocTagow::PokazPomoc(bool v) {
-    okno_.PomocWidoczna = v;
-    okno_.OdswiezInfo();
+    widoczna_ = v;
+    Q_EMIT ZmienionoWidocznosc(v);
 }
 
 void PomocTagow::WypelnijPomoc(const QString& tekst) {
-    TFontTextOut* pomoc = okno_.PomocTekst.get();
-    if (!pomoc)
-        return;
+    TFontTextOut* pomoc = tekst_.get();
     pomoc->Wyczysc();
     const TZmieniaczKolorow& schemat = ZmieniaczKolorow();
     const TKolor naglowek = MieszajKolory(schemat.Kolor(3), schemat.Kolor(4), 30);
@@ -121,9 +121,7 @@ void PomocTagow::pntPomocPaint() {
     QPainter p(pole);
     p.setBrush(Qt::NoBrush);
     p.drawPixmap(4, lewy_.scrPomoc->verticalScrollBar()->value() + 4, pytajnik_);
-    TFontTextOut* pomoc = okno_.PomocTekst.get();
-    if (!pomoc)
-        return;
+    TFontTextOut* pomoc = tekst_.get();
     pomoc->UstawObszar(28, 28, pole->width() - 28, pole->height() - 28);
     pomoc->Rysuj(p);
     const int wysokosc = qMax(pomoc->Wysokosc() + 56, 100);

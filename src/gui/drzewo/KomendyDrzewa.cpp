@@ -5,8 +5,8 @@
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/TTreeHelper.h"
 #include "okno/AkcjeGlowne.h"
-#include "okno/TFormGlowny.h"
 #include "przepisy/PoleceniaDrzewa.h"
+#include "przepisy/SesjaPrzepisu.h"
 #include "teksty/Komunikaty.h"
 
 #include <QAction>
@@ -71,9 +71,6 @@ void KomendyDrzewa::acNowaKategoriaExecute() {
     const int nowy = model.Dodaj(rodzic, nazwa, 0);
     model.SortujDzieci(rodzic);
     kontroler_.Wybierz(nowy);
-    TFormGlowny& okno = kontroler_.Okno();
-    ++okno.LiczbaKategorii;
-    okno.OdswiezInfo();
 }
 
 void KomendyDrzewa::acNowyPrzepisExecute() {
@@ -92,10 +89,6 @@ void KomendyDrzewa::acNowyPrzepisExecute() {
     const int nowy = model.Dodaj(kategoria, nazwa, 1);
     model.SortujDzieci(kategoria);
     kontroler_.Wybierz(nowy);
-    TFormGlowny& okno = kontroler_.Okno();
-    ++okno.LiczbaWszystkich;
-    ++okno.LiczbaPrzepisow;
-    okno.OdswiezInfo();
 }
 
 void KomendyDrzewa::acZmienNazweExecute() {
@@ -116,8 +109,8 @@ void KomendyDrzewa::acZmienNazweExecute() {
                      : ZmienNazweKategorii(kategoria, stara, nowa)))
         return;
     // Pending edits follow the recipe to its new name, so a later save writes there.
-    kontroler_.Okno().SciezkaZmieniona(SciezkaDziecka(kategoria, stara),
-                                       SciezkaDziecka(kategoria, nowa));
+    kontroler_.Sesja().SciezkaZmieniona(SciezkaDziecka(kategoria, stara),
+                                        SciezkaDziecka(kategoria, nowa));
     model.ZmienTekst(wezel, nowa);
     model.SortujDzieci(rodzic);
     kontroler_.Wybierz(wezel);
@@ -135,11 +128,11 @@ void KomendyDrzewa::acUsunWybranyPrzepisExecute() {
             QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
         return;
     ModelDrzewa& model = kontroler_.Model();
-    TFormGlowny& okno = kontroler_.Okno();
+    SesjaPrzepisu& sesja = kontroler_.Sesja();
     const QString klucz = model.Drzewo().Klucz(wezel);
     // Edits of the recipe being deleted must not bring its file back.
-    if (okno.SciezkaPrzepisu() == klucz)
-        okno.ZamknijPrzepis();
+    if (sesja.SciezkaPrzepisu() == klucz)
+        sesja.ZamknijPrzepis();
     const QString blad = UsunPrzepis(klucz);
     if (blad == TekstyDrzewa::BladUsunieciaPrzepisu) {
         Blad(blad);
@@ -151,9 +144,6 @@ void KomendyDrzewa::acUsunWybranyPrzepisExecute() {
     const int rodzic = model.Drzewo().Rodzic(wezel);
     model.Usun(wezel);
     kontroler_.Wybierz(rodzic);
-    --okno.LiczbaWszystkich;
-    --okno.LiczbaPrzepisow;
-    okno.OdswiezInfo();
 }
 
 void KomendyDrzewa::acUsunWybranaKategorieExecute() {
@@ -173,9 +163,6 @@ void KomendyDrzewa::acUsunWybranaKategorieExecute() {
     const int rodzic = model.Drzewo().Rodzic(wezel);
     model.Usun(wezel);
     kontroler_.Wybierz(rodzic);
-    TFormGlowny& okno = kontroler_.Okno();
-    --okno.LiczbaKategorii;
-    okno.OdswiezInfo();
 }
 
 void KomendyDrzewa::acPrzeniesPoziomWyzejExecute() {

@@ -9,10 +9,10 @@
 #include "okno/AkcjeGlowne.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
-#include "okno/TFormGlowny.h"
 #include "przepisy/RegulyDrzewa.h"
+#include "przepisy/SesjaPrzepisu.h"
+#include "przepisy/StraznikZmian.h"
 #include "ustawienia/FolderyDanych.h"
-#include "ustawienia/TKonfig.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -21,9 +21,11 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 
-KontrolerDrzewa::KontrolerDrzewa(TFormGlowny& okno, AkcjeGlowne& akcje, PanelLewyGlowny& lewy,
-                                 PanelPrawy& prawy)
-    : QObject(&okno), okno_(okno), akcje_(akcje), lewy_(lewy), prawy_(prawy), widok_(lewy.Drzewo) {
+KontrolerDrzewa::KontrolerDrzewa(AkcjeGlowne& akcje, PanelLewyGlowny& lewy, PanelPrawy& prawy,
+                                 SesjaPrzepisu& sesja, StraznikZmian& straznik, QObject* rodzic)
+    : QObject(rodzic), akcje_(akcje), lewy_(lewy), prawy_(prawy), sesja_(sesja),
+      straznik_(straznik), widok_(lewy.Drzewo) {
+    setObjectName(QStringLiteral("KontrolerDrzewa"));
     pomocnik_ = std::make_unique<TTreeHelper>(*this);
     komendy_ = std::make_unique<KomendyDrzewa>(*this);
 
@@ -33,7 +35,8 @@ KontrolerDrzewa::KontrolerDrzewa(TFormGlowny& okno, AkcjeGlowne& akcje, PanelLew
     connect(widok_, &WidokDrzewa::KlawiszZmienNazwe, this,
             [this] { UruchomJesliWolno(akcje_.acZmienNazwe); });
     connect(widok_, &WidokDrzewa::KlawiszUsun, this, &KontrolerDrzewa::KlawiszUsun);
-    connect(lewy_.PopupDrzewo, &QMenu::aboutToShow, this, &KontrolerDrzewa::OdswiezAkcje);
+    connect(widok_->Model(), &ModelDrzewa::LiczbyZmienione, this,
+            [this](int przepisow, int) { LiczbyZmienione(przepisow); });
     connect(akcje_.acDrzewoRozwin, &QAction::triggered, this,
             &KontrolerDrzewa::acDrzewoRozwinExecute);
     connect(akcje_.acDrzewoZwin, &QAction::triggered, this, &KontrolerDrzewa::acDrzewoZwinExecute);
@@ -50,12 +53,20 @@ void KontrolerDrzewa::UstawFormNazwa(TFormNazwa* formNazwa) {
     formNazwa_ = formNazwa;
 }
 
-bool KontrolerDrzewa::TylkoOdczyt() const {
-    return okno_.Konfig() && okno_.Konfig()->TylkoOdczyt;
-}
-
 int KontrolerDrzewa::Wybrany() const {
     return widok_->WezelWybrany();
+}
+
+int KontrolerDrzewa::RodzajWybranego() const {
+    const int w = Wybrany();
+    return w < 0 ? -1 : Model().Drzewo().Rodzaj(w);
+}
+
+void KontrolerDrzewa::LiczbyZmienione(int przepisow) {
+    // The whole cookbook's count follows what commands add and delete, also under a filter.
+    if (!wczytywanie_)
+        wszystkich_ += przepisow - przepisow_;
+    przepisow_ = przepisow;
 }
 
 void KontrolerDrzewa::UstawZaznaczenie(int wezel) {
@@ -76,20 +87,18 @@ void KontrolerDrzewa::UstawZaznaczenie(int wezel) {
 void KontrolerDrzewa::Wybierz(int wezel) {
     UstawZaznaczenie(wezel);
     WczytajWybrany();
-    OdswiezAkcje();
 }
 
 void KontrolerDrzewa::DrzewoSelectionChanged() {
     if (wstrzymaj_)
         return;
     WczytajWybrany();
-    OdswiezAkcje();
 }
 
 void KontrolerDrzewa::PrzywrocWybor() {
-    const int wezel = okno_.SciezkaPrzepisu().isEmpty()
-                          ? -1
-                          : Model().Drzewo().ZnajdzSciezke(okno_.SciezkaPrzepisu(), WezelPrzepis);
+    const QString& sciezka = sesja_.SciezkaPrzepisu();
+    const int wezel =
+        sciezka.isEmpty() ? -1 : Model().Drzewo().ZnajdzSciezke(sciezka, WezelPrzepis);
     UstawZaznaczenie(wezel);
 }
 
@@ -100,13 +109,8 @@ void KontrolerDrzewa::DrzewoPrawyKlik(int wezel) {
 
 void KontrolerDrzewa::WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr) {
     UstawZaznaczenie(-1);
-    okno_.ZapytajOZapis();
-    okno_.LiczbaPrzepisow = 0;
-    okno_.LiczbaKategorii = 0;
-    okno_.SzukanaFraza = fraza;
-    if (fraza.isEmpty())
-        okno_.LiczbaWszystkich = 0;
-    okno_.LicznikPostepu = 0;
+    straznik_.MoznaOpuscic();
+    licznikPostepu_ = 0;
 
     OpcjeSkanu opcje;
     opcje.Filtr = filtr;
@@ -114,39 +118,38 @@ void KontrolerDrzewa::WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr)
     opcje.Postep = [this, postep](int) {
         // Every file counts; the bar is drawn only every 20 of them to keep the scan fast.
         if (postep->isVisible()) {
-            const int n = ++okno_.LicznikPostepu;
-            if (n % 20 == 0 || n == okno_.LiczbaWszystkich) {
+            const int n = ++licznikPostepu_;
+            if (n % 20 == 0 || n == wszystkich_) {
                 postep->setValue(n);
                 postep->repaint();
             }
         }
         return true;
     };
-    const WynikSkanu wynik = Model().Wczytaj(FolderPrzepisow, opcje);
-    okno_.LiczbaPrzepisow = wynik.LiczbaPrzepisow;
-    okno_.LiczbaKategorii = wynik.LiczbaKategorii;
-    if (fraza.isEmpty())
-        okno_.LiczbaWszystkich = okno_.LiczbaPrzepisow;
-
-    const auto& glowne = Model().Drzewo().Dzieci(DrzewoPrzepisow::Korzen);
-    Wybierz(glowne.empty() ? -1 : glowne.front());
-    okno_.OdswiezInfo();
+    wczytywanie_ = true;
+    Model().Wczytaj(FolderPrzepisow, opcje);
+    PoWczytaniu(fraza);
 }
 
 void KontrolerDrzewa::PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin) {
     UstawZaznaczenie(-1);
-    okno_.ZapytajOZapis();
-    okno_.SzukanaFraza = fraza;
-    okno_.LiczbaPrzepisow = drzewo.LiczbaPrzepisow();
-    okno_.LiczbaKategorii = drzewo.LiczbaKategorii();
-    if (fraza.isEmpty())
-        okno_.LiczbaWszystkich = okno_.LiczbaPrzepisow;
+    straznik_.MoznaOpuscic();
+    wczytywanie_ = true;
     Model().Ustaw(std::move(drzewo));
     if (rozwin)
         acDrzewoRozwinExecute();
+    PoWczytaniu(fraza);
+}
+
+void KontrolerDrzewa::PoWczytaniu(const QString& fraza) {
+    wczytywanie_ = false;
+    fraza_ = fraza;
+    przepisow_ = Model().LiczbaPrzepisow();
+    if (fraza.isEmpty())
+        wszystkich_ = przepisow_;
     const auto& glowne = Model().Drzewo().Dzieci(DrzewoPrzepisow::Korzen);
     Wybierz(glowne.empty() ? -1 : glowne.front());
-    okno_.OdswiezInfo();
+    Q_EMIT ZmienionoStan();
 }
 
 const DrzewoPrzepisow& KontrolerDrzewa::Drzewo() const {
@@ -164,65 +167,35 @@ QString KontrolerDrzewa::SciezkaRodzica() const {
 }
 
 void KontrolerDrzewa::WczytajWybrany() {
-    if (!okno_.ZapytajOZapis()) {
+    if (!straznik_.MoznaOpuscic()) {
         PrzywrocWybor();
-        OdswiezAkcje();
+        Q_EMIT ZmienionoStan();
         return;
     }
+    // A tree without nodes keeps no selection.
+    if (Model().Drzewo().Pusty() && Wybrany() >= 0)
+        UstawZaznaczenie(-1);
     PanelPrzepisu* e = prawy_.pnlPrawyPrzepis;
     const int w = Wybrany();
+    const int rodzaj = RodzajWybranego();
     QString klucz;
     QString nazwa;
     KluczWybranego(klucz, nazwa);
     QFont pogrubiona = e->lbNazwa->font();
     pogrubiona.setBold(true);
-    pogrubiona.setItalic(w >= 0 && Model().Drzewo().Rodzaj(w) == WezelKategoria);
-    if (w >= 0 && Model().Drzewo().Rodzaj(w) == WezelPrzepis) {
-        e->lbNazwa->setText(nazwa);
-        e->lbSciezka->setText(SciezkaRodzica());
+    pogrubiona.setItalic(rodzaj == WezelKategoria);
+    e->lbNazwa->setText(nazwa);
+    e->lbSciezka->setText(SciezkaRodzica());
+    if (w >= 0)
         e->lbNazwa->setFont(pogrubiona);
-        if (okno_.TrybCzytania)
-            Q_EMIT PodgladWybranego(klucz);
-        else
-            okno_.OtworzPrzepis(klucz);
-        akcje_.acDodajObrazek->setEnabled(true);
-        e->Cena->show();
-        e->Czas->show();
-    } else {
-        okno_.ZamknijPrzepis();
-        e->lbNazwa->setText(nazwa);
-        e->lbSciezka->setText(SciezkaRodzica());
-        if (w >= 0) {
-            e->lbNazwa->setFont(pogrubiona);
-            if (okno_.TrybCzytania)
-                Q_EMIT PodgladWybranego(klucz);
-        }
-        akcje_.acUsunObrazek->setEnabled(false);
-        akcje_.acDodajObrazek->setEnabled(false);
-        okno_.UstawZmieniony(false);
-        e->Cena->hide();
-        e->Czas->hide();
-    }
-    akcje_.acDrukujWybrane->setEnabled(w >= 0);
-    akcje_.acEksportujWybrane->setEnabled(w >= 0);
-    okno_.PokazPrawyPanel();
-    okno_.ZastosujTylkoOdczyt();
-}
-
-void KontrolerDrzewa::OdswiezAkcje() {
-    if (Model().Drzewo().Pusty() && Wybrany() >= 0)
-        UstawZaznaczenie(-1);
-    const int w = Wybrany();
-    const StanAkcjiDrzewa s = ::OdswiezAkcje(Model().Drzewo(), w, TylkoOdczyt());
-    akcje_.acZmienNazwe->setEnabled(s.ZmienNazwe);
-    if (s.ZmienNazwe)
-        akcje_.acZmienNazwe->setData(Model().Drzewo().Rodzaj(w));
-    akcje_.acNowyPrzepis->setEnabled(s.NowyPrzepis);
-    akcje_.acUsunWybranyPrzepis->setEnabled(s.UsunWybranyPrzepis);
-    akcje_.acNowaKategoria->setEnabled(s.NowaKategoria);
-    akcje_.acUsunWybranaKategorie->setEnabled(s.UsunWybranaKategorie);
-    akcje_.acPrzeniesPoziomWyzej->setEnabled(s.PrzeniesPoziomWyzej);
-    okno_.ZastosujTylkoOdczyt();
+    e->Cena->setVisible(rodzaj == WezelPrzepis);
+    e->Czas->setVisible(rodzaj == WezelPrzepis);
+    if (rodzaj == WezelKategoria)
+        prawy_.lbWybranaKategoria->setText(nazwa);
+    // What rename does depends on the kind of node.
+    if (w >= 0)
+        akcje_.acZmienNazwe->setData(rodzaj);
+    Q_EMIT WybranoWezel(klucz, rodzaj);
 }
 
 void KontrolerDrzewa::acDrzewoRozwinExecute() {

@@ -14,26 +14,29 @@ class KomendyDrzewa;
 class ModelDrzewa;
 class PanelLewyGlowny;
 class PanelPrawy;
-class TFormGlowny;
+class SesjaPrzepisu;
+class StraznikZmian;
 class TFormNazwa;
 class TTreeHelper;
 
-// The main window's tree: building it, showing the selected node on the right, which
-// commands the selection allows, and the wiring of the commands to the actions, keys,
-// labels and the context menu.
+// The main window's tree and the owner of its selection: building it, the selected node's
+// labels on the right, and the wiring of the commands to the actions, keys, labels and the
+// context menu. Others learn of a new selection by WybranoWezel.
 class KontrolerDrzewa : public QObject, public ZrodloWezlow {
     Q_OBJECT
 public:
-    KontrolerDrzewa(TFormGlowny& okno, AkcjeGlowne& akcje, PanelLewyGlowny& lewy,
-                    PanelPrawy& prawy);
+    // sesja: the editor's recipe, which follows renames and moves; straznik: asked before the
+    // selection leaves unsaved edits.
+    KontrolerDrzewa(AkcjeGlowne& akcje, PanelLewyGlowny& lewy, PanelPrawy& prawy,
+                    SesjaPrzepisu& sesja, StraznikZmian& straznik, QObject* rodzic);
     ~KontrolerDrzewa() override;
 
     WidokDrzewa& Widok() const { return *widok_; }
     ModelDrzewa& Model() const;
     TTreeHelper& PomocnikDrzewa() const { return *pomocnik_; }
     KomendyDrzewa& Komendy() const { return *komendy_; }
-    TFormGlowny& Okno() const { return okno_; }
     AkcjeGlowne& Akcje() const { return akcje_; }
+    SesjaPrzepisu& Sesja() const { return sesja_; }
     void UstawFormNazwa(TFormNazwa* formNazwa);
     TFormNazwa* FormNazwa() const { return formNazwa_; }
 
@@ -49,12 +52,21 @@ public:
     void KluczWybranego(QString& klucz, QString& nazwa) const;
     // The selected node's parent path with " >> " between levels.
     QString SciezkaRodzica() const;
-    void OdswiezAkcje();
     int Wybrany() const;
+    // The selected node's kind (WezelKategoria, WezelPrzepis), -1 when none.
+    int RodzajWybranego() const;
+    // The phrase the shown tree was searched for; empty for the whole cookbook.
+    const QString& Fraza() const { return fraza_; }
+    // Recipes of the whole cookbook, as last seen unfiltered: the search's progress range.
+    int LiczbaWszystkich() const { return wszystkich_; }
+    void UstawLiczbeWszystkich(int liczba) { wszystkich_ = liczba; }
+    // Files the last scan went through.
+    int LicznikPostepu() const { return licznikPostepu_; }
     // What reading mode, printing and export read of the tree.
     const DrzewoPrzepisow& Drzewo() const override;
     int WybranyWezel() const override { return Wybrany(); }
-    bool TylkoOdczyt() const;
+    bool TylkoOdczyt() const { return tylkoOdczyt_; }
+    void UstawTylkoOdczyt(bool tylkoOdczyt) { tylkoOdczyt_ = tylkoOdczyt; }
     // Selects the node (-1: none), opening the categories above it, and shows it.
     void Wybierz(int wezel);
 
@@ -62,8 +74,11 @@ public:
     void acDrzewoZwinExecute();
 
 Q_SIGNALS:
-    // Reading mode shows the selected recipe or category (item key) as a page.
-    void PodgladWybranego(const QString& klucz);
+    // A node was selected and its labels shown: item key and kind; empty and -1 for none.
+    void WybranoWezel(const QString& klucz, int rodzaj);
+    // The selection went back to the recipe holding unsaved edits, or the shown tree changed
+    // (a new one, its search phrase): what the commands allow may differ.
+    void ZmienionoStan();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -76,14 +91,23 @@ private:
     // The edits could not be saved: the selection goes back to the recipe that holds them.
     void PrzywrocWybor();
     void UstawZaznaczenie(int wezel);
+    void LiczbyZmienione(int przepisow);
+    void PoWczytaniu(const QString& fraza);
 
-    TFormGlowny& okno_;
     AkcjeGlowne& akcje_;
     PanelLewyGlowny& lewy_;
     PanelPrawy& prawy_;
+    SesjaPrzepisu& sesja_;
+    StraznikZmian& straznik_;
     WidokDrzewa* widok_;
     TFormNazwa* formNazwa_ = nullptr;
     std::unique_ptr<TTreeHelper> pomocnik_;
     std::unique_ptr<KomendyDrzewa> komendy_;
     bool wstrzymaj_ = false;
+    bool tylkoOdczyt_ = false;
+    QString fraza_;
+    int wszystkich_ = 0;
+    int przepisow_ = 0;
+    int licznikPostepu_ = 0;
+    bool wczytywanie_ = false;
 };

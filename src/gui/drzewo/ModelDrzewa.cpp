@@ -25,6 +25,18 @@ bool ModelDrzewa::MaNastepnego(int wezel) const {
     return static_cast<std::size_t>(pozycja_[static_cast<std::size_t>(wezel)]) + 1 < ile;
 }
 
+void ModelDrzewa::UstawLiczby(int przepisow, int kategorii) {
+    if (przepisow == przepisow_ && kategorii == kategorii_)
+        return;
+    przepisow_ = przepisow;
+    kategorii_ = kategorii;
+    Q_EMIT LiczbyZmienione(przepisow_, kategorii_);
+}
+
+void ModelDrzewa::PrzeliczLiczby() {
+    UstawLiczby(d_.LiczbaPrzepisow(), d_.LiczbaKategorii());
+}
+
 void ModelDrzewa::PrzeliczPozycje(int rodzic) {
     pozycja_.resize(static_cast<std::size_t>(d_.Pojemnosc()), 0);
     const std::vector<int>& dzieci = d_.Dzieci(rodzic);
@@ -45,6 +57,7 @@ WynikSkanu ModelDrzewa::Wczytaj(const QString& folderPrzepisow, const OpcjeSkanu
     const WynikSkanu wynik = WczytajDrzewo(d_, folderPrzepisow, opcje);
     PrzeliczWszystkiePozycje();
     endResetModel();
+    PrzeliczLiczby();
     return wynik;
 }
 
@@ -53,6 +66,7 @@ void ModelDrzewa::Ustaw(DrzewoPrzepisow&& drzewo) {
     d_ = std::move(drzewo);
     PrzeliczWszystkiePozycje();
     endResetModel();
+    PrzeliczLiczby();
 }
 
 int ModelDrzewa::Dodaj(int rodzic, const QString& tekst, int rodzaj) {
@@ -61,16 +75,32 @@ int ModelDrzewa::Dodaj(int rodzic, const QString& tekst, int rodzaj) {
     const int nowy = d_.Dodaj(rodzic, tekst, rodzaj);
     PrzeliczPozycje(rodzic);
     endInsertRows();
+    if (rodzaj == WezelPrzepis)
+        UstawLiczby(przepisow_ + 1, kategorii_);
+    else
+        UstawLiczby(przepisow_, kategorii_ + 1);
     return nowy;
 }
 
 void ModelDrzewa::Usun(int wezel) {
     const int rodzic = d_.Rodzic(wezel);
     const int wiersz = pozycja_[static_cast<std::size_t>(wezel)];
+    // The node goes with everything below it.
+    int przepisow = 0;
+    int kategorii = 0;
+    std::vector<int> doPoliczenia{wezel};
+    while (!doPoliczenia.empty()) {
+        const int w = doPoliczenia.back();
+        doPoliczenia.pop_back();
+        ++(d_.Rodzaj(w) == WezelPrzepis ? przepisow : kategorii);
+        const std::vector<int>& dzieci = d_.Dzieci(w);
+        doPoliczenia.insert(doPoliczenia.end(), dzieci.begin(), dzieci.end());
+    }
     beginRemoveRows(Indeks(rodzic), wiersz, wiersz);
     d_.Usun(wezel);
     PrzeliczPozycje(rodzic);
     endRemoveRows();
+    UstawLiczby(przepisow_ - przepisow, kategorii_ - kategorii);
 }
 
 void ModelDrzewa::Przenies(int wezel, int nowyRodzic) {

@@ -22,6 +22,9 @@ public:
     int Wezel(const QModelIndex& indeks) const;
     // True when the node has a sibling after it.
     bool MaNastepnego(int wezel) const;
+    // Recipes and categories in the tree, kept as nodes come and go.
+    int LiczbaPrzepisow() const { return przepisow_; }
+    int LiczbaKategorii() const { return kategorii_; }
 
     // Replaces everything with a new scan of the recipe folder (sorted).
     WynikSkanu Wczytaj(const QString& folderPrzepisow, const OpcjeSkanu& opcje);
@@ -43,11 +46,18 @@ public:
     QVariant data(const QModelIndex& indeks, int rola) const override;
     Qt::ItemFlags flags(const QModelIndex& indeks) const override;
 
+Q_SIGNALS:
+    void LiczbyZmienione(int przepisow, int kategorii);
+
 private:
+    void PrzeliczLiczby();
+    void UstawLiczby(int przepisow, int kategorii);
     void PrzeliczPozycje(int rodzic);
     void PrzeliczWszystkiePozycje();
 
     DrzewoPrzepisow d_;
     // Each node's row among its siblings, so that parent() costs no search.
     std::vector<int> pozycja_;
+    int przepisow_ = 0;
+    int kategorii_ = 0;
 };

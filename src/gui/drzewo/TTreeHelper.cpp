@@ -3,9 +3,9 @@
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/WidokDrzewa.h"
-#include "okno/TFormGlowny.h"
 #include "przepisy/PoleceniaDrzewa.h"
 #include "przepisy/RegulyDrzewa.h"
+#include "przepisy/SesjaPrzepisu.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
 
@@ -106,7 +106,7 @@ void TTreeHelper::PrzeniesWezel(int zrodlo, int cel) {
         return;
     }
     // Pending edits of a recipe that moved (or lies in a moved category) follow it.
-    kontroler_.Okno().SciezkaZmieniona(stara, nowa);
+    kontroler_.Sesja().SciezkaZmieniona(stara, nowa);
     model.Przenies(zrodlo, cel);
     model.SortujDzieci(cel);
     if (cel >= 0)

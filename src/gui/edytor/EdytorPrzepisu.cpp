@@ -5,14 +5,13 @@
 #include "edytor/PolePoziomu.h"
 #include "edytor/WidokZdjecia.h"
 #include "okno/AkcjeGlowne.h"
+#include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "teksty/TPhraseList.h"
 #include "zdjecia/Obrazki.h"
-#include "zdjecia/TFoto.h"
 #include "zdjecia/TFotosy.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -59,14 +58,13 @@ EdytorPrzepisu::EdytorPrzepisu(PanelPrzepisu& panel, AkcjeGlowne& akcje, QWidget
     wybor_ = [this](QWidget* rodzic, const QString& tytul, const QString& filtr) {
         return WybierzWOknie(rodzic, tytul, filtr, folderObrazkow_);
     };
+    setObjectName(QStringLiteral("EdytorPrzepisu"));
     Polacz();
-    okno_->installEventFilter(this);
     panel_.PanelObrazek->installEventFilter(this);
     panel_.lbNazwa->installEventFilter(this);
     panel_.Miniatury->Polacz(sesja_);
     WypelnijPola();
     UkryjZdjecie();
-    OdswiezAkcje();
 }
 
 EdytorPrzepisu::~EdytorPrzepisu() {
@@ -76,7 +74,7 @@ EdytorPrzepisu::~EdytorPrzepisu() {
 void EdytorPrzepisu::Polacz() {
     SesjaPrzepisu* s = sesja_;
     connect(s, &SesjaPrzepisu::PrzepisWczytany, this, &EdytorPrzepisu::WypelnijPola);
-    connect(s, &SesjaPrzepisu::StanZmieniony, this, &EdytorPrzepisu::OdswiezAkcje);
+    connect(s, &SesjaPrzepisu::StanZmieniony, this, &EdytorPrzepisu::ZmienionyStan);
     connect(s, &SesjaPrzepisu::PoziomyZmienione, this, [this] {
         panel_.Cena->UstawPoziom(sesja_->PoziomCeny());
         panel_.Czas->UstawPoziom(sesja_->PoziomCzasu());
@@ -89,10 +87,10 @@ void EdytorPrzepisu::Polacz() {
             podpis_ = sesja_->Fotosy().Podpis();
             UstawPodpis();
         }
-        OdswiezAkcje();
+        Q_EMIT ZmienionyStan();
     });
-    connect(f, &TFotosy::WybranyZmieniony, this, &EdytorPrzepisu::OdswiezAkcje);
-    connect(f, &TFotosy::FotoUsuniete, this, &EdytorPrzepisu::OdswiezAkcje);
+    connect(f, &TFotosy::WybranyZmieniony, this, &EdytorPrzepisu::ZmienionyStan);
+    connect(f, &TFotosy::FotoUsuniete, this, &EdytorPrzepisu::ZmienionyStan);
 
     auto pole = [this](auto* kontrolka, PoleEdytora ktore) {
         connect(kontrolka, &std::remove_pointer_t<decltype(kontrolka)>::textChanged, this,
@@ -132,13 +130,22 @@ void EdytorPrzepisu::Polacz() {
             [this] { sesja_->WylaczObrazekGlowny(); });
 }
 
-void EdytorPrzepisu::OtworzPrzepis(const QString& klucz, bool dodawajGwiazdke) {
+void EdytorPrzepisu::OtworzPrzepis(const QString& klucz) {
     // The recipe being edited selected again (the tree going back to it after a failed
     // save): its unsaved edits stay instead of being read over.
     if (sesja_->ZmianyDoZapisu() && klucz == sesja_->SciezkaPrzepisu())
         return;
-    sesja_->DodawajGwiazdke = dodawajGwiazdke;
+    sesja_->DodawajGwiazdke = dodawajGwiazdke_;
     sesja_->OtworzPrzepis(klucz, true, true);
+}
+
+void EdytorPrzepisu::PokazWezel(const QString& klucz, int rodzaj) {
+    if (rodzaj == WezelPrzepis) {
+        OtworzPrzepis(klucz);
+        return;
+    }
+    sesja_->ZamknijPrzepis();
+    sesja_->UstawZmieniony(false);
 }
 
 void EdytorPrzepisu::ZastosujTylkoOdczyt(bool tylkoOdczyt) {
@@ -151,7 +158,7 @@ void EdytorPrzepisu::ZastosujTylkoOdczyt(bool tylkoOdczyt) {
     panel_.IlePorcji->setReadOnly(zablokowane);
     panel_.IleKalorii->setReadOnly(zablokowane);
     panel_.Zrodlo->setReadOnly(zablokowane);
-    OdswiezAkcje();
+    Q_EMIT ZmienionyStan();
 }
 
 void EdytorPrzepisu::WypelnijPola() {
@@ -187,21 +194,6 @@ void EdytorPrzepisu::PokazNazwe() {
     panel_.lbNazwa->setFont(f);
 }
 
-void EdytorPrzepisu::OdswiezAkcje() {
-    const SesjaPrzepisu& s = *sesja_;
-    const bool edycja = s.Zaladowany() && !s.TylkoOdczyt;
-    const TFotosy& f = s.Fotosy();
-    const int wybrany = f.Wybrany();
-    const bool jestWybrany = wybrany >= 0 && wybrany < f.Ilosc();
-    const bool wybranyGlowny = jestWybrany && f.Lista()[static_cast<size_t>(wybrany)]->CzyGlowne();
-    akcje_.acAkceptujZmiany->setEnabled(edycja && s.ZmianyDoZapisu());
-    akcje_.acAnulujZmiany->setEnabled(edycja && s.ZmianyDoZapisu());
-    akcje_.acDodajObrazek->setEnabled(edycja);
-    akcje_.acUsunObrazek->setEnabled(edycja && jestWybrany);
-    akcje_.acUstawObrazekJakoGlowny->setEnabled(edycja && jestWybrany && !wybranyGlowny);
-    akcje_.acWylaczObrazekGlowny->setEnabled(edycja && f.Ilosc() > 0 && f.GlownyId() >= 0);
-}
-
 void EdytorPrzepisu::acDodajObrazekExecute() {
     if (!sesja_->Zaladowany() || sesja_->TylkoOdczyt)
         return;
@@ -219,7 +211,6 @@ void EdytorPrzepisu::ZdjecieLubBrak(const QString& plik, const QString& podpis) 
         PokazZdjecie(plik, podpis);
     else
         UkryjZdjecie();
-    OdswiezAkcje();
 }
 
 void EdytorPrzepisu::PorzucZdjecie() {
@@ -286,15 +277,6 @@ QStringList EdytorPrzepisu::PlikiObrazkow(const QMimeData* dane) {
 }
 
 bool EdytorPrzepisu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt == okno_ && zdarzenie->type() == QEvent::Close) {
-        // Closing with unsaved edits asks first; Cancel, or a save that failed, keeps the
-        // window open with the edits.
-        if (!sesja_->ZapytajOZapis(true)) {
-            zdarzenie->ignore();
-            return true;
-        }
-        return false;
-    }
     if (obiekt == panel_.lbNazwa && zdarzenie->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton) {
         // A disabled action does nothing.

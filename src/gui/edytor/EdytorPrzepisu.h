@@ -14,12 +14,12 @@ template <typename T> class QFutureWatcher;
 class QImage;
 
 // Binds the editor panel to the editing session: fills the fields from it and feeds every
-// edit back, runs the editor's actions, the level menus, the photo commands, dropped
-// pictures and the question when the window is closed with unsaved edits.
+// edit back, runs the editor's actions, the level menus, the photo commands and dropped
+// pictures. ZmienionyStan tells that what the editor's actions may do has changed.
 class EdytorPrzepisu : public QObject {
     Q_OBJECT
 public:
-    // okno: the main window, whose closing asks about unsaved edits.
+    // okno: the window the file dialog belongs to.
     EdytorPrzepisu(PanelPrzepisu& panel, AkcjeGlowne& akcje, QWidget* okno);
     ~EdytorPrzepisu() override;
 
@@ -33,7 +33,12 @@ public:
     void UstawWyborObrazkow(WyborObrazkow wybor) { wybor_ = std::move(wybor); }
 
     // Opens a recipe into the editor; the recipe with unsaved edits is not read again.
-    void OtworzPrzepis(const QString& klucz, bool dodawajGwiazdke);
+    void OtworzPrzepis(const QString& klucz);
+    // A node selected in the tree (item key, WezelPrzepis or WezelKategoria, -1 for none):
+    // a recipe opens, anything else leaves the editor empty.
+    void PokazWezel(const QString& klucz, int rodzaj);
+    // Old-format files get the bullet "*" on their lines when opened.
+    void UstawDodawajGwiazdke(bool dodawaj) { dodawajGwiazdke_ = dodawaj; }
     void ZastosujTylkoOdczyt(bool tylkoOdczyt);
     // The large photo has been decoded (or found unreadable).
     bool ZdjecieGotowe() const { return obserwatorZdjecia_ == nullptr; }
@@ -44,6 +49,10 @@ public:
     void acDodajObrazekExecute();
     void ZdjecieLubBrak(const QString& plik, const QString& podpis);
 
+Q_SIGNALS:
+    // The recipe, its edits, its photos or the read-only state changed.
+    void ZmienionyStan();
+
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
@@ -51,7 +60,6 @@ private:
     void Polacz();
     void WypelnijPola();
     void PokazNazwe();
-    void OdswiezAkcje();
     void PokazZdjecie(const QString& plik, const QString& podpis);
     void UkryjZdjecie();
     void ZdjecieZdekodowane(const QImage& obraz);
@@ -63,6 +71,7 @@ private:
     AkcjeGlowne& akcje_;
     QWidget* okno_;
     SesjaPrzepisu* sesja_;
+    bool dodawajGwiazdke_ = true;
     WyborObrazkow wybor_;
     QString folderObrazkow_;
     bool wypelnianie_ = false;

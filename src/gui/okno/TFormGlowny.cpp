@@ -5,6 +5,7 @@
 #include "czytanie/PomocTagow.h"
 #include "dialogi/TFormInfo.h"
 #include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
 #include "drzewo/TTreeHelper.h"
 #include "drzewo/WidokDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
@@ -14,17 +15,25 @@
 #include "kontrolki/TPercentResizer.h"
 #include "kontrolki/ZastosujSchemat.h"
 #include "okno/AkcjeGlowne.h"
+#include "okno/IkonyProgramu.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
-#include "okno/UstawieniaOkna.h"
+#include "okno/StanOkna.h"
+#include "okno/StraznikSesji.h"
+#include "okno/TFormGlownyUstawienia.h"
 #include "okno/Wyszukiwanie.h"
+#include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/RegulyDrzewa.h"
+#include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
-#include "wyglad/TFontTextOut.h"
 #include "wyglad/TZmieniaczKolorow.h"
+#include "zdjecia/TFoto.h"
+#include "zdjecia/TFotosy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +57,7 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     setObjectName(QStringLiteral("FormGlowny"));
     setWindowTitle(TytulProgramu);
     aclDrzewo_ = new AkcjeGlowne(this);
+    ustawienia_ = new ModelUstawien(this);
     Ustawienia_ = std::make_unique<UstawieniaOkna>(*this);
     UtworzUklad();
     FormCreate();
@@ -55,6 +65,10 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
 
 TFormGlowny::~TFormGlowny() {
     ZwolnijFrazy();
+}
+
+SesjaPrzepisu& TFormGlowny::Sesja() const {
+    return edytor_->Sesja();
 }
 
 void TFormGlowny::UtworzUklad() {
@@ -81,7 +95,9 @@ void TFormGlowny::UtworzUklad() {
     splVDrzewo_->addWidget(PanelPrawy_);
     splVDrzewo_->setStretchFactor(1, 1);
     splVDrzewo_->setSizes({305, 949 - 305 - 6});
-    Drzewo_ = new KontrolerDrzewa(*this, *aclDrzewo_, *PanelLewy_, *PanelPrawy_);
+    straznik_ = std::make_unique<StraznikSesji>(edytor_->Sesja());
+    Drzewo_ = new KontrolerDrzewa(*aclDrzewo_, *PanelLewy_, *PanelPrawy_, edytor_->Sesja(),
+                                  *straznik_, this);
 
     auto* uklad = new QVBoxLayout(srodek);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -111,50 +127,74 @@ void TFormGlowny::UtworzUklad() {
     acZamknij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addAction(acZamknij);
     connect(acZamknij, &QAction::triggered, this, &QWidget::close);
-    Wyszukiwanie_ = new Wyszukiwanie(*this, *pnlGora_, *PanelLewy_->Progres);
+    Wyszukiwanie_ = new Wyszukiwanie(*this, *pnlGora_, *PanelLewy_->Progres, *straznik_, *Drzewo_);
     connect(PanelLewy_->Drzewo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) {
                 PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));
             });
-    Czytanie_ = new ObslugaCzytania(*this, *pnlGora_, *PanelLewy_, *PanelPrawy_, *aclDrzewo_);
+    Czytanie_ = new ObslugaCzytania(*this, *pnlGora_, *PanelLewy_, *PanelPrawy_, *aclDrzewo_,
+                                    *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
-    connect(Drzewo_, &KontrolerDrzewa::PodgladWybranego, this, &TFormGlowny::Podglad);
+    edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
+    // Until the settings are loaded the panels keep the fonts they were made with.
+    UstawieniaProgramu poczatkowe = ustawienia_->Wartosc();
+    poczatkowe.CzcionkaDrzewa = PanelLewy_->Drzewo->font();
+    poczatkowe.CzcionkaPrzepisu = PanelPrawy_->pnlPrawyPrzepis->Tresc->font();
+    ustawienia_->Ustaw(poczatkowe);
+    Polacz();
     UzupelnijNazwyDostepnosci(this);
 }
 
-void TFormGlowny::ZastosujWidok() {
-    Czytanie_->ZastosujWidok();
-}
-
-void TFormGlowny::Podglad(const QString& klucz) {
-    Czytanie_->Podglad(klucz);
-}
-
-void TFormGlowny::PokazPomoc(bool v) {
-    Czytanie_->Pomoc().PokazPomoc(v);
-}
-
-void TFormGlowny::UstawZrodloWezlow(ZrodloWezlow* zrodlo) {
-    Czytanie_->UstawZrodloWezlow(zrodlo);
+void TFormGlowny::Polacz() {
+    // A selection shows in the editor, or as a page in reading mode.
+    connect(Drzewo_, &KontrolerDrzewa::WybranoWezel, this,
+            [this](const QString& klucz, int rodzaj) {
+                if (rodzaj != WezelPrzepis || !Czytanie_->Czytanie())
+                    edytor_->PokazWezel(klucz, rodzaj);
+                if (!klucz.isEmpty())
+                    Czytanie_->Podglad(klucz);
+                PokazPrawyPanel();
+                OdswiezAkcje();
+            });
+    connect(Drzewo_, &KontrolerDrzewa::ZmienionoStan, this, &TFormGlowny::OdswiezAkcje);
+    connect(&Drzewo_->Model(), &ModelDrzewa::LiczbyZmienione, this, &TFormGlowny::OdswiezAkcje);
+    // Back in the editor the selection opens there, unless edits a failed save kept wait.
+    connect(Czytanie_, &ObslugaCzytania::ZmienionoTryb, this, [this](bool czytanie) {
+        if (!czytanie && !Sesja().Zmieniony()) {
+            QString klucz;
+            QString nazwa;
+            Drzewo_->KluczWybranego(klucz, nazwa);
+            edytor_->PokazWezel(klucz, Drzewo_->RodzajWybranego());
+        }
+        PokazPrawyPanel();
+        OdswiezAkcje();
+    });
+    connect(&Czytanie_->Pomoc(), &PomocTagow::ZmienionoWidocznosc, this,
+            &TFormGlowny::OdswiezAkcje);
+    connect(edytor_, &EdytorPrzepisu::ZmienionyStan, this, &TFormGlowny::OdswiezAkcje);
+    connect(PanelLewy_->PopupDrzewo, &QMenu::aboutToShow, this, &TFormGlowny::OdswiezAkcje);
+    connect(ustawienia_, &ModelUstawien::Zmieniono, this, [this](ModelUstawien::Pola co) {
+        const UstawieniaProgramu& u = ustawienia_->Wartosc();
+        if (co.testFlag(ModelUstawien::Pole::DodawajGwiazdke))
+            edytor_->UstawDodawajGwiazdke(u.DodawajGwiazdke);
+        if (co.testFlag(ModelUstawien::Pole::CzcionkaDrzewa))
+            PanelLewy_->Drzewo->UstawCzcionke(u.CzcionkaDrzewa);
+        if (co.testFlag(ModelUstawien::Pole::CzcionkaPrzepisu))
+            PanelPrawy_->pnlPrawyPrzepis->UstawCzcionkePrzepisu(u.CzcionkaPrzepisu);
+        if (co.testFlag(ModelUstawien::Pole::TylkoOdczyt))
+            ZastosujTylkoOdczyt();
+    });
 }
 
 void TFormGlowny::FormCreate() {
     WybierzJezyk(QStringLiteral("Polski"));
-    Zaladowane = std::make_unique<TZaladowane>(this);
     Proporcje_ = std::make_unique<TPercentResizer>(this);
-    Zainicjowany = false;
-    SzukanaFraza.clear();
     if (!UstalFoldery())
         return;
-    FolderZapisuHtml = FolderWydruku;
     // Relative paths the program hands to others resolve against its own folder.
     QDir::setCurrent(Platforma::Biezaca().FolderProgramu());
-    PomocTekst = std::make_unique<TFontTextOut>();
-    PomocTekst->Czcionka.Font = font();
-    PodlaczEdytor();
-    TrybCzytania = false;
-    PomocWidoczna = false;
-    PokazInfoDrzewa(QString(), false);
+    Sesja().ZamknijPrzepis();
+    PokazInfoDrzewa(int(InfoDrzewa::Brak), QString());
 
     PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
     TZmieniaczKolorow& schemat = ZmieniaczKolorow();
@@ -173,7 +213,7 @@ void TFormGlowny::showEvent(QShowEvent* zdarzenie) {
 }
 
 void TFormGlowny::PierwszePokazanie() {
-    if (Zainicjowany)
+    if (zainicjowany_)
         return;
     ZmieniaczKolorow().Przelicz();
     // Until the settings restore the user's colours, the window wears the default scheme.
@@ -182,11 +222,11 @@ void TFormGlowny::PierwszePokazanie() {
     Proporcje_->Add(PanelLewy_, 0);
     Proporcje_->Add(edytor->PanelObrazek, 1);
     Proporcje_->Add(edytor->PanelSklad, 0);
-    Zainicjowany = true;
+    zainicjowany_ = true;
     Konfig_ = std::make_unique<TKonfig>();
     Ustawienia_->Wczytaj();
-    UstawZmieniony(false);
-    WczytajDrzewo(QString(), false, false, false, false);
+    Sesja().UstawZmieniony(false);
+    Drzewo_->WczytajDrzewo(QString());
     Proporcje_->RememberAll();
 }
 
@@ -220,6 +260,12 @@ void TFormGlowny::BtnUstawieniaClick() {
 }
 
 void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
+    // Closing with unsaved edits asks first; Cancel, or a save that failed, keeps the window
+    // open with the edits.
+    if (!straznik_->MoznaOpuscic(true)) {
+        zdarzenie->ignore();
+        return;
+    }
     Ustawienia_->Zapisz();
     QMainWindow::closeEvent(zdarzenie);
 }
@@ -229,21 +275,16 @@ void TFormGlowny::BtnAboutClick() {
         FormInfo_->exec();
 }
 
-void TFormGlowny::WczytajDrzewo(const QString& fraza, bool, bool, bool, bool,
-                                FiltrPrzepisow* filtr) {
-    // The filter carries the search flags; the tree only keeps what it accepts.
-    Drzewo_->WczytajDrzewo(fraza, filtr);
-}
-
-void TFormGlowny::PokazInfoDrzewa(const QString& tekst, bool pomoc) {
-    if (tekst.isEmpty()) {
+void TFormGlowny::PokazInfoDrzewa(int rodzaj, const QString& tekst) {
+    const auto info = static_cast<InfoDrzewa>(rodzaj);
+    if (info == InfoDrzewa::Brak) {
         PanelLewy_->pnlDrzewoInfo->hide();
         PanelLewy_->pnlDrzewoPomoc->hide();
-    } else if (pomoc) {
+    } else if (info == InfoDrzewa::Pomoc) {
         PanelLewy_->pnlDrzewoInfo->hide();
         PanelLewy_->pnlDrzewoPomoc->show();
         PanelLewy_->pnlDrzewoPomoc->raise();
-        Czytanie_->Pomoc().WypelnijPomoc(tekst);
+        Czytanie_->Pomoc().WypelnijPomoc(PomocTagow::TekstPomocy());
     } else {
         PanelLewy_->pnlDrzewoPomoc->hide();
         PanelLewy_->pnlDrzewoInfo->show();
@@ -252,39 +293,57 @@ void TFormGlowny::PokazInfoDrzewa(const QString& tekst, bool pomoc) {
     }
 }
 
-void TFormGlowny::OdswiezInfo() {
-    const QString nl = QStringLiteral("\n");
-    if (LiczbaPrzepisow != 0 || LiczbaKategorii != 0) {
-        PokazInfoDrzewa(PomocWidoczna ? PomocTagow::TekstPomocy() : QString(), PomocWidoczna);
-    } else if (!SzukanaFraza.isEmpty()) {
-        PokazInfoDrzewa(QStringLiteral("Szukano frazy: ") + nl + SzukanaFraza + nl + nl +
-                            QString::fromUtf16(u"Brak wyników wyszukiwania"),
-                        false);
-    } else {
-        PokazInfoDrzewa(
-            QString::fromUtf16(u"Brak przepisów w bazie.") + nl +
-                QString::fromUtf16(
-                    u"Utwórz nową kategorię główną i w niej nowy przepis by rozpocząć edycję. "
-                    u"Użyj przycisków powyżej lub menu podręcznego wciskając w tym miejscu "
-                    u"prawy klawisz myszy."),
-            false);
-    }
-    PanelLewy_->LabelStatus->setText(
-        QString::fromUtf16(u"Przepisów: ") + QString::number(LiczbaPrzepisow) +
-        QStringLiteral(" :: kategorii: ") + QString::number(LiczbaKategorii));
+StanOkna TFormGlowny::Stan() const {
+    StanOkna s;
+    s.TylkoOdczyt = ustawienia_->Wartosc().TylkoOdczyt;
+    s.Czytanie = Czytanie_->Czytanie();
+    s.PomocWidoczna = Czytanie_->Pomoc().Widoczna();
+    const ModelDrzewa& model = Drzewo_->Model();
+    const int w = Drzewo_->Wybrany();
+    s.RodzajWybranego = Drzewo_->RodzajWybranego();
+    s.Drzewo = ::OdswiezAkcje(model.Drzewo(), w, s.TylkoOdczyt);
+    s.Przepisow = model.LiczbaPrzepisow();
+    s.Kategorii = model.LiczbaKategorii();
+    s.Fraza = Drzewo_->Fraza();
+    const SesjaPrzepisu& sesja = Sesja();
+    s.PrzepisZaladowany = sesja.Zaladowany();
+    s.ZmianyDoZapisu = sesja.ZmianyDoZapisu();
+    const TFotosy& f = sesja.Fotosy();
+    s.Zdjec = f.Ilosc();
+    s.ZdjecieWybrane = f.Wybrany() >= 0 && f.Wybrany() < f.Ilosc();
+    s.WybraneGlowne =
+        s.ZdjecieWybrane && f.Lista()[static_cast<std::size_t>(f.Wybrany())]->CzyGlowne();
+    s.JestGlowne = f.GlownyId() >= 0;
+    return s;
+}
+
+void TFormGlowny::OdswiezAkcje() {
+    const WidokOkna w = ObliczWidokOkna(Stan());
+    AkcjeGlowne& a = *aclDrzewo_;
+    a.acZmienNazwe->setEnabled(w.ZmienNazwe);
+    a.acNowyPrzepis->setEnabled(w.NowyPrzepis);
+    a.acUsunWybranyPrzepis->setEnabled(w.UsunWybranyPrzepis);
+    a.acNowaKategoria->setEnabled(w.NowaKategoria);
+    a.acUsunWybranaKategorie->setEnabled(w.UsunWybranaKategorie);
+    a.acNowaKategoriaGlowna->setEnabled(w.NowaKategoriaGlowna);
+    a.acPrzeniesPoziomWyzej->setEnabled(w.PrzeniesPoziomWyzej);
+    a.acDrukujWybrane->setEnabled(w.DrukujWybrane);
+    a.acEksportujWybrane->setEnabled(w.EksportujWybrane);
+    a.acDodajObrazek->setEnabled(w.DodajObrazek);
+    a.acUsunObrazek->setEnabled(w.UsunObrazek);
+    a.acUstawObrazekJakoGlowny->setEnabled(w.UstawObrazekJakoGlowny);
+    a.acWylaczObrazekGlowny->setEnabled(w.WylaczObrazekGlowny);
+    a.acAkceptujZmiany->setEnabled(w.AkceptujZmiany);
+    a.acAnulujZmiany->setEnabled(w.AnulujZmiany);
+    pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
+    pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));
+    PanelLewy_->LabelStatus->setText(w.Status);
+    PokazInfoDrzewa(int(w.Info), w.TekstInfo);
 }
 
 void TFormGlowny::PokazPrawyPanel() {
-    QString klucz;
-    QString nazwa;
-    Drzewo_->KluczWybranego(klucz, nazwa);
-    int rodzaj = 0;
-    if (!klucz.isEmpty()) {
-        rodzaj = Drzewo_->PomocnikDrzewa().RodzajWezla(Drzewo_->Wybrany()) == 1 ? 1 : 2;
-        if (rodzaj == 2)
-            PanelPrawy_->lbWybranaKategoria->setText(nazwa);
-    }
-    if (TrybCzytania) {
+    const int rodzaj = Drzewo_->RodzajWybranego();
+    if (Czytanie_->Czytanie()) {
         PanelPrawy_->pnlPrawyPuste->hide();
         PanelPrawy_->pnlPrawyPrzepis->hide();
         PanelPrawy_->pnlPrawyKategoria->hide();
@@ -293,10 +352,10 @@ void TFormGlowny::PokazPrawyPanel() {
         return;
     }
     PanelPrawy_->pnlPodglad->hide();
-    PanelPrawy_->pnlPrawyPuste->setVisible(rodzaj == 0);
-    PanelPrawy_->pnlPrawyPrzepis->setVisible(rodzaj == 1);
-    PanelPrawy_->pnlPrawyKategoria->setVisible(rodzaj == 2);
-    if (rodzaj == 1 && !edytorRozmieszczony_)
+    PanelPrawy_->pnlPrawyPuste->setVisible(rodzaj < 0);
+    PanelPrawy_->pnlPrawyPrzepis->setVisible(rodzaj == WezelPrzepis);
+    PanelPrawy_->pnlPrawyKategoria->setVisible(rodzaj == WezelKategoria);
+    if (rodzaj == WezelPrzepis && !edytorRozmieszczony_)
         RozmiescEdytor();
 }
 
@@ -316,14 +375,13 @@ void TFormGlowny::RozmiescEdytor() {
 }
 
 void TFormGlowny::ZastosujTylkoOdczyt() {
-    const bool tylkoOdczyt = Konfig_ && Konfig_->TylkoOdczyt;
+    const bool tylkoOdczyt = ustawienia_->Wartosc().TylkoOdczyt;
+    Drzewo_->UstawTylkoOdczyt(tylkoOdczyt);
     edytor_->ZastosujTylkoOdczyt(tylkoOdczyt);
     PanelLewy_->Drzewo->setDragEnabled(!tylkoOdczyt);
+    OdswiezAkcje();
     if (!tylkoOdczyt)
         return;
-    for (QAction* akcja : aclDrzewo_->Edycyjne())
-        if (akcja->isEnabled())
-            akcja->setEnabled(false);
     const QString tytul =
         TytulProgramu + QStringLiteral(" :: ") + Fraza(QStringLiteral("readOnly"));
     QApplication::setApplicationDisplayName(tytul);

@@ -1,7 +1,8 @@
 #include "okno/Wyszukiwanie.h"
 
+#include "drzewo/KontrolerDrzewa.h"
 #include "okno/PanelGorny.h"
-#include "okno/TFormGlowny.h"
+#include "przepisy/StraznikZmian.h"
 #include "ustawienia/FolderyDanych.h"
 
 #include <QApplication>
@@ -41,11 +42,11 @@ bool ZdarzenieUzytkownika(QEvent::Type t) {
 
 } // namespace
 
-Wyszukiwanie::Wyszukiwanie(TFormGlowny& okno, PanelGorny& pasek, QProgressBar& postep)
-    : QObject(&okno), okno_(okno), pasek_(pasek), postep_(postep),
-      funkcja_([](const QString& f, const ZapytanieSzukania& z, const OpcjeSzukania& o) {
-          return SzukajPrzepisow(f, z, o);
-      }) {
+Wyszukiwanie::Wyszukiwanie(QWidget& okno, PanelGorny& pasek, QProgressBar& postep,
+                           StraznikZmian& straznik, KontrolerDrzewa& drzewo)
+    : QObject(&okno), okno_(okno), pasek_(pasek), postep_(postep), straznik_(straznik),
+      drzewo_(drzewo), funkcja_([](const QString& f, const ZapytanieSzukania& z,
+                                   const OpcjeSzukania& o) { return SzukajPrzepisow(f, z, o); }) {
     setObjectName(QStringLiteral("Wyszukiwanie"));
     connect(pasek_.BtnSzukaj, &QAbstractButton::clicked, this, &Wyszukiwanie::BtnSzukajClick);
     connect(pasek_.EditSzukaj, &QLineEdit::returnPressed, this, &Wyszukiwanie::BtnSzukajClick);
@@ -63,11 +64,11 @@ ZapytanieSzukania Wyszukiwanie::Zapytanie() const {
 }
 
 void Wyszukiwanie::BtnSzukajClick() {
-    if (trwa_ || !okno_.ZapytajOZapis())
+    if (trwa_ || !straznik_.MoznaOpuscic())
         return;
     const ZapytanieSzukania z = Zapytanie();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    postep_.setRange(0, okno_.LiczbaWszystkich);
+    postep_.setRange(0, drzewo_.LiczbaWszystkich());
     postep_.setValue(0);
     postep_.show();
     WynikSzukania wynik;
@@ -75,15 +76,15 @@ void Wyszukiwanie::BtnSzukajClick() {
     postep_.hide();
     QApplication::restoreOverrideCursor();
     if (gotowe)
-        okno_.PokazDrzewo(std::move(wynik.Drzewo), z.Fraza, true);
+        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), z.Fraza, true);
 }
 
 void Wyszukiwanie::BtnPokazWszystkieClick() {
-    if (trwa_ || !okno_.ZapytajOZapis())
+    if (trwa_ || !straznik_.MoznaOpuscic())
         return;
     WynikSzukania wynik;
     if (Szukaj({}, false, wynik))
-        okno_.PokazDrzewo(std::move(wynik.Drzewo), QString(), false);
+        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), QString(), false);
 }
 
 bool Wyszukiwanie::Szukaj(const ZapytanieSzukania& z, bool zPostepem, WynikSzukania& wynik) {
@@ -124,7 +125,7 @@ bool Wyszukiwanie::Szukaj(const ZapytanieSzukania& z, bool zPostepem, WynikSzuka
 }
 
 void Wyszukiwanie::PokazPostep(int zbadanych) {
-    const int wszystkich = okno_.LiczbaWszystkich;
+    const int wszystkich = drzewo_.LiczbaWszystkich();
     const int pozycja = zbadanych >= wszystkich ? wszystkich : zbadanych - zbadanych % KrokPostepu;
     if (pozycja != postep_.value() && pozycja >= 0)
         postep_.setValue(pozycja);

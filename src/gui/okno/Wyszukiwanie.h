@@ -7,21 +7,25 @@
 #include <atomic>
 #include <functional>
 
+class KontrolerDrzewa;
 class PanelGorny;
 class QProgressBar;
-class TFormGlowny;
+class QWidget;
+class StraznikZmian;
 
 // The search bar's work: reads the phrase and the four boxes, asks about unsaved edits,
 // searches off the window's thread while the window keeps painting and the progress bar
 // moves, lets Escape cancel (the tree then stays as it was), and hands the resulting tree
-// to the window (TFormGlowny::PokazDrzewo).
+// to the tree (KontrolerDrzewa::PokazDrzewo).
 class Wyszukiwanie : public QObject {
     Q_OBJECT
 public:
     using FunkcjaSzukania = std::function<WynikSzukania(
         const QString& folderPrzepisow, const ZapytanieSzukania&, const OpcjeSzukania&)>;
 
-    Wyszukiwanie(TFormGlowny& okno, PanelGorny& pasek, QProgressBar& postep);
+    // okno: the window whose closing ends a running search.
+    Wyszukiwanie(QWidget& okno, PanelGorny& pasek, QProgressBar& postep, StraznikZmian& straznik,
+                 KontrolerDrzewa& drzewo);
     ~Wyszukiwanie() override;
 
     // "Szukaj" and Enter in the field: the filtered tree, fully expanded.
@@ -41,9 +45,11 @@ private:
     bool Szukaj(const ZapytanieSzukania& z, bool zPostepem, WynikSzukania& wynik);
     void PokazPostep(int zbadanych);
 
-    TFormGlowny& okno_;
+    QWidget& okno_;
     PanelGorny& pasek_;
     QProgressBar& postep_;
+    StraznikZmian& straznik_;
+    KontrolerDrzewa& drzewo_;
     FunkcjaSzukania funkcja_;
     bool trwa_ = false;
     std::atomic<bool> przerwij_ = false;

@@ -3,16 +3,21 @@
 #include "czytanie/PomocTagow.h"
 #include "czytanie/Przegladarka.h"
 #include "czytanie/ZrodloWezlow.h"
+#include "dialogi/TfrmUstawienia.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
+#include "edytor/EdytorPrzepisu.h"
 #include "edytor/PanelPrzepisu.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
+#include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/SkanowanieDrzewa.h"
+#include "przepisy/StraznikZmian.h"
 #include "przepisy/TZaladowane.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/ModelUstawien.h"
 #include "wyglad/TFontTextOut.h"
 
 #include "FolderTestowy.h"
@@ -20,11 +25,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -82,14 +89,13 @@ private:
             Zdjecie(FolderPrzepisow + rosol + QStringLiteral("_!picId!2.jpg"), Qt::darkGreen);
             WczytajDrzewo(zrodlo.drzewo, FolderPrzepisow);
             zrodlo.wybrany = zrodlo.drzewo.ZnajdzSciezke(rosol, WezelPrzepis);
-            okno->UstawZrodloWezlow(&zrodlo);
+            okno->Czytanie().UstawZrodloWezlow(&zrodlo);
             okno->show();
             QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
             // The tree window selects the same recipe, as the right-hand side reads it.
             KontrolerDrzewa& drzewo = okno->Drzewo();
             drzewo.Wybierz(drzewo.Model().Drzewo().ZnajdzSciezke(rosol, WezelPrzepis));
-            okno->OtworzPrzepis(rosol);
-            okno->PokazPrawyPanel();
+            okno->Edytor().OtworzPrzepis(rosol);
         }
         static void Zdjecie(const QString& plik, QColor kolor) {
             QImage obraz(160, 120, QImage::Format_RGB32);
@@ -140,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(!k.Widok());
         QTest::mouseClick(przycisk, Qt::LeftButton);
 
-        QVERIFY(k.okno->TrybCzytania);
+        QVERIFY(k.okno->Czytanie().Czytanie());
         QCOMPARE(przycisk->text(), QStringLiteral("Edycja"));
         QVERIFY(k.Znajdz("pnlPodglad")->isVisible());
         QVERIFY(!k.Znajdz("pnlPrawyPrzepis")->isVisible());
@@ -153,7 +159,7 @@ private Q_SLOTS:
                      qPrintable(s + QStringLiteral(" :: ") + tekst));
         QCOMPARE(k.Widok()->url(),
                  QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
-        QCOMPARE(k.okno->Zaladowane->WPodgladzie, k.rosol);
+        QCOMPARE(k.okno->Czytanie().Zaladowane().WPodgladzie, k.rosol);
         // Both photos come from their file addresses: the main one and the one in the text.
         QCOMPARE(Skrypt(k.Widok(), QStringLiteral("Array.from(document.images).map(i => "
                                                   "i.className + ':' + i.naturalWidth).join()"))
@@ -165,14 +171,13 @@ private Q_SLOTS:
 
         // The same item again is not written again.
         QFile::remove(FolderWydruku + QStringLiteral("podgladtemp.html"));
-        k.okno->Podglad(k.rosol);
+        k.okno->Czytanie().Podglad(k.rosol);
         QVERIFY(!QFile::exists(FolderWydruku + QStringLiteral("podgladtemp.html")));
     }
 
     void KliknietyOdnosnikOtwieraPrzegladarkeSystemu() {
         Ksiazka k;
-        k.okno->TrybCzytania = true;
-        k.okno->ZastosujWidok();
+        k.okno->Czytanie().UstawCzytanie(true);
         QVERIFY(!TekstStrony(k.Widok()).isEmpty());
         // The link is brought into view first: the main photo may push it below the fold.
         Skrypt(k.Widok(), QStringLiteral("document.getElementById('link').scrollIntoView()"));
@@ -193,6 +198,33 @@ private Q_SLOTS:
                  QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
     }
 
+    // A preview style chosen in the settings dialog shows on the open page at once, without
+    // selecting anything again.
+    void NowyStylPodgladuOdswiezaStrone() {
+        Ksiazka k;
+        const QString tlo = QStringLiteral("rgb(1, 2, 3)");
+        QFile css(FolderStylow + QStringLiteral("Zielony.css"));
+        QVERIFY(css.open(QIODevice::WriteOnly));
+        css.write("body { background-color: rgb(1, 2, 3); }");
+        css.close();
+        TfrmUstawienia dialog(k.okno->Ustawienia(), {k.okno.get()}, k.okno.get());
+        k.okno->UstawDialogUstawien(&dialog);
+        QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
+        QVERIFY(TekstStrony(k.Widok()).contains(T(u"Rosół")));
+        const QString kolor = QStringLiteral("getComputedStyle(document.body).backgroundColor");
+        QVERIFY(Skrypt(k.Widok(), kolor).toString() != tlo);
+
+        dialog.show();
+        const int zielony = dialog.cbStylPodglad->findText(QStringLiteral("Zielony"));
+        QVERIFY(zielony >= 0);
+        dialog.cbStylPodglad->setCurrentIndex(zielony);
+        QTest::mouseClick(dialog.BtnOK, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Skrypt(k.Widok(), kolor).toString(), tlo, 30000);
+        QVERIFY(TekstStrony(k.Widok()).contains(T(u"Rosół")));
+        QVERIFY(k.komunikaty.Pokazane.isEmpty());
+        k.okno->UstawDialogUstawien(nullptr);
+    }
+
     void KategoriaPokazujeSwojNaglowek() {
         Ksiazka k;
         k.zrodlo.wybrany = k.zrodlo.drzewo.ZnajdzSciezke(QStringLiteral("Zupy"), WezelKategoria);
@@ -200,12 +232,12 @@ private Q_SLOTS:
         const QString tekst = TekstStrony(k.Widok());
         QVERIFY2(tekst.contains(QStringLiteral("Zupy")), qPrintable(tekst));
         QVERIFY2(!tekst.contains(T(u"Rosół")), qPrintable(tekst));
-        QCOMPARE(k.okno->Zaladowane->WPodgladzie, QStringLiteral("*kat*Zupy"));
+        QCOMPARE(k.okno->Czytanie().Zaladowane().WPodgladzie, QStringLiteral("*kat*Zupy"));
 
         // Selecting another item while reading shows it.
         k.zrodlo.wybrany = k.zrodlo.drzewo.ZnajdzSciezke(
             QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Placek"), WezelPrzepis);
-        k.okno->Podglad(k.okno->Czytanie().KluczWybranego());
+        k.okno->Czytanie().Podglad(k.okno->Czytanie().KluczWybranego());
         QTRY_VERIFY_WITH_TIMEOUT(TekstStrony(k.Widok()).contains(QStringLiteral("Placek")), 30000);
     }
 
@@ -216,21 +248,21 @@ private Q_SLOTS:
         QVERIFY(!TekstStrony(k.Widok()).isEmpty());
         QTest::mouseClick(przycisk, Qt::LeftButton);
 
-        QVERIFY(!k.okno->TrybCzytania);
+        QVERIFY(!k.okno->Czytanie().Czytanie());
         QVERIFY(!k.Widok());
         QVERIFY(!k.okno->findChild<QWebEngineView*>());
         QCOMPARE(przycisk->text(), QStringLiteral("Czytanie"));
         QVERIFY(!k.Znajdz("pnlPodglad")->isVisible());
         QVERIFY(k.Znajdz("pnlPrawyPrzepis")->isVisible());
-        QCOMPARE(k.okno->SciezkaPrzepisu(), k.rosol);
-        QVERIFY(k.okno->Zaladowane->WPodgladzie.isEmpty());
+        QCOMPARE(k.okno->Sesja().SciezkaPrzepisu(), k.rosol);
+        QVERIFY(k.okno->Czytanie().Zaladowane().WPodgladzie.isEmpty());
     }
 
     void NiezapisaneZmianyPrzetrwajaDrukIEksport() {
         Ksiazka k;
         auto* skladniki = k.okno->findChild<PanelPrzepisu*>()->Skladniki;
         skladniki->setPlainText(QStringLiteral("zmiany, których jeszcze nie zapisano"));
-        k.okno->UstawZmieniony(true);
+        k.okno->Sesja().UstawZmieniony(true);
 
         k.okno->Akcje().acDrukujWybrane->trigger();
         const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
@@ -259,8 +291,8 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(zaproponowany).fileName(), QStringLiteral("Przepisy.html"));
 
         QCOMPARE(skladniki->toPlainText(), QStringLiteral("zmiany, których jeszcze nie zapisano"));
-        QVERIFY(k.okno->Zmieniony());
-        QCOMPARE(k.okno->SciezkaPrzepisu(), k.rosol);
+        QVERIFY(k.okno->Sesja().Zmieniony());
+        QCOMPARE(k.okno->Sesja().SciezkaPrzepisu(), k.rosol);
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
     }
 
@@ -270,7 +302,7 @@ private Q_SLOTS:
         Ksiazka k;
         auto* tresc = k.okno->findChild<PanelPrzepisu*>()->Tresc;
         tresc->setPlainText(QStringLiteral("Nowa treść"));
-        QVERIFY(k.okno->Zmieniony());
+        QVERIFY(k.okno->Sesja().Zmieniony());
         // The recipe's folder turns into a file: the save cannot be written.
         QVERIFY(QDir(FolderPrzepisow + QStringLiteral("Zupy")).removeRecursively());
         QFile zawada(FolderPrzepisow + QStringLiteral("Zupy"));
@@ -279,11 +311,11 @@ private Q_SLOTS:
         k.komunikaty.Odpowiedzi = {mrYes};
         QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
         QVERIFY(k.komunikaty.Pokazane.size() >= 2); // the question, then the failure
-        QVERIFY(!k.okno->TrybCzytania);
+        QVERIFY(!k.okno->Czytanie().Czytanie());
         QVERIFY(!k.Widok());
         QVERIFY(k.Znajdz("pnlPrawyPrzepis")->isVisible());
         QCOMPARE(k.Znajdz<QToolButton>("BtnPodlgad")->text(), QStringLiteral("Czytanie"));
-        QVERIFY(k.okno->Zmieniony());
+        QVERIFY(k.okno->Sesja().Zmieniony());
         QCOMPARE(tresc->toPlainText(), QStringLiteral("Nowa treść"));
     }
 
@@ -305,9 +337,9 @@ private Q_SLOTS:
         QWidget* panel = k.Znajdz("pnlDrzewoPomoc");
         QVERIFY(!panel->isVisible());
         k.okno->Akcje().acPokazPomoc->trigger();
-        QVERIFY(k.okno->PomocWidoczna);
+        QVERIFY(k.okno->Czytanie().Pomoc().Widoczna());
         QVERIFY(panel->isVisible());
-        const auto& akapity = k.okno->PomocTekst->Akapity;
+        const auto& akapity = k.okno->Czytanie().Pomoc().Tekst().Akapity;
         QCOMPARE(akapity.size(), size_t(29));
         const auto* pierwszy = dynamic_cast<const TAkapit*>(akapity[0].get());
         const auto* drugi = dynamic_cast<const TAkapit*>(akapity[1].get());
@@ -333,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(pasek->value(), 60);
 
         QTest::mouseClick(k.Znajdz<QToolButton>("btnPomocZamknij"), Qt::LeftButton);
-        QVERIFY(!k.okno->PomocWidoczna);
+        QVERIFY(!k.okno->Czytanie().Pomoc().Widoczna());
         QVERIFY(!panel->isVisible());
 
         // Switching the view dismisses it.
@@ -343,8 +375,7 @@ private Q_SLOTS:
         QVERIFY(!panel->isVisible());
 
         // Over an empty cookbook the empty-base text keeps its place.
-        k.okno->LiczbaPrzepisow = 0;
-        k.okno->LiczbaKategorii = 0;
+        k.okno->Drzewo().PokazDrzewo(DrzewoPrzepisow(), QString(), false);
         k.okno->Akcje().acPokazPomoc->trigger();
         QVERIFY(!panel->isVisible());
         QVERIFY(k.Znajdz<QLabel>("LbDrzewoInfo")->text().startsWith(T(u"Brak przepisów w bazie.")));

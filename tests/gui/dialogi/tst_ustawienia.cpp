@@ -1,14 +1,20 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "czytanie/ObslugaCzytania.h"
 #include "dialogi/TfrmUstawienia.h"
+#include "drzewo/KontrolerDrzewa.h"
+#include "edytor/EdytorPrzepisu.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "okno/PanelGorny.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/PlikPrzepisu.h"
+#include "przepisy/SesjaPrzepisu.h"
+#include "przepisy/StraznikZmian.h"
 #include "teksty/Formatuj.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/MagazynJson.h"
+#include "ustawienia/ModelUstawien.h"
 #include "ustawienia/OknoUstawien.h"
 #include "ustawienia/TKonfig.h"
 #include "wyglad/TFontTextOut.h"
@@ -126,7 +132,8 @@ private Q_SLOTS:
         QCOMPARE(d.cbStylDruk->count(), 2);
         QCOMPARE(d.cbStylPodglad->itemText(1), QStringLiteral("Podglad - Ksiazka"));
         QCOMPARE(d.cbStylDruk->currentText(), QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
-        QCOMPARE(p.okno->StylPodgladu, QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
+        QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu,
+                 QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
 
         int kontrolek = 0;
         for (QWidget* w : d.findChildren<QWidget*>()) {
@@ -259,7 +266,7 @@ private Q_SLOTS:
             QVERIFY2(p.Znajdz(pole)->font() == wybrana, pole);
         QCOMPARE(drzewo->font(), drzewaPrzed);
         QCOMPARE(p.okno->Ustawienia().WysokoscElementuDrzewa(), 40);
-        QVERIFY(!p.okno->Konfig()->DodawajGwiazdke);
+        QVERIFY(!p.okno->UstawieniaModel().Wartosc().DodawajGwiazdke);
     }
 
     // The style picked in a list becomes the name printing and the preview inline.
@@ -280,15 +287,17 @@ private Q_SLOTS:
             d.show();
             d.cbStylPodglad->setCurrentIndex(2);
             d.BtnOK->click();
-            QCOMPARE(p.okno->StylPodgladu, QStringLiteral("Zielony"));
-            QCOMPARE(Czytaj(FolderStylow + p.okno->StylPodgladu + QStringLiteral(".css")),
+            QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu, QStringLiteral("Zielony"));
+            QCOMPARE(Czytaj(FolderStylow + p.okno->UstawieniaModel().Wartosc().StylPodgladu +
+                            QStringLiteral(".css")),
                      QByteArray("body { color: green; }"));
-            QCOMPARE(p.okno->StylDruku, QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
+            QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylDruku,
+                     QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
             p.okno->close();
         }
         // The choice lasts to the next start.
         Program p;
-        QCOMPARE(p.okno->StylPodgladu, QStringLiteral("Zielony"));
+        QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu, QStringLiteral("Zielony"));
         QCOMPARE(p.dialog->cbStylPodglad->currentText(), QStringLiteral("Zielony"));
     }
 
@@ -386,9 +395,9 @@ private Q_SLOTS:
         int zakonczen = 0;
         d.ZakonczProgram = [&] { ++zakonczen; };
         const QString klucz = QDir::toNativeSeparators(QStringLiteral("Zupy/Barszcz"));
-        p.okno->OtworzPrzepis(klucz);
+        p.okno->Edytor().OtworzPrzepis(klucz);
         p.Znajdz<QPlainTextEdit>("Tresc")->setPlainText(QStringLiteral("Gotować z chrzanem."));
-        QVERIFY(p.okno->Zmieniony());
+        QVERIFY(p.okno->Sesja().Zmieniony());
         const QString cel = platforma.Korzen() + QStringLiteral("nowe miejsce");
         d.WyborFolderu = [&](const QString&) { return cel; };
         komunikaty.Odpowiedzi = {mrYes, mrYes};
@@ -481,7 +490,7 @@ private Q_SLOTS:
         // The tree item height and the import option take effect at start-up too.
         QCOMPARE(p.okno->Ustawienia().WysokoscElementuDrzewa(), 33);
         QCOMPARE(p.Znajdz<WidokDrzewa>("Drzewo")->WysokoscElementu(), 33);
-        QVERIFY(!p.okno->Konfig()->DodawajGwiazdke);
+        QVERIFY(!p.okno->UstawieniaModel().Wartosc().DodawajGwiazdke);
         QVERIFY(komunikaty.Pokazane.isEmpty());
     }
 };

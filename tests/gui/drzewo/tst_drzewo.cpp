@@ -1,3 +1,4 @@
+#include "czytanie/ObslugaCzytania.h"
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
 #include "drzewo/KomendyDrzewa.h"
@@ -8,7 +9,10 @@
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/PoleceniaDrzewa.h"
+#include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/SkanowanieDrzewa.h"
+#include "przepisy/StraznikZmian.h"
+#include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
 #include "wyglad/KoloryFunkcje.h"
 #include "wyglad/TZmieniaczKolorow.h"
@@ -42,7 +46,7 @@ const QString Pytanie = QStringLiteral("Pytanie");
 class KomunikatyZeSciezka : public KomunikatyTestowe {
 public:
     int Pokaz(const OpisKomunikatu& opis) override {
-        Sciezki << (Okno ? QDir::fromNativeSeparators(Okno->SciezkaPrzepisu()) : QString());
+        Sciezki << (Okno ? QDir::fromNativeSeparators(Okno->Sesja().SciezkaPrzepisu()) : QString());
         return KomunikatyTestowe::Pokaz(opis);
     }
     TFormGlowny* Okno = nullptr;
@@ -219,7 +223,7 @@ private Q_SLOTS:
         QTest::mouseClick(o.widok().viewport(), Qt::LeftButton, {}, o.Punkt(pomidorowa));
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Kremy/Pomidorowa"));
         QVERIFY(o.Widoczny("pnlPrawyPrzepis"));
-        QCOMPARE(o.okno->SciezkaPrzepisu(),
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
                  QDir::toNativeSeparators(QStringLiteral("Zupy/Kremy/Pomidorowa")));
         auto* lbNazwa = o.okno->findChild<QLabel*>(QStringLiteral("lbNazwa"));
         QCOMPARE(lbNazwa->text(), QStringLiteral("Pomidorowa"));
@@ -255,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(o.a().acNowaKategoriaGlowna->isEnabled());
         auto* kategoria = o.okno->findChild<QLabel*>(QStringLiteral("lbNazwa"));
         QVERIFY(kategoria->font().italic());
-        QVERIFY(o.okno->SciezkaPrzepisu().isEmpty());
+        QVERIFY(o.okno->Sesja().SciezkaPrzepisu().isEmpty());
 
         // A left click on empty space deselects.
         o.k().acDrzewoZwinExecute();
@@ -277,7 +281,7 @@ private Q_SLOTS:
         o.k().Wybierz(pomidorowa);
         auto* tresc = o.okno->findChild<QPlainTextEdit*>(QStringLiteral("Tresc"));
         tresc->setPlainText(QStringLiteral("Nowa treść, której nie wolno zgubić"));
-        QVERIFY(o.okno->Zmieniony());
+        QVERIFY(o.okno->Sesja().Zmieniony());
         // The recipe's folder turns into a file: the save after Yes cannot be written.
         QVERIFY(QDir(o.przepisy + QStringLiteral("Zupy/Kremy")).removeRecursively());
         o.Zapisz(QStringLiteral("Zupy/Kremy"));
@@ -287,9 +291,9 @@ private Q_SLOTS:
         QVERIFY(o.komunikaty.Pokazane.size() >= 2); // the question, then the failure
         QCOMPARE(o.komunikaty.Pokazane[0].Tytul, Pytanie);
         QCOMPARE(o.k().Wybrany(), pomidorowa);
-        QCOMPARE(QDir::fromNativeSeparators(o.okno->SciezkaPrzepisu()),
+        QCOMPARE(QDir::fromNativeSeparators(o.okno->Sesja().SciezkaPrzepisu()),
                  QStringLiteral("Zupy/Kremy/Pomidorowa"));
-        QVERIFY(o.okno->Zmieniony());
+        QVERIFY(o.okno->Sesja().Zmieniony());
         QCOMPARE(tresc->toPlainText(), QStringLiteral("Nowa treść, której nie wolno zgubić"));
         QVERIFY(o.Widoczny("pnlPrawyPrzepis"));
     }
@@ -349,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(o.Wybrany(), QStringLiteral("Desery/Ciasta/Sernik"));
         QVERIFY(o.Jest(QStringLiteral("Desery/Ciasta/Sernik.txt")));
         QVERIFY(o.Widoczny("pnlPrawyPrzepis"));
-        QCOMPARE(o.okno->SciezkaPrzepisu(),
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
                  QDir::toNativeSeparators(QStringLiteral("Desery/Ciasta/Sernik")));
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2 :: kategorii: 3"));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
@@ -423,7 +427,8 @@ private Q_SLOTS:
                               "Zupy/zupa pomidorowa.txt", "Zupy/zupa pomidorowa.jpg"})
             QVERIFY2(o.Jest(QString::fromUtf8(p)), p);
         QVERIFY(!o.Jest(QStringLiteral("Zupy/zupa.txt")));
-        QCOMPARE(o.okno->SciezkaPrzepisu(), QDir::toNativeSeparators(QStringLiteral("Zupy/Rosół")));
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
+                 QDir::toNativeSeparators(QStringLiteral("Zupy/Rosół")));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
 
         // Letter case alone is a rename where the file system tells cases apart.
@@ -434,14 +439,15 @@ private Q_SLOTS:
 
         // Pending edits follow the recipe: the question after the rename saves at the new
         // place and nothing is written at the old one.
-        o.okno->UstawZmieniony(true);
+        o.okno->Sesja().UstawZmieniony(true);
         o.komunikaty.Odpowiedzi = {mrYes};
         o.OdpowiedzNazwa(QStringLiteral("Krupnik"));
         o.a().acZmienNazwe->trigger();
         QCOMPARE(o.komunikaty.Pokazane.size(), 1);
         QCOMPARE(o.komunikaty.Pokazane[0].Tytul, Pytanie);
         QCOMPARE(o.komunikaty.Sciezki, QStringList{QStringLiteral("Zupy/Krupnik")});
-        QCOMPARE(o.okno->SciezkaPrzepisu(), QDir::toNativeSeparators(QStringLiteral("Zupy/Krupnik")));
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
+                 QDir::toNativeSeparators(QStringLiteral("Zupy/Krupnik")));
         QVERIFY(!o.Jest(QStringLiteral("Zupy/ROSÓŁ.txt")));
 
         // Refusals: an existing name, a name the file system refuses.
@@ -463,7 +469,7 @@ private Q_SLOTS:
 
         // A category by a click on its name on the right.
         o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa")));
-        o.okno->UstawZmieniony(true);
+        o.okno->Sesja().UstawZmieniony(true);
         o.komunikaty.Odpowiedzi = {mrNo};
         o.k().Wybierz(o.Kategoria(QStringLiteral("Zupy")));
         auto* etykieta = o.okno->findChild<QLabel*>(QStringLiteral("lbWybranaKategoria"));
@@ -485,7 +491,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         // Edits pending in a recipe of the category that moves up are saved at its new place.
         o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa")));
-        o.okno->UstawZmieniony(true);
+        o.okno->Sesja().UstawZmieniony(true);
         o.komunikaty.Odpowiedzi = {mrYes};
         o.k().PomocnikDrzewa().PrzeniesWezel(o.Kategoria(QStringLiteral("Zupy/Kremy")), -1);
         QCOMPARE(o.komunikaty.Sciezki, QStringList{QStringLiteral("Kremy/Pomidorowa")});
@@ -545,13 +551,13 @@ private Q_SLOTS:
 
         // Edits pending in the recipe being deleted are dropped, not saved back into a file.
         o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Barszcz")));
-        o.okno->UstawZmieniony(true);
+        o.okno->Sesja().UstawZmieniony(true);
         o.komunikaty.Pokazane.clear();
         o.komunikaty.Odpowiedzi = {mrYes, mrYes};
         o.a().acUsunWybranyPrzepis->trigger();
         QCOMPARE(o.komunikaty.Pokazane.size(), 1);
         QVERIFY(!o.Jest(QStringLiteral("Zupy/Barszcz.txt")));
-        QVERIFY(o.okno->SciezkaPrzepisu().isEmpty());
+        QVERIFY(o.okno->Sesja().SciezkaPrzepisu().isEmpty());
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7 :: kategorii: 5"));
 
         // An empty one goes.
@@ -662,7 +668,7 @@ private Q_SLOTS:
         okno.UstawDialogi(&formNazwa, nullptr);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(okno.Konfig()->TylkoOdczyt);
+        QVERIFY(okno.UstawieniaModel().Wartosc().TylkoOdczyt);
         KontrolerDrzewa& k = okno.Drzewo();
         k.Wybierz(k.Model().Drzewo().ZnajdzSciezke(QStringLiteral("Zupy"), WezelKategoria));
         for (QAction* a : okno.Akcje().Edycyjne())
@@ -694,11 +700,12 @@ private Q_SLOTS:
         postep->show();
         QList<int> pozycje;
         connect(postep, &QProgressBar::valueChanged, this, [&](int v) { pozycje << v; });
-        o.okno->LiczbaWszystkich = 45;
-        o.okno->WczytajDrzewo(QStringLiteral("Zupa"), true, false, false, false, nullptr);
+        // The whole cookbook, counted at the first showing, is the bar's end.
+        QCOMPARE(o.okno->Drzewo().LiczbaWszystkich(), 45);
+        o.okno->Drzewo().WczytajDrzewo(QStringLiteral("Zupa"), nullptr);
         QCOMPARE(pozycje, (QList<int>{20, 40, 45}));
-        QCOMPARE(o.okno->LicznikPostepu, 45);
-        QCOMPARE(o.okno->SzukanaFraza, QStringLiteral("Zupa"));
+        QCOMPARE(o.okno->Drzewo().LicznikPostepu(), 45);
+        QCOMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("Zupa"));
     }
 
     // Every change the commands make keeps the model consistent for any view.

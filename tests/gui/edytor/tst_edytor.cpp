@@ -1,3 +1,5 @@
+#include "czytanie/ObslugaCzytania.h"
+#include "drzewo/KontrolerDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
 #include "edytor/ListaMiniatur.h"
 #include "edytor/PanelPrzepisu.h"
@@ -8,7 +10,9 @@
 #include "okno/TFormGlowny.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SesjaPrzepisu.h"
+#include "przepisy/StraznikZmian.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
 #include "zdjecia/Obrazki.h"
 #include "zdjecia/TFoto.h"
@@ -138,7 +142,7 @@ class TestEdytor : public QObject {
 private Q_SLOTS:
     void OtwarciePokazujePrzepis() {
         Okno o;
-        o.okno->OtworzPrzepis(o.pomidorowa);
+        o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
         QVERIFY(o.Znajdz("pnlPrawyPrzepis"));
         QCOMPARE(o.Znajdz<QPlainTextEdit>("Skladniki")->toPlainText(), QStringLiteral("pomidory"));
         QCOMPARE(o.Znajdz<QPlainTextEdit>("Tresc")->toPlainText(),
@@ -153,9 +157,9 @@ private Q_SLOTS:
         o.Akcje().acZmienNazwe->setEnabled(true);
         QTest::mouseClick(o.Znajdz<QLabel>("lbNazwa"), Qt::LeftButton);
         QCOMPARE(zmianNazwy, 1);
-        QCOMPARE(o.okno->KatalogPrzepisu(), QStringLiteral("Zupy") + S);
+        QCOMPARE(o.okno->Sesja().KatalogPrzepisu(), QStringLiteral("Zupy") + S);
         QVERIFY(!o.Znajdz<QPlainTextEdit>("Tresc")->isReadOnly());
-        QVERIFY(!o.okno->Zmieniony());
+        QVERIFY(!o.okno->Sesja().Zmieniony());
         QVERIFY(!o.Akcje().acAkceptujZmiany->isEnabled());
         QVERIFY(o.Akcje().acDodajObrazek->isEnabled());
 
@@ -168,7 +172,7 @@ private Q_SLOTS:
             QCOMPARE(pola[static_cast<size_t>(i)]->accessibleName(),
                      QStringLiteral("img") + QString::number(i * 2));
         }
-        QCOMPARE(o.okno->Fotosy().Wybrany(), 1);
+        QCOMPARE(o.okno->Sesja().Fotosy().Wybrany(), 1);
         auto* zdjecie = o.Znajdz<WidokZdjecia>("Zdjecie");
         QVERIFY(!zdjecie->PokazujeBrak());
         QCOMPARE(zdjecie->Obraz().pixelColor(32, 24).blue() > 200, true);
@@ -187,7 +191,7 @@ private Q_SLOTS:
         pole = pola[1]->grab().toImage();
         QCOMPARE(pole.pixelColor(0, 50).blue() > 200, true); // the frame moved on
         QCOMPARE(pole.pixelColor(120, 8), QColor(Qt::red));
-        QCOMPARE(o.okno->Fotosy().Wybrany(), 0);
+        QCOMPARE(o.okno->Sesja().Fotosy().Wybrany(), 0);
         QTRY_VERIFY(o.Gotowe());
         QCOMPARE(zdjecie->Obraz().pixelColor(32, 24).red() > 200, true);
         QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(), QStringLiteral("img0"));
@@ -212,7 +216,7 @@ private Q_SLOTS:
         o.okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(o.okno.get()));
         for (const auto& c : pola) {
-            o.okno->OtworzPrzepis(o.pomidorowa);
+            o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
             QWidget* w = o.Znajdz(c.pole);
             QVERIFY(!o.Akcje().acAkceptujZmiany->isEnabled());
             w->setFocus();
@@ -225,7 +229,7 @@ private Q_SLOTS:
                 o.Akcje().acAkceptujZmiany->trigger();
             QVERIFY2(!o.Akcje().acAkceptujZmiany->isEnabled(), c.pole);
             QVERIFY2(!o.Akcje().acAnulujZmiany->isEnabled(), c.pole);
-            QVERIFY2(!o.okno->Zmieniony(), c.pole);
+            QVERIFY2(!o.okno->Sesja().Zmieniony(), c.pole);
             const QString tekst = qobject_cast<QLineEdit*>(w)
                                       ? qobject_cast<QLineEdit*>(w)->text()
                                       : qobject_cast<QPlainTextEdit*>(w)->toPlainText();
@@ -242,13 +246,13 @@ private Q_SLOTS:
     // Leaving an edited recipe asks once; Yes writes the recipe that was edited.
     void JednoPytaniePrzyOpuszczeniu() {
         Okno o;
-        o.okno->OtworzPrzepis(o.pomidorowa);
+        o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
         o.Znajdz<QPlainTextEdit>("Skladniki")->moveCursor(QTextCursor::End);
         QTest::keyClicks(o.Znajdz("Skladniki"), QStringLiteral(" i bazylia"));
         o.k.Odpowiedzi = {mrYes};
         // What the tree does on a new selection.
-        QVERIFY(o.okno->ZapytajOZapis());
-        o.okno->OtworzPrzepis(o.rosol);
+        QVERIFY(o.okno->Straznik().MoznaOpuscic());
+        o.okno->Edytor().OtworzPrzepis(o.rosol);
         QCOMPARE(o.k.Pokazane.size(), 1);
         QCOMPARE(o.k.Pokazane[0].Tekst,
                  QStringLiteral("Przepis został zmieniony. Czy chcesz zapisać zmiany?"));
@@ -256,40 +260,40 @@ private Q_SLOTS:
         QCOMPARE(Okno::Plik(o.pomidorowa).Dane.Skladniki, QStringLiteral("pomidory i bazylia"));
         QCOMPARE(Okno::Plik(o.rosol).Dane.Skladniki, QStringLiteral("kura"));
         QCOMPARE(o.Znajdz<QPlainTextEdit>("Skladniki")->toPlainText(), QStringLiteral("kura"));
-        QVERIFY(!o.okno->Zmieniony());
+        QVERIFY(!o.okno->Sesja().Zmieniony());
         // Nothing changed: nothing asked.
-        QVERIFY(o.okno->ZapytajOZapis());
+        QVERIFY(o.okno->Straznik().MoznaOpuscic());
         QCOMPARE(o.k.Pokazane.size(), 1);
     }
 
     // After Yes a failed save keeps the edits, the flag and the key; the failure is shown.
     void NieudanyZapisPoTakZostawiaZmiany() {
         Okno o;
-        o.okno->OtworzPrzepis(o.pomidorowa);
+        o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
         o.Znajdz<QPlainTextEdit>("Tresc")->moveCursor(QTextCursor::End);
         QTest::keyClicks(o.Znajdz("Tresc"), QStringLiteral(" Posolic."));
         const QString plik = SciezkaPlikuPrzepisu(o.pomidorowa);
         QFile::remove(plik);
         QDir().mkdir(plik); // no file can be written in a folder's place
         o.k.Odpowiedzi = {mrYes};
-        QVERIFY(!o.okno->ZapytajOZapis());
+        QVERIFY(!o.okno->Straznik().MoznaOpuscic());
         QCOMPARE(o.k.Pokazane.size(), 2);
         QCOMPARE(o.k.Pokazane[1].Rodzaj, rkBlad);
         QVERIFY(o.k.Pokazane[1].Tekst.startsWith(QStringLiteral("Nie udało się zapisać pliku!")));
-        QVERIFY(o.okno->Zmieniony());
-        QCOMPARE(o.okno->SciezkaPrzepisu(), o.pomidorowa);
+        QVERIFY(o.okno->Sesja().Zmieniony());
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(), o.pomidorowa);
         QVERIFY(o.Akcje().acAkceptujZmiany->isEnabled());
         QCOMPARE(o.Znajdz<QPlainTextEdit>("Tresc")->toPlainText(),
                  QStringLiteral("Gotować 20 minut. Posolic."));
         // The tree selects the edited recipe again: the edits are not read over.
-        o.okno->OtworzPrzepis(o.pomidorowa);
-        QVERIFY(o.okno->Zmieniony());
+        o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
+        QVERIFY(o.okno->Sesja().Zmieniony());
         QCOMPARE(o.Znajdz<QPlainTextEdit>("Tresc")->toPlainText(),
                  QStringLiteral("Gotować 20 minut. Posolic."));
         // Once the file can be written again, saving works.
         QDir().rmdir(plik);
         o.Akcje().acAkceptujZmiany->trigger();
-        QVERIFY(!o.okno->Zmieniony());
+        QVERIFY(!o.okno->Sesja().Zmieniony());
         QCOMPARE(Okno::Plik(o.pomidorowa).Dane.Tresc, QStringLiteral("Gotować 20 minut. Posolic."));
     }
 
@@ -309,7 +313,7 @@ private Q_SLOTS:
         };
         for (const auto& c : przypadki) {
             Okno o;
-            o.okno->OtworzPrzepis(o.pomidorowa);
+            o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
             QTest::keyClicks(o.Znajdz("IleKalorii"), QStringLiteral("350"));
             const QString plik = SciezkaPlikuPrzepisu(o.pomidorowa);
             if (c.zapis == Zawodzi) {
@@ -327,7 +331,7 @@ private Q_SLOTS:
                      QStringLiteral("Przepis został zmieniony. Czy chcesz zapisać zmiany?"));
             QCOMPARE(pytanie.Przyciski.size(), 3);
             QCOMPARE(pytanie.Przyciski[2].Kod, static_cast<int>(mrCancel));
-            QVERIFY2(o.okno->Zmieniony() == !c.zamkniete, c.nazwa);
+            QVERIFY2(o.okno->Sesja().Zmieniony() == !c.zamkniete, c.nazwa);
             if (c.zapis == Dziala)
                 QVERIFY2((Okno::Plik(o.pomidorowa).Dane.IleKalorii == QStringLiteral("350")) ==
                              c.zapisane,
@@ -335,7 +339,7 @@ private Q_SLOTS:
         }
         // Without edits the window closes without a word.
         Okno o;
-        o.okno->OtworzPrzepis(o.pomidorowa);
+        o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
         QVERIFY(o.okno->close());
         QVERIFY(o.k.Pokazane.isEmpty());
     }
@@ -344,7 +348,7 @@ private Q_SLOTS:
     // same menu.
     void PoziomKosztuZMenu() {
         Okno o;
-        o.okno->OtworzPrzepis(o.pomidorowa);
+        o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
         auto* cena = o.Znajdz<PolePoziomu>("Cena");
         auto* menu = o.Znajdz<QMenu>("PopupIkoCena");
         QVERIFY(cena->isVisible());
@@ -370,8 +374,8 @@ private Q_SLOTS:
         o.Znajdz<QAction>("Cena3")->trigger();
         menu->close();
         QCOMPARE(cena->Poziom(), 2);
-        QCOMPARE(o.okno->PoziomCeny(), 2);
-        QVERIFY(o.okno->Zmieniony());
+        QCOMPARE(o.okno->Sesja().PoziomCeny(), 2);
+        QVERIFY(o.okno->Sesja().Zmieniony());
         QVERIFY(o.Akcje().acAkceptujZmiany->isEnabled());
         // The box shows picture 2 of its list, centred.
         const QImage widok = cena->grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -406,7 +410,7 @@ private Q_SLOTS:
         QCOMPARE(menuCzasu->actions()[4]->text(), QStringLiteral("Długo"));
         o.Znajdz<QAction>("Czas2")->trigger();
         menuCzasu->close();
-        QCOMPARE(o.okno->PoziomCzasu(), 1);
+        QCOMPARE(o.okno->Sesja().PoziomCzasu(), 1);
         o.Akcje().acAkceptujZmiany->trigger();
         QCOMPARE(Okno::Plik(o.pomidorowa).Dane.PoziomCeny, 2);
         QCOMPARE(Okno::Plik(o.pomidorowa).Dane.PoziomCzasu, 1);
@@ -414,12 +418,12 @@ private Q_SLOTS:
 
     void TylkoDoOdczytuIgnorujeWybor() {
         Okno o(true);
-        QVERIFY(o.okno->Konfig()->TylkoOdczyt);
-        o.okno->OtworzPrzepis(o.pomidorowa);
-        QCOMPARE(o.okno->SciezkaPrzepisu(), o.pomidorowa);
+        QVERIFY(o.okno->UstawieniaModel().Wartosc().TylkoOdczyt);
+        o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(), o.pomidorowa);
         o.Znajdz<QAction>("Cena3")->trigger();
         QCOMPARE(o.Znajdz<PolePoziomu>("Cena")->Poziom(), 0);
-        QVERIFY(!o.okno->Zmieniony());
+        QVERIFY(!o.okno->Sesja().Zmieniony());
         QVERIFY(o.Znajdz<QPlainTextEdit>("Skladniki")->isReadOnly());
         for (const char* akcja : {"acDodajObrazek", "acUsunObrazek", "acAkceptujZmiany",
                                   "acUstawObrazekJakoGlowny", "acWylaczObrazekGlowny"})
@@ -431,7 +435,7 @@ private Q_SLOTS:
     // The first photo added becomes the main one; deleting the last shows the placeholder.
     void DodanieIUsuniecieZdjecia() {
         Okno o;
-        o.okno->OtworzPrzepis(o.rosol);
+        o.okno->Edytor().OtworzPrzepis(o.rosol);
         auto* zdjecie = o.Znajdz<WidokZdjecia>("Zdjecie");
         auto* podpis = o.Znajdz<QLabel>("lbFotoPodpis");
         QVERIFY(zdjecie->PokazujeBrak());
@@ -457,8 +461,8 @@ private Q_SLOTS:
         QCOMPARE(o.k.Powiadomienia[0].second,
                  QStringLiteral("Trwa przetwarzanie obrazka, proszę czekać..."));
         QCOMPARE(o.k.OtwartePowiadomienia, 0);
-        QCOMPARE(o.okno->Fotosy().Ilosc(), 1);
-        QCOMPARE(o.okno->Fotosy().GlownyId(), 0);
+        QCOMPARE(o.okno->Sesja().Fotosy().Ilosc(), 1);
+        QCOMPARE(o.okno->Sesja().Fotosy().GlownyId(), 0);
         QTRY_VERIFY(o.Gotowe());
         QVERIFY(!zdjecie->PokazujeBrak());
         // Transparent parts come out white.
@@ -471,13 +475,13 @@ private Q_SLOTS:
         // The question says No: the photo stays.
         o.k.Odpowiedzi = {mrNo};
         o.Akcje().acUsunObrazek->trigger();
-        QCOMPARE(o.okno->Fotosy().Ilosc(), 1);
+        QCOMPARE(o.okno->Sesja().Fotosy().Ilosc(), 1);
         QCOMPARE(o.k.Pokazane.last().Tekst,
                  QStringLiteral(
                      "Czy usunąć wybrany obrazek do tego przepisu? Usunięcie jest nieodwracalne!"));
         o.k.Odpowiedzi = {mrYes};
         o.Akcje().acUsunObrazek->trigger();
-        QCOMPARE(o.okno->Fotosy().Ilosc(), 0);
+        QCOMPARE(o.okno->Sesja().Fotosy().Ilosc(), 0);
         QVERIFY(zdjecie->PokazujeBrak());
         QVERIFY(!podpis->isVisible());
         QVERIFY(!o.Akcje().acUsunObrazek->isEnabled());
@@ -488,15 +492,15 @@ private Q_SLOTS:
     // "Anuluj zmiany" after changing the main photo brings back the stored one.
     void AnulowaniePrzywracaZdjecieGlowne() {
         Okno o;
-        o.okno->OtworzPrzepis(o.pomidorowa);
+        o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
         QTRY_VERIFY(o.Gotowe());
         QTest::mouseClick(o.Panel().Miniatury->Pola()[0], Qt::LeftButton);
         QVERIFY(o.Akcje().acUstawObrazekJakoGlowny->isEnabled());
         o.Akcje().acUstawObrazekJakoGlowny->trigger();
-        QCOMPARE(o.okno->Fotosy().GlownyId(), 0);
+        QCOMPARE(o.okno->Sesja().Fotosy().GlownyId(), 0);
         QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
                  QStringLiteral("img0 :: Obrazek główny"));
-        QVERIFY(o.okno->Zmieniony());
+        QVERIFY(o.okno->Sesja().Zmieniony());
         // A right click on a thumbnail selects it and opens the photo menu.
         auto* menu = o.Znajdz<QMenu>("PopupFoto");
         QWidget* drugie = o.Panel().Miniatury->Pola()[1];
@@ -505,7 +509,7 @@ private Q_SLOTS:
                                 drugie->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(drugie, &prawy);
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(o.okno->Fotosy().Wybrany(), 1);
+        QCOMPARE(o.okno->Sesja().Fotosy().Wybrany(), 1);
         const QList<QAction*> pozycje = menu->actions();
         QCOMPARE(pozycje.size(), 5);
         QCOMPARE(pozycje[0], o.Akcje().acUstawObrazekJakoGlowny);
@@ -515,18 +519,18 @@ private Q_SLOTS:
         QCOMPARE(pozycje[4], o.Akcje().acUsunObrazek);
         menu->close();
         o.Akcje().acAnulujZmiany->trigger();
-        QVERIFY(!o.okno->Zmieniony());
-        QCOMPARE(o.okno->Fotosy().GlownyId(), 2);
-        QCOMPARE(o.okno->Fotosy().Wybrany(), 1);
+        QVERIFY(!o.okno->Sesja().Zmieniony());
+        QCOMPARE(o.okno->Sesja().Fotosy().GlownyId(), 2);
+        QCOMPARE(o.okno->Sesja().Fotosy().Wybrany(), 1);
         QTRY_VERIFY(o.Gotowe());
         QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
                  QStringLiteral("img2 :: Obrazek główny"));
 
         // No main photo at all.
         o.Akcje().acWylaczObrazekGlowny->trigger();
-        QCOMPARE(o.okno->Fotosy().GlownyId(), -1);
+        QCOMPARE(o.okno->Sesja().Fotosy().GlownyId(), -1);
         QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(), QStringLiteral("img2"));
-        QVERIFY(o.okno->Zmieniony());
+        QVERIFY(o.okno->Sesja().Zmieniony());
     }
 
     // An old file that cannot be read leaves no recipe loaded and nothing to save.
@@ -537,12 +541,12 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("jajka\r\n%#%\r\nsmazyc\r\n%#%\r\nja\r\n%#%\r\ntanio\r\n");
         f.close();
-        o.okno->OtworzPrzepis(o.pomidorowa);
-        o.okno->OtworzPrzepis(stary);
+        o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
+        o.okno->Edytor().OtworzPrzepis(stary);
         QCOMPARE(o.k.Pokazane.size(), 1);
         QCOMPARE(o.k.Pokazane[0].Rodzaj, rkBlad);
         QVERIFY(o.k.Pokazane[0].Tekst.contains(QStringLiteral("tanio")));
-        QVERIFY(o.okno->SciezkaPrzepisu().isEmpty());
+        QVERIFY(o.okno->Sesja().SciezkaPrzepisu().isEmpty());
         for (const char* pole : {"Skladniki", "Tresc"}) {
             QVERIFY2(o.Znajdz<QPlainTextEdit>(pole)->toPlainText().isEmpty(), pole);
             QVERIFY2(o.Znajdz<QPlainTextEdit>(pole)->isReadOnly(), pole);
@@ -553,9 +557,9 @@ private Q_SLOTS:
         }
         QVERIFY(!o.Znajdz<PolePoziomu>("Cena")->isVisibleTo(o.okno.get()));
         QVERIFY(!o.Akcje().acDodajObrazek->isEnabled());
-        o.okno->UstawZmieniony(true);
+        o.okno->Sesja().UstawZmieniony(true);
         QVERIFY(!o.Akcje().acAkceptujZmiany->isEnabled());
-        QVERIFY(o.okno->ZapiszPrzepis());
+        QVERIFY(o.okno->Sesja().ZapiszPrzepis());
         QCOMPARE(Okno::Plik(o.pomidorowa).Dane.Skladniki, QStringLiteral("pomidory"));
     }
 
@@ -567,7 +571,7 @@ private Q_SLOTS:
         f.write("to nie jest JPEG");
         f.close();
         Zdjecie(Okno::Baza(o.rosol) + QStringLiteral("_!picId!1.jpg"), Qt::green);
-        o.okno->OtworzPrzepis(o.rosol);
+        o.okno->Edytor().OtworzPrzepis(o.rosol);
         QTRY_VERIFY(o.Gotowe());
         const auto& pola = o.Panel().Miniatury->Pola();
         QCOMPARE(pola.size(), size_t{2});
@@ -597,8 +601,8 @@ private Q_SLOTS:
                         QStringLiteral(".jpg"),
                     Qt::red, 1280, 1024);
         for (int i = 0; i < 3; ++i) {
-            o.okno->OtworzPrzepis(o.rosol);
-            o.okno->OtworzPrzepis(o.pomidorowa);
+            o.okno->Edytor().OtworzPrzepis(o.rosol);
+            o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
         }
         QTRY_VERIFY(o.Gotowe());
         QTest::qWait(300); // anything still decoding for the soup left behind comes back
@@ -618,7 +622,7 @@ private Q_SLOTS:
 
     void UpuszczonyObrazekDodajeZdjecie() {
         Okno o;
-        o.okno->OtworzPrzepis(o.rosol);
+        o.okno->Edytor().OtworzPrzepis(o.rosol);
         const QString jpg = Zdjecie(o.p.Korzen() + QStringLiteral("kura.jpg"), Qt::yellow);
         const QString tekst = o.p.Zapisz(QStringLiteral("notatka.txt"), "x");
         QWidget* obszar = o.Znajdz("PanelObrazek");
@@ -635,13 +639,13 @@ private Q_SLOTS:
             return upuszczenie.isAccepted();
         };
         QVERIFY(!upusc(tekst));
-        QCOMPARE(o.okno->Fotosy().Ilosc(), 0);
+        QCOMPARE(o.okno->Sesja().Fotosy().Ilosc(), 0);
         QVERIFY(upusc(jpg));
-        QCOMPARE(o.okno->Fotosy().Ilosc(), 1);
-        QCOMPARE(o.okno->Fotosy().GlownyId(), 0);
+        QCOMPARE(o.okno->Sesja().Fotosy().Ilosc(), 1);
+        QCOMPARE(o.okno->Sesja().Fotosy().GlownyId(), 0);
         QVERIFY(QFile::exists(Okno::Baza(o.rosol) + QStringLiteral("_!picId!0.jpg")));
         // No recipe, no drop.
-        o.okno->ZamknijPrzepis();
+        o.okno->Sesja().ZamknijPrzepis();
         QVERIFY(!upusc(jpg));
     }
 
@@ -671,15 +675,15 @@ private Q_SLOTS:
                 pliki << plik.absoluteFilePath();
         o.okno->Edytor().UstawWyborObrazkow(
             [&](QWidget*, const QString&, const QString&) { return pliki; });
-        o.okno->OtworzPrzepis(o.rosol);
+        o.okno->Edytor().OtworzPrzepis(o.rosol);
         o.Akcje().acDodajObrazek->trigger();
-        QCOMPARE(o.okno->Fotosy().Ilosc(), pliki.size());
+        QCOMPARE(o.okno->Sesja().Fotosy().Ilosc(), pliki.size());
         QVERIFY(o.k.Pokazane.isEmpty());
         // The large one is shrunk to the largest photo size.
-        QCOMPARE(QImageReader(o.okno->Fotosy().PlikId(2)).size(), QSize(1280, 960));
+        QCOMPARE(QImageReader(o.okno->Sesja().Fotosy().PlikId(2)).size(), QSize(1280, 960));
 
         // Back to the phone photo, shown large: upright, red above blue.
-        o.okno->Fotosy().Zaznacz(0);
+        o.okno->Sesja().Fotosy().Zaznacz(0);
         QTRY_VERIFY(o.Gotowe());
         const QImage miniatura = o.Panel().Miniatury->Pola()[0]->Foto()->Miniatura;
         QCOMPARE(ProstokatMiniatury(QSize(300, 400)), QRect(26, 0, 75, 100));
@@ -700,10 +704,10 @@ private Q_SLOTS:
             o.Znajdz<QPlainTextEdit>("Tresc")->setPlainText(
                 QStringLiteral("Rosół gotować na małym ogniu 3 godziny.\n\n"
                                "Przecedzić, podać z makaronem."));
-            o.okno->UstawZmieniony(false);
+            o.okno->Sesja().UstawZmieniony(false);
             bool podany = false;
             const int numer = qEnvironmentVariableIntValue("TP_ZRZUT_NUMER", &podany);
-            o.okno->Fotosy().Zaznacz(podany ? numer : 0);
+            o.okno->Sesja().Fotosy().Zaznacz(podany ? numer : 0);
             QTRY_VERIFY(o.Gotowe());
             QTest::qWait(200);
             QVERIFY(o.okno->grab().save(zrzut));

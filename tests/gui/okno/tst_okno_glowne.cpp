@@ -1,9 +1,15 @@
 #include "dialogi/TFormInfo.h"
+#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
+#include "edytor/EdytorPrzepisu.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/PlikPrzepisu.h"
+#include "przepisy/SesjaPrzepisu.h"
+#include "przepisy/StraznikZmian.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
 
 #include "FolderTestowy.h"
@@ -72,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(Znajdz(&okno, "pnlGora")->height(), 63);
         QCOMPARE(Znajdz(&okno, "PanelLewy")->width(), 305);
         QVERIFY(komunikaty.Pokazane.isEmpty());
-        QVERIFY(!okno.Konfig()->TylkoOdczyt);
+        QVERIFY(!okno.UstawieniaModel().Wartosc().TylkoOdczyt);
 
         // The data root was laid out for a new user.
         const QString korzen = platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/");
@@ -193,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(okno.Uruchomiony());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(okno.Konfig()->TylkoOdczyt);
+        QVERIFY(okno.UstawieniaModel().Wartosc().TylkoOdczyt);
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkInfo);
         QCOMPARE(komunikaty.Pokazane[0].Tytul, QStringLiteral("Info"));
@@ -211,18 +217,18 @@ private Q_SLOTS:
 
         // The modified flag never turns on, whatever the editor reports.
         QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
-        okno.OtworzPrzepis(QStringLiteral("Pomidorowa"));
-        QCOMPARE(okno.SciezkaPrzepisu(), QStringLiteral("Pomidorowa"));
-        okno.UstawZmieniony(true);
-        QVERIFY(!okno.Zmieniony());
+        okno.Edytor().OtworzPrzepis(QStringLiteral("Pomidorowa"));
+        QCOMPARE(okno.Sesja().SciezkaPrzepisu(), QStringLiteral("Pomidorowa"));
+        okno.Sesja().UstawZmieniony(true);
+        QVERIFY(!okno.Sesja().Zmieniony());
         QVERIFY(!okno.Akcje().acAkceptujZmiany->isEnabled());
 
         // A later show repeats only the read-only rules, not the one-time set-up.
-        TKonfig* konfig = okno.Konfig();
+        QSignalSpy ustawienia(&okno.UstawieniaModel(), &ModelUstawien::Zmieniono);
         okno.Akcje().acNowyPrzepis->setEnabled(true);
         okno.hide();
         okno.show();
-        QCOMPARE(okno.Konfig(), konfig);
+        QCOMPARE(ustawienia.count(), 0);
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QVERIFY(!okno.Akcje().acNowyPrzepis->isEnabled());
     }
@@ -236,15 +242,15 @@ private Q_SLOTS:
         QAction* zapisz = okno.Akcje().acAkceptujZmiany;
         QAction* anuluj = okno.Akcje().acAnulujZmiany;
         QVERIFY(!zapisz->isEnabled());
-        okno.UstawZmieniony(true); // no recipe in the editor: nothing to save
-        QVERIFY(okno.Zmieniony());
+        okno.Sesja().UstawZmieniony(true); // no recipe in the editor: nothing to save
+        QVERIFY(okno.Sesja().Zmieniony());
         QVERIFY(!zapisz->isEnabled() && !anuluj->isEnabled());
         QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
-        okno.OtworzPrzepis(QStringLiteral("Pomidorowa"));
-        okno.UstawZmieniony(true);
+        okno.Edytor().OtworzPrzepis(QStringLiteral("Pomidorowa"));
+        okno.Sesja().UstawZmieniony(true);
         QVERIFY(zapisz->isEnabled() && anuluj->isEnabled());
-        okno.UstawZmieniony(false);
-        QVERIFY(!okno.Zmieniony());
+        okno.Sesja().UstawZmieniony(false);
+        QVERIFY(!okno.Sesja().Zmieniony());
         QVERIFY(!zapisz->isEnabled() && !anuluj->isEnabled());
     }
 
@@ -254,15 +260,14 @@ private Q_SLOTS:
         TFormGlowny okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.SzukanaFraza = QStringLiteral("pierogi");
-        okno.OdswiezInfo();
+        okno.Drzewo().PokazDrzewo(DrzewoPrzepisow(), QStringLiteral("pierogi"), true);
         QCOMPARE(Znajdz<QLabel>(&okno, "LbDrzewoInfo")->text(),
                  QStringLiteral("Szukano frazy: \npierogi\n\nBrak wyników wyszukiwania"));
         QVERIFY(Widoczny(&okno, "pnlDrzewoInfo"));
 
         // With something in the tree the info panel gives way to the tree.
-        okno.LiczbaKategorii = 1;
-        okno.OdswiezInfo();
+        okno.Drzewo().Model().Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Zupy"),
+                                    WezelKategoria);
         QVERIFY(!Widoczny(&okno, "pnlDrzewoInfo"));
         QCOMPARE(Znajdz<QLabel>(&okno, "LabelStatus")->text(),
                  QStringLiteral("Przepisów: 0 :: kategorii: 1"));

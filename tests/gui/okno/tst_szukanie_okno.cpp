@@ -1,8 +1,14 @@
+#include "czytanie/ObslugaCzytania.h"
+#include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/WidokDrzewa.h"
+#include "edytor/EdytorPrzepisu.h"
 #include "okno/TFormGlowny.h"
 #include "okno/Wyszukiwanie.h"
 #include "przepisy/PlikPrzepisu.h"
+#include "przepisy/SesjaPrzepisu.h"
+#include "przepisy/StraznikZmian.h"
+#include "ustawienia/ModelUstawien.h"
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
@@ -105,7 +111,7 @@ private Q_SLOTS:
         QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
         QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(CaleDrzewo));
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
-        QCOMPARE(o.okno->LiczbaWszystkich, 4);
+        QCOMPARE(o.okno->Drzewo().LiczbaWszystkich(), 4);
 
         // ŁOSOŚ in the method, łosoś in a name and the ingredients: found either way.
         o.Wpisz(QStringLiteral("łosoś"));
@@ -113,12 +119,12 @@ private Q_SLOTS:
         QCOMPARE(Obraz(o.Drzewo()),
                  QStringLiteral("Ryby/+\n  Wędzone/+\n    Pstrąg\n  Łosoś z pieca\n"));
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2 :: kategorii: 2"));
-        QCOMPARE(o.okno->SzukanaFraza, QStringLiteral("łosoś"));
+        QCOMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("łosoś"));
         QVERIFY(!o.Znajdz<QWidget>("Progres")->isVisible());
         QVERIFY(!o.Znajdz<QWidget>("pnlDrzewoInfo")->isVisible());
         QVERIFY(!QApplication::overrideCursor());
         // The search leaves the count of all recipes alone.
-        QCOMPARE(o.okno->LiczbaWszystkich, 4);
+        QCOMPARE(o.okno->Drzewo().LiczbaWszystkich(), 4);
 
         // The button runs the same search.
         o.Wpisz(QStringLiteral("+dynia"));
@@ -150,9 +156,10 @@ private Q_SLOTS:
     void NajpierwPytanieOZapis() {
         Okno o;
         QVERIFY(o.Wystawione);
-        o.okno->OtworzPrzepis(QDir::toNativeSeparators(QStringLiteral("Ryby/Łosoś z pieca")));
-        o.okno->UstawZmieniony(true);
-        QVERIFY(o.okno->Zmieniony());
+        o.okno->Edytor().OtworzPrzepis(
+            QDir::toNativeSeparators(QStringLiteral("Ryby/Łosoś z pieca")));
+        o.okno->Sesja().UstawZmieniony(true);
+        QVERIFY(o.okno->Sesja().Zmieniony());
         o.komunikaty.Odpowiedzi = {mrNo};
         o.Wpisz(QStringLiteral("barszcz"));
         QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
@@ -168,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(o.Wystawione);
         QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
         const QString przed = Obraz(o.Drzewo());
-        o.okno->LiczbaWszystkich = 1000;
+        o.okno->Drzewo().UstawLiczbeWszystkich(1000);
         o.okno->findChild<Wyszukiwanie*>(QStringLiteral("Wyszukiwanie"))
             ->UstawFunkcjeSzukania(
                 [](const QString&, const ZapytanieSzukania&, const OpcjeSzukania& opcje) {
@@ -203,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(!pasek->isVisible());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
-        QVERIFY(o.okno->SzukanaFraza.isEmpty());
+        QVERIFY(o.okno->Drzewo().Fraza().isEmpty());
     }
 };
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "okno/TFormGlowny.h"
 #include "ustawienia/OknoUstawien.h"
 
 #include <memory>
 
-class TFormGlowny;
 class TfrmUstawienia;
 
-// The main window as the settings see it: which control holds which setting. Also runs the
-// store's load at the first showing and its save at the close, and opens the dialog.
-class UstawieniaOkna : public OknoUstawien {
+// The main window as the settings see it: which control holds which setting; the settings
+// the panels read go to the settings model. Also runs the store's load at the first showing
+// and its save at the close, and opens the dialog.
+class TFormGlowny::UstawieniaOkna : public OknoUstawien {
 public:
     explicit UstawieniaOkna(TFormGlowny& okno);
     ~UstawieniaOkna() override;
@@ -57,6 +58,7 @@ public:
 private:
     TFormGlowny& okno_;
     TfrmUstawienia* dialog_ = nullptr;
+    // Reading mode as the store restores it, entered by ZastosujWidok.
+    bool czytanie_ = false;
     std::unique_ptr<TfrmUstawienia> wlasnyDialog_;
-    int wysokoscElementu_ = 25;
 };

@@ -1,20 +1,18 @@
-#include "okno/UstawieniaOkna.h"
+#include "okno/TFormGlownyUstawienia.h"
 
 #include "czytanie/ObslugaCzytania.h"
-#include "drzewo/WidokDrzewa.h"
-#include "html/TDruk.h"
-#include "przepisy/TZaladowane.h"
-
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
 #include "dialogi/TfrmUstawienia.h"
+#include "drzewo/WidokDrzewa.h"
 #include "edytor/PanelPrzepisu.h"
 #include "kontrolki/TPercentResizer.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
-#include "okno/TFormGlowny.h"
+#include "przepisy/StraznikZmian.h"
+#include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
 
 #include <QAction>
@@ -40,13 +38,20 @@ void UstawWSplitterze(QSplitter* splitter, int indeks, int rozmiar) {
     splitter->setSizes(rozmiary);
 }
 
+// One field of the settings changed, the others kept.
+template <typename F> void Zmien(ModelUstawien& model, F zmiana) {
+    UstawieniaProgramu u = model.Wartosc();
+    zmiana(u);
+    model.Ustaw(u);
+}
+
 } // namespace
 
-UstawieniaOkna::UstawieniaOkna(TFormGlowny& okno) : okno_(okno) {}
+TFormGlowny::UstawieniaOkna::UstawieniaOkna(TFormGlowny& okno) : okno_(okno) {}
 
-UstawieniaOkna::~UstawieniaOkna() = default;
+TFormGlowny::UstawieniaOkna::~UstawieniaOkna() = default;
 
-TfrmUstawienia& UstawieniaOkna::Dialog() {
+TfrmUstawienia& TFormGlowny::UstawieniaOkna::Dialog() {
     if (dialog_)
         return *dialog_;
     if (!wlasnyDialog_)
@@ -57,25 +62,30 @@ TfrmUstawienia& UstawieniaOkna::Dialog() {
     return *wlasnyDialog_;
 }
 
-void UstawieniaOkna::Wczytaj() {
+void TFormGlowny::UstawieniaOkna::Wczytaj() {
     okno_.Konfig_->Wczytaj(*this, Dialog());
+    // The store decides these two while loading.
+    Zmien(*okno_.ustawienia_, [this](UstawieniaProgramu& u) {
+        u.TylkoOdczyt = okno_.Konfig_->TylkoOdczyt;
+        u.DodawajGwiazdke = okno_.Konfig_->DodawajGwiazdke;
+    });
 }
 
-void UstawieniaOkna::Zapisz() {
+void TFormGlowny::UstawieniaOkna::Zapisz() {
     if (okno_.Konfig_)
         okno_.Konfig_->Zapisz(*this, Dialog());
 }
 
-void UstawieniaOkna::PokazDialog() {
+void TFormGlowny::UstawieniaOkna::PokazDialog() {
     Dialog().exec();
 }
 
-QRect UstawieniaOkna::GraniceNormalne() const {
+QRect TFormGlowny::UstawieniaOkna::GraniceNormalne() const {
     const QRect normalne = okno_.normalGeometry();
     return normalne.isValid() ? normalne : okno_.geometry();
 }
 
-void UstawieniaOkna::UstawGraniceNormalne(const QRect& granice) {
+void TFormGlowny::UstawieniaOkna::UstawGraniceNormalne(const QRect& granice) {
     if (okno_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         // Restoring brings the window back to these bounds.
         const Qt::WindowStates stan = okno_.windowState();
@@ -87,11 +97,11 @@ void UstawieniaOkna::UstawGraniceNormalne(const QRect& granice) {
     okno_.setGeometry(granice);
 }
 
-QRect UstawieniaOkna::Granice() const {
+QRect TFormGlowny::UstawieniaOkna::Granice() const {
     return okno_.geometry();
 }
 
-int UstawieniaOkna::StanOkna() const {
+int TFormGlowny::UstawieniaOkna::StanOkna() const {
     if (okno_.isMinimized())
         return Zminimalizowany;
     if (okno_.isMaximized())
@@ -99,28 +109,28 @@ int UstawieniaOkna::StanOkna() const {
     return Normalny;
 }
 
-void UstawieniaOkna::UstawStanOkna(int stan) {
+void TFormGlowny::UstawieniaOkna::UstawStanOkna(int stan) {
     okno_.setWindowState(stan == Zmaksymalizowany ? Qt::WindowMaximized : Qt::WindowNoState);
 }
 
-void UstawieniaOkna::PokazZminimalizowane() {
+void TFormGlowny::UstawieniaOkna::PokazZminimalizowane() {
     okno_.show();
     okno_.setWindowState(Qt::WindowMinimized);
 }
 
-QRect UstawieniaOkna::Ekran() const {
+QRect TFormGlowny::UstawieniaOkna::Ekran() const {
     const QScreen* ekran = QGuiApplication::primaryScreen();
     return ekran ? ekran->geometry() : QRect();
 }
 
-QList<QRect> UstawieniaOkna::Ekrany() const {
+QList<QRect> TFormGlowny::UstawieniaOkna::Ekrany() const {
     QList<QRect> wynik;
     for (const QScreen* ekran : QGuiApplication::screens())
         wynik.append(ekran->availableGeometry());
     return wynik;
 }
 
-int UstawieniaOkna::RozmiarPanelu(Panel panel) const {
+int TFormGlowny::UstawieniaOkna::RozmiarPanelu(Panel panel) const {
     PanelPrzepisu* edytor = okno_.PanelPrawy_->pnlPrawyPrzepis;
     switch (panel) {
     case PanelLewy:
@@ -134,7 +144,7 @@ int UstawieniaOkna::RozmiarPanelu(Panel panel) const {
     return 0;
 }
 
-void UstawieniaOkna::UstawRozmiarPanelu(Panel panel, int rozmiar) {
+void TFormGlowny::UstawieniaOkna::UstawRozmiarPanelu(Panel panel, int rozmiar) {
     PanelPrzepisu* edytor = okno_.PanelPrawy_->pnlPrawyPrzepis;
     switch (panel) {
     case PanelLewy:
@@ -158,98 +168,99 @@ void UstawieniaOkna::UstawRozmiarPanelu(Panel panel, int rozmiar) {
     }
 }
 
-bool UstawieniaOkna::OpcjaSzukania(int numer) const {
+bool TFormGlowny::UstawieniaOkna::OpcjaSzukania(int numer) const {
     const PanelGorny* g = okno_.pnlGora_;
     const std::array<QCheckBox*, 4> opcje = {g->ChWNazwach, g->ChWPrzepisach, g->ChWSkladnikach,
                                              g->ChWZrodlach};
     return opcje.at(std::size_t(numer - 1))->isChecked();
 }
 
-void UstawieniaOkna::UstawOpcjeSzukania(int numer, bool wlaczona) {
+void TFormGlowny::UstawieniaOkna::UstawOpcjeSzukania(int numer, bool wlaczona) {
     const PanelGorny* g = okno_.pnlGora_;
     const std::array<QCheckBox*, 4> opcje = {g->ChWNazwach, g->ChWPrzepisach, g->ChWSkladnikach,
                                              g->ChWZrodlach};
     opcje.at(std::size_t(numer - 1))->setChecked(wlaczona);
 }
 
-QString UstawieniaOkna::TekstSzukania() const {
+QString TFormGlowny::UstawieniaOkna::TekstSzukania() const {
     return okno_.pnlGora_->EditSzukaj->text();
 }
 
-void UstawieniaOkna::UstawTekstSzukania(const QString& tekst) {
+void TFormGlowny::UstawieniaOkna::UstawTekstSzukania(const QString& tekst) {
     okno_.pnlGora_->EditSzukaj->setText(tekst);
 }
 
-bool UstawieniaOkna::CzyCzytanie() const {
-    return okno_.CzyCzytanie();
+bool TFormGlowny::UstawieniaOkna::CzyCzytanie() const {
+    return okno_.Czytanie_->Czytanie();
 }
 
-void UstawieniaOkna::UstawCzytanie(bool wlaczone) {
-    okno_.UstawCzytanie(wlaczone);
+void TFormGlowny::UstawieniaOkna::UstawCzytanie(bool wlaczone) {
+    czytanie_ = wlaczone;
 }
 
-void UstawieniaOkna::ZastosujWidok() {
-    okno_.ZastosujWidok();
+void TFormGlowny::UstawieniaOkna::ZastosujWidok() {
+    okno_.Czytanie_->UstawCzytanie(czytanie_);
 }
 
-int UstawieniaOkna::WysokoscElementuDrzewa() const {
-    return wysokoscElementu_;
+int TFormGlowny::UstawieniaOkna::WysokoscElementuDrzewa() const {
+    return okno_.ustawienia_->Wartosc().WysokoscElementuDrzewa;
 }
 
-void UstawieniaOkna::UstawWysokoscElementuDrzewa(int wysokosc) {
-    wysokoscElementu_ = wysokosc;
+void TFormGlowny::UstawieniaOkna::UstawWysokoscElementuDrzewa(int wysokosc) {
+    Zmien(*okno_.ustawienia_,
+          [wysokosc](UstawieniaProgramu& u) { u.WysokoscElementuDrzewa = wysokosc; });
+    // The view takes it even when it is the one it had.
     okno_.PanelLewy_->Drzewo->UstawWysokoscElementu(wysokosc);
 }
 
-QFont UstawieniaOkna::CzcionkaDrzewa() const {
-    return okno_.PanelLewy_->Drzewo->font();
+QFont TFormGlowny::UstawieniaOkna::CzcionkaDrzewa() const {
+    return okno_.ustawienia_->Wartosc().CzcionkaDrzewa;
 }
 
-void UstawieniaOkna::UstawCzcionkeDrzewa(const QFont& czcionka) {
-    okno_.PanelLewy_->Drzewo->UstawCzcionke(czcionka);
+void TFormGlowny::UstawieniaOkna::UstawCzcionkeDrzewa(const QFont& czcionka) {
+    Zmien(*okno_.ustawienia_, [&czcionka](UstawieniaProgramu& u) { u.CzcionkaDrzewa = czcionka; });
 }
 
-QFont UstawieniaOkna::CzcionkaPrzepisu() const {
-    return okno_.PanelPrawy_->pnlPrawyPrzepis->Tresc->font();
+QFont TFormGlowny::UstawieniaOkna::CzcionkaPrzepisu() const {
+    return okno_.ustawienia_->Wartosc().CzcionkaPrzepisu;
 }
 
-void UstawieniaOkna::UstawCzcionkePrzepisu(const QFont& czcionka) {
-    okno_.PanelPrawy_->pnlPrawyPrzepis->UstawCzcionkePrzepisu(czcionka);
+void TFormGlowny::UstawieniaOkna::UstawCzcionkePrzepisu(const QFont& czcionka) {
+    Zmien(*okno_.ustawienia_,
+          [&czcionka](UstawieniaProgramu& u) { u.CzcionkaPrzepisu = czcionka; });
 }
 
-QString UstawieniaOkna::StylDruku() const {
-    return okno_.StylDruku;
+QString TFormGlowny::UstawieniaOkna::StylDruku() const {
+    return okno_.ustawienia_->Wartosc().StylDruku;
 }
 
-void UstawieniaOkna::UstawStylDruku(const QString& nazwa) {
-    okno_.StylDruku = nazwa;
-    okno_.Czytanie().Druk().StylDruku = nazwa;
+void TFormGlowny::UstawieniaOkna::UstawStylDruku(const QString& nazwa) {
+    Zmien(*okno_.ustawienia_, [&nazwa](UstawieniaProgramu& u) { u.StylDruku = nazwa; });
 }
 
-QString UstawieniaOkna::StylPodgladu() const {
-    return okno_.StylPodgladu;
+QString TFormGlowny::UstawieniaOkna::StylPodgladu() const {
+    return okno_.ustawienia_->Wartosc().StylPodgladu;
 }
 
-void UstawieniaOkna::UstawStylPodgladu(const QString& nazwa) {
-    if (nazwa != okno_.StylPodgladu)
-        okno_.Zaladowane->CzyscWPodgladzie(); // the next preview shows the new style
-    okno_.StylPodgladu = nazwa;
-    okno_.Czytanie().Druk().StylPodgladu = nazwa;
+void TFormGlowny::UstawieniaOkna::UstawStylPodgladu(const QString& nazwa) {
+    Zmien(*okno_.ustawienia_, [&nazwa](UstawieniaProgramu& u) { u.StylPodgladu = nazwa; });
 }
 
-bool UstawieniaOkna::DodawajGwiazdke() const {
-    return okno_.Konfig_ ? okno_.Konfig_->DodawajGwiazdke : true;
+bool TFormGlowny::UstawieniaOkna::DodawajGwiazdke() const {
+    return okno_.ustawienia_->Wartosc().DodawajGwiazdke;
 }
 
-void UstawieniaOkna::UstawDodawajGwiazdke(bool wlaczona) {
+void TFormGlowny::UstawieniaOkna::UstawDodawajGwiazdke(bool wlaczona) {
+    // The store writes its own copy at the close.
     if (okno_.Konfig_)
         okno_.Konfig_->DodawajGwiazdke = wlaczona;
+    Zmien(*okno_.ustawienia_, [wlaczona](UstawieniaProgramu& u) { u.DodawajGwiazdke = wlaczona; });
 }
 
-bool UstawieniaOkna::ZapytajOZapisPrzepisu() {
-    return okno_.ZapytajOZapis();
+bool TFormGlowny::UstawieniaOkna::ZapytajOZapisPrzepisu() {
+    return okno_.straznik_->MoznaOpuscic();
 }
 
-void UstawieniaOkna::AnulujZmianyPrzepisu() {
-    okno_.Akcje().acAnulujZmiany->trigger();
+void TFormGlowny::UstawieniaOkna::AnulujZmianyPrzepisu() {
+    okno_.aclDrzewo_->acAnulujZmiany->trigger();
 }

@@ -1,0 +1,26 @@
+#include "ustawienia/ModelUstawien.h"
+
+ModelUstawien::ModelUstawien(QObject* rodzic) : QObject(rodzic) {
+    setObjectName(QStringLiteral("ModelUstawien"));
+}
+
+ModelUstawien::Pola ModelUstawien::Roznice(const UstawieniaProgramu& a,
+                                           const UstawieniaProgramu& b) {
+    Pola p;
+    p.setFlag(Pole::StylDruku, a.StylDruku != b.StylDruku);
+    p.setFlag(Pole::StylPodgladu, a.StylPodgladu != b.StylPodgladu);
+    p.setFlag(Pole::DodawajGwiazdke, a.DodawajGwiazdke != b.DodawajGwiazdke);
+    p.setFlag(Pole::TylkoOdczyt, a.TylkoOdczyt != b.TylkoOdczyt);
+    p.setFlag(Pole::WysokoscElementuDrzewa, a.WysokoscElementuDrzewa != b.WysokoscElementuDrzewa);
+    p.setFlag(Pole::CzcionkaDrzewa, a.CzcionkaDrzewa != b.CzcionkaDrzewa);
+    p.setFlag(Pole::CzcionkaPrzepisu, a.CzcionkaPrzepisu != b.CzcionkaPrzepisu);
+    return p;
+}
+
+void ModelUstawien::Ustaw(const UstawieniaProgramu& nowe) {
+    const Pola co = Roznice(u_, nowe);
+    if (!co)
+        return;
+    u_ = nowe;
+    Q_EMIT Zmieniono(co);
+}

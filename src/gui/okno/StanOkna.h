@@ -1,0 +1,60 @@
+#pragma once
+
+#include "przepisy/RegulyDrzewa.h"
+
+#include <QString>
+
+// What the window's owners say at one moment: the settings (read-only), the reading
+// controller (mode, tag help), the tree (selection, counts, search phrase) and the editing
+// session (recipe, edits, photos).
+struct StanOkna {
+    bool TylkoOdczyt = false;
+    bool Czytanie = false;
+    bool PomocWidoczna = false;
+    // The selected node: -1 none, else WezelKategoria or WezelPrzepis.
+    int RodzajWybranego = -1;
+    // What the tree's rules allow for the selection.
+    StanAkcjiDrzewa Drzewo;
+    int Przepisow = 0;
+    int Kategorii = 0;
+    // The phrase the shown tree was searched for; empty for the whole cookbook.
+    QString Fraza;
+    bool PrzepisZaladowany = false;
+    bool ZmianyDoZapisu = false;
+    int Zdjec = 0;
+    bool ZdjecieWybrane = false;
+    bool WybraneGlowne = false;
+    bool JestGlowne = false;
+};
+
+// What the left column shows above (or instead of) the tree.
+enum class InfoDrzewa { Brak, Pomoc, BrakWynikow, PustaBaza };
+
+// Every action's enabled state and every label that follows from the state; the window
+// applies it and nothing else sets them.
+struct WidokOkna {
+    bool ZmienNazwe = false;
+    bool NowyPrzepis = false;
+    bool UsunWybranyPrzepis = false;
+    bool NowaKategoria = false;
+    bool UsunWybranaKategorie = false;
+    bool NowaKategoriaGlowna = false;
+    bool PrzeniesPoziomWyzej = false;
+    bool DrukujWybrane = false;
+    bool EksportujWybrane = false;
+    bool DodajObrazek = false;
+    bool UsunObrazek = false;
+    bool UstawObrazekJakoGlowny = false;
+    bool WylaczObrazekGlowny = false;
+    bool AkceptujZmiany = false;
+    bool AnulujZmiany = false;
+    // The mode button offers the other mode.
+    QString PrzyciskWidoku;
+    QString IkonaWidoku;
+    QString Status;
+    InfoDrzewa Info = InfoDrzewa::Brak;
+    QString TekstInfo;
+    bool operator==(const WidokOkna&) const = default;
+};
+
+WidokOkna ObliczWidokOkna(const StanOkna& s);
