@@ -2,9 +2,8 @@
 
 #include "teksty/BladOperacji.h"
 #include "teksty/Formatuj.h"
-#include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
-#include "zdjecia/Obrazki.h"
+#include "zdjecia/NazwyZdjec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,30 +129,6 @@ void UsunPuste(const std::vector<fs::path>& poziomy) {
         fs::remove(p, kod); // removes only empty folders
 }
 
-const QString Jpg = QStringLiteral(".jpg");
-
-bool ZakonczonaJpg(const QString& nazwa) {
-    return nazwa.endsWith(Jpg, Qt::CaseInsensitive);
-}
-
-// Names of the files (not folders) in the folder, links followed.
-QStringList PlikiFolderu(const QString& folder) {
-    const QDir katalog(folder.isEmpty() ? QStringLiteral(".") : folder);
-    return katalog.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-// Whether the entry found in the folder is the one asked for. Names that differ only in
-// letter case are one entry on some file systems and two on others: the system answers.
-bool TaSamaNazwa(const QString& folder, const QString& naDysku, const QString& szukana) {
-    if (naDysku == szukana)
-        return true;
-    if (naDysku.compare(szukana, Qt::CaseInsensitive) != 0)
-        return false;
-    std::error_code kod;
-    const fs::path sciezka = Fs(folder + szukana);
-    return Istnieje(sciezka) && fs::equivalent(Fs(folder + naDysku), sciezka, kod);
-}
-
 // A path that resolves outside the recipe folder would put files where no tree shows them.
 void WymagajWewnatrz(const QString& sciezka, const QString& folderPrzepisow, bool samFolder) {
     if (!CzyWewnatrzFolderu(sciezka, folderPrzepisow, samFolder))
@@ -175,75 +150,6 @@ bool CzyFolderPusty(const QString& folder) {
     if (!katalog.exists())
         return true;
     return katalog.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
-QStringList PlikiJpg(const QString& prefiks) {
-    const qsizetype i = prefiks.lastIndexOf(Separator);
-    const QString folder = prefiks.left(i + 1);
-    const QString poczatek = prefiks.mid(i + 1);
-    QStringList wynik;
-    for (const QString& nazwa : PlikiFolderu(folder))
-        if (nazwa.size() >= poczatek.size() + Jpg.size() && ZakonczonaJpg(nazwa) &&
-            TaSamaNazwa(folder, nazwa, poczatek + nazwa.mid(poczatek.size())))
-            wynik.append(folder + nazwa);
-    return wynik;
-}
-
-QString ZnajdzPlik(const QString& pelnaNazwa) {
-    const qsizetype i = pelnaNazwa.lastIndexOf(Separator);
-    const QString folder = pelnaNazwa.left(i + 1);
-    const QString szukana = pelnaNazwa.mid(i + 1);
-    const qsizetype kropka = szukana.lastIndexOf(QLatin1Char('.'));
-    const qsizetype rdzen = kropka >= 0 ? kropka : szukana.size();
-    for (const QString& nazwa : PlikiFolderu(folder)) {
-        // The extension as found, the rest as asked: the file system decides the rest.
-        if (nazwa.size() != szukana.size() ||
-            nazwa.mid(rdzen).compare(szukana.mid(rdzen), Qt::CaseInsensitive) != 0)
-            continue;
-        if (TaSamaNazwa(folder, nazwa, szukana.left(rdzen) + nazwa.mid(rdzen)))
-            return folder + nazwa;
-    }
-    return {};
-}
-
-QList<ZdjeciePrzepisu> ZdjeciaPrzepisu(const QString& baza) {
-    QList<ZdjeciePrzepisu> wynik;
-    const QString bezNumeru = ZnajdzPlik(baza + Jpg);
-    if (!bezNumeru.isEmpty())
-        wynik.append({bezNumeru, 0});
-    const QString prefiks = baza + QString::fromUtf16(ZnacznikNumeruZdjecia);
-    const qsizetype dlugosc = prefiks.size() - (prefiks.lastIndexOf(Separator) + 1);
-    for (const QString& plik : PlikiJpg(prefiks)) {
-        const QString nazwa = QFileInfo(plik).fileName();
-        const QStringView cyfry =
-            QStringView(nazwa).mid(dlugosc, nazwa.size() - dlugosc - Jpg.size());
-        if (cyfry.isEmpty() || !std::all_of(cyfry.begin(), cyfry.end(),
-                                            [](QChar z) { return z >= u'0' && z <= u'9'; }))
-            continue;
-        bool ok = false;
-        const int numer = cyfry.toInt(&ok);
-        wynik.append({plik, ok ? numer : -1});
-    }
-    return wynik;
-}
-
-QList<WlascicielZdjecia> WlascicieleZdjecia(const QString& nazwaPliku) {
-    QList<WlascicielZdjecia> wynik;
-    if (!nazwaPliku.endsWith(Jpg, Qt::CaseInsensitive) || nazwaPliku.size() == Jpg.size())
-        return wynik;
-    const QStringView rdzen = QStringView(nazwaPliku).chopped(Jpg.size());
-    wynik.append({rdzen.toString(), 0, false});
-    const QString znacznik = QString::fromUtf16(ZnacznikNumeruZdjecia);
-    for (qsizetype i = rdzen.indexOf(znacznik); i > 0; i = rdzen.indexOf(znacznik, i + 1)) {
-        const QStringView cyfry = rdzen.mid(i + znacznik.size());
-        if (cyfry.isEmpty() || !std::all_of(cyfry.begin(), cyfry.end(),
-                                            [](QChar z) { return z >= u'0' && z <= u'9'; }))
-            continue;
-        bool ok = false;
-        const int numer = cyfry.toInt(&ok);
-        wynik.append({rdzen.left(i).toString(), ok ? numer : -1, true});
-    }
-    return wynik;
 }
 
 bool CzyWewnatrzFolderu(const QString& sciezka, const QString& folder, bool samFolder) {
@@ -302,7 +208,7 @@ void PrzeniesPrzepis(const QString& przepis, const QString& kategoria,
     }
 }
 
-void PrzeniesZawartosc(const QString& zrodlo, const QString& cel, SposobPrzenoszenia sposob) {
+Wynik PrzeniesZawartosc(const QString& zrodlo, const QString& cel, SposobPrzenoszenia sposob) {
     const fs::path folderZrodla = Fs(zrodlo);
     const fs::path folderCelu = Fs(cel);
     const std::vector<fs::path> utworzone = BrakujacePoziomy(folderCelu);
@@ -370,11 +276,11 @@ void PrzeniesZawartosc(const QString& zrodlo, const QString& cel, SposobPrzenosz
             fs::remove_all(krok.Zrodlo, bladUsuwania);
     if (!bladUsuwania)
         fs::remove_all(folderZrodla, bladUsuwania);
+    Wynik wynik;
     if (bladUsuwania)
-        Komunikat(rkOstrzezenie,
-                  Formatuj(Fraza(QStringLiteral("dirWarningOnDelete")),
-                           {zrodlo, TekstSystemu(bladUsuwania)}),
-                  QString());
+        wynik.Uwaga(OpisBledu::ZFrazy(QStringLiteral("dirWarningOnDelete"),
+                                      {zrodlo, TekstSystemu(bladUsuwania)}, rkOstrzezenie));
+    return wynik;
 }
 
 QString UnikalnaNazwaPliku(const QString& nazwa, const std::function<QString()>& losowy) {

@@ -1,4 +1,5 @@
 #include "przepisy/PrzenoszeniePlikow.h"
+#include "zdjecia/NazwyZdjec.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/TPhraseList.h"
 
