@@ -8,7 +8,6 @@
 #include "przepisy/PrzenoszeniePlikow.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Formatuj.h"
-#include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "teksty/TekstPomocniczy.h"
 #include "ustawienia/FolderyDanych.h"
@@ -200,7 +199,10 @@ void TDruk::ZglosBlad() {
     if (bledny_)
         return;
     bledny_ = true;
-    Komunikat(rkBlad, QStringLiteral("Błąd podczas zapisu pliku!"), QStringLiteral("Błąd"));
+}
+
+OpisBledu TDruk::BladZapisu() {
+    return OpisBledu::ZTekstu(QStringLiteral("Błąd podczas zapisu pliku!"), QStringLiteral("Błąd"));
 }
 
 // One line of the document to be: a category, or a recipe with its content read.

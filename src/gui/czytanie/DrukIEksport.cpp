@@ -76,11 +76,12 @@ void DrukIEksport::acEksportujWszystkieExecute() {
 void DrukIEksport::Drukuj(const std::vector<int>& wezly) {
     TDruk& druk = czytanie_.UstawDruk(0, QString());
     const QString plik = FolderWydruku + PlikWydruku;
-    bool zapisany = false;
+    Wynik zapisany;
     {
         Klepsydra k;
         zapisany = GenerujHTML(druk, czytanie_.Drzewo(), wezly, true, plik);
     }
+    PokazBlad(zapisany);
     // Printing itself happens in the application that opens the page.
     if (zapisany)
         Platforma::Biezaca().OtworzWPowloce(plik);
@@ -94,8 +95,12 @@ void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa
     const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
     okno_.FolderZapisuHtml = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
     TDruk& druk = czytanie_.UstawDruk(0, FolderObrazkowDla(pelny));
-    Klepsydra k;
-    GenerujHTML(druk, czytanie_.Drzewo(), wezly, true, pelny);
+    Wynik zapisany;
+    {
+        Klepsydra k;
+        zapisany = GenerujHTML(druk, czytanie_.Drzewo(), wezly, true, pelny);
+    }
+    PokazBlad(zapisany);
 }
 
 QString DrukIEksport::DialogZapisu(const QString& proponowany) {

@@ -119,8 +119,10 @@ void ObslugaCzytania::Podglad(const QString& klucz) {
     std::vector<int> wezly;
     if (wezel >= 0)
         wezly.push_back(wezel);
-    if (!GenerujHTML(*druk_, Drzewo(), wezly, false, plik)) {
-        // Shown already; the next request tries again.
+    const Wynik wynik = GenerujHTML(*druk_, Drzewo(), wezly, false, plik);
+    if (!wynik) {
+        PokazBlad(wynik);
+        // The next request tries again.
         okno_.Zaladowane->CzyscWPodgladzie();
         return;
     }
