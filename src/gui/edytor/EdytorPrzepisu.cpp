@@ -3,9 +3,11 @@
 #include "edytor/ListaMiniatur.h"
 #include "edytor/PanelPrzepisu.h"
 #include "edytor/PolePoziomu.h"
+#include "edytor/StraznikSesji.h"
 #include "edytor/WidokZdjecia.h"
 #include "okno/AkcjeGlowne.h"
 #include "przepisy/SesjaPrzepisu.h"
+#include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "zdjecia/Obrazki.h"
 #include "zdjecia/TFoto.h"
@@ -55,7 +57,8 @@ QString DoPola(const QString& tekst) {
 } // namespace
 
 EdytorPrzepisu::EdytorPrzepisu(PanelPrzepisu& panel, AkcjeGlowne& akcje, QWidget* okno)
-    : QObject(okno), panel_(panel), akcje_(akcje), okno_(okno), sesja_(new SesjaPrzepisu(this)) {
+    : QObject(okno), panel_(panel), akcje_(akcje), okno_(okno), sesja_(new SesjaPrzepisu(this)),
+      straznik_(std::make_unique<StraznikSesji>(*sesja_)) {
     wybor_ = [this](QWidget* rodzic, const QString& tytul, const QString& filtr) {
         return WybierzWOknie(rodzic, tytul, filtr, folderObrazkow_);
     };
@@ -120,12 +123,21 @@ void EdytorPrzepisu::Polacz() {
 
     connect(akcje_.acAkceptujZmiany, &QAction::triggered, this, [this] {
         if (sesja_->ZmianyDoZapisu())
-            sesja_->ZapiszPrzepis();
+            PokazBlad(sesja_->ZapiszPrzepis());
     });
-    connect(akcje_.acAnulujZmiany, &QAction::triggered, this, [this] { sesja_->AnulujZmiany(); });
+    connect(akcje_.acAnulujZmiany, &QAction::triggered, this,
+            [this] { PokazBlad(sesja_->AnulujZmiany()); });
     connect(akcje_.acDodajObrazek, &QAction::triggered, this,
             &EdytorPrzepisu::acDodajObrazekExecute);
-    connect(akcje_.acUsunObrazek, &QAction::triggered, this, [this] { sesja_->UsunObrazek(); });
+    connect(akcje_.acUsunObrazek, &QAction::triggered, this, [this] {
+        if (!sesja_->MoznaUsunacObrazek() ||
+            KomunikatPrzyciski(rkPytanie,
+                               QString::fromUtf16(u"Czy usunąć wybrany obrazek do tego przepisu? "
+                                                  u"Usunięcie jest nieodwracalne!"),
+                               QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
+            return;
+        PokazBlad(sesja_->UsunObrazek());
+    });
     connect(akcje_.acUstawObrazekJakoGlowny, &QAction::triggered, this,
             [this] { sesja_->UstawObrazekJakoGlowny(); });
     connect(akcje_.acWylaczObrazekGlowny, &QAction::triggered, this,
@@ -138,7 +150,7 @@ void EdytorPrzepisu::OtworzPrzepis(const QString& klucz, bool dodawajGwiazdke) {
     if (sesja_->ZmianyDoZapisu() && klucz == sesja_->SciezkaPrzepisu())
         return;
     sesja_->DodawajGwiazdke = dodawajGwiazdke;
-    sesja_->OtworzPrzepis(klucz, true, true);
+    PokazBlad(sesja_->OtworzPrzepis(klucz, true, true).Blad);
 }
 
 void EdytorPrzepisu::ZastosujTylkoOdczyt(bool tylkoOdczyt) {
@@ -193,7 +205,7 @@ void EdytorPrzepisu::OdswiezAkcje() {
     const TFotosy& f = s.Fotosy();
     const int wybrany = f.Wybrany();
     const bool jestWybrany = wybrany >= 0 && wybrany < f.Ilosc();
-    const bool wybranyGlowny = jestWybrany && f.Lista()[static_cast<size_t>(wybrany)]->CzyGlowne();
+    const bool wybranyGlowny = jestWybrany && f.CzyGlowne(*f.Lista()[static_cast<size_t>(wybrany)]);
     akcje_.acAkceptujZmiany->setEnabled(edycja && s.ZmianyDoZapisu());
     akcje_.acAnulujZmiany->setEnabled(edycja && s.ZmianyDoZapisu());
     akcje_.acDodajObrazek->setEnabled(edycja);
@@ -211,7 +223,7 @@ void EdytorPrzepisu::acDodajObrazekExecute() {
 
 void EdytorPrzepisu::DodajPliki(const QStringList& pliki) {
     for (const QString& plik : pliki)
-        sesja_->DodajObrazek(plik);
+        PokazBlad(sesja_->DodajObrazek(plik));
 }
 
 void EdytorPrzepisu::ZdjecieLubBrak(const QString& plik, const QString& podpis) {
@@ -289,7 +301,7 @@ bool EdytorPrzepisu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == okno_ && zdarzenie->type() == QEvent::Close) {
         // Closing with unsaved edits asks first; Cancel, or a save that failed, keeps the
         // window open with the edits.
-        if (!sesja_->ZapytajOZapis(true)) {
+        if (!straznik_->MoznaOpuscic(true)) {
             zdarzenie->ignore();
             return true;
         }

@@ -4,12 +4,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class AkcjeGlowne;
 class PanelPrzepisu;
 class QMimeData;
 class QWidget;
 class SesjaPrzepisu;
+class StraznikZmian;
 template <typename T> class QFutureWatcher;
 class QImage;
 
@@ -24,6 +26,8 @@ public:
     ~EdytorPrzepisu() override;
 
     SesjaPrzepisu& Sesja() const { return *sesja_; }
+    // Asks before the session's unsaved edits are left.
+    StraznikZmian& Straznik() const { return *straznik_; }
     PanelPrzepisu& Panel() const { return panel_; }
 
     // Chooses picture files to add: parent window, title, filter; empty when cancelled.
@@ -63,6 +67,7 @@ private:
     AkcjeGlowne& akcje_;
     QWidget* okno_;
     SesjaPrzepisu* sesja_;
+    std::unique_ptr<StraznikZmian> straznik_;
     WyborObrazkow wybor_;
     QString folderObrazkow_;
     bool wypelnianie_ = false;

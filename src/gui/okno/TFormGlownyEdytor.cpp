@@ -1,9 +1,11 @@
 // The main window's editor side: the entry points the tree and its commands call. The
 // rules live in the editing session; the window only hands the calls on.
 #include "edytor/EdytorPrzepisu.h"
+#include "przepisy/StraznikZmian.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
+#include "teksty/Komunikaty.h"
 #include "ustawienia/TKonfig.h"
 
 void TFormGlowny::PodlaczEdytor() {
@@ -45,7 +47,7 @@ int TFormGlowny::PoziomCzasu() const {
 }
 
 bool TFormGlowny::ZapytajOZapis() {
-    return Sesja().ZapytajOZapis();
+    return edytor_->Straznik().MoznaOpuscic();
 }
 
 void TFormGlowny::OtworzPrzepis(const QString& klucz) {
@@ -57,7 +59,9 @@ void TFormGlowny::ZamknijPrzepis() {
 }
 
 bool TFormGlowny::ZapiszPrzepis() {
-    return Sesja().ZapiszPrzepis();
+    const Wynik zapis = Sesja().ZapiszPrzepis();
+    PokazBlad(zapis);
+    return zapis.Udany();
 }
 
 void TFormGlowny::SciezkaZmieniona(const QString& staraSciezka, const QString& nowaSciezka) {
