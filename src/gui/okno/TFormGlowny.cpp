@@ -21,6 +21,7 @@
 #include "okno/Wyszukiwanie.h"
 #include "przepisy/TZaladowane.h"
 #include "teksty/TPhraseList.h"
+#include "teksty/Komunikaty.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/TKonfig.h"
 #include "wyglad/TFontTextOut.h"
@@ -144,7 +145,9 @@ void TFormGlowny::FormCreate() {
     Proporcje_ = std::make_unique<TPercentResizer>(this);
     Zainicjowany = false;
     SzukanaFraza.clear();
-    if (!UstalFoldery())
+    const Wynik foldery = UstalFoldery();
+    PokazBlad(foldery);
+    if (!foldery)
         return;
     FolderZapisuHtml = FolderWydruku;
     // Relative paths the program hands to others resolve against its own folder.

@@ -4,6 +4,7 @@
 #include "drzewo/WidokDrzewa.h"
 #include "html/TDruk.h"
 #include "przepisy/TZaladowane.h"
+#include "teksty/Komunikaty.h"
 
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
@@ -58,12 +59,12 @@ TfrmUstawienia& UstawieniaOkna::Dialog() {
 }
 
 void UstawieniaOkna::Wczytaj() {
-    okno_.Konfig_->Wczytaj(*this, Dialog());
+    PokazBlad(okno_.Konfig_->Wczytaj(*this, Dialog()));
 }
 
 void UstawieniaOkna::Zapisz() {
     if (okno_.Konfig_)
-        okno_.Konfig_->Zapisz(*this, Dialog());
+        PokazBlad(okno_.Konfig_->Zapisz(*this, Dialog()));
 }
 
 void UstawieniaOkna::PokazDialog() {
