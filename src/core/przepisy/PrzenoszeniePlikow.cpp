@@ -1,8 +1,6 @@
 #include "przepisy/PrzenoszeniePlikow.h"
 
 #include "teksty/BladOperacji.h"
-#include "teksty/Formatuj.h"
-#include "teksty/TPhraseList.h"
 #include "zdjecia/NazwyZdjec.h"
 
 #include <QDir>
@@ -53,44 +51,6 @@ void ZmienNazweFs(const fs::path& stara, const fs::path& nowa) {
         BladSystemu(kod);
 }
 
-// A copy keeps the original's time; a time that cannot be set is no reason to fail.
-void KopiujCzas(const fs::path& zrodlo, const fs::path& cel) {
-    std::error_code kod;
-    const auto czas = fs::last_write_time(zrodlo, kod);
-    if (!kod)
-        fs::last_write_time(cel, czas, kod);
-}
-
-// Copies a file or folder tree that is not at the target yet, keeping file times.
-void KopiujWpis(const fs::path& zrodlo, const fs::path& cel) {
-    std::error_code kod;
-    const fs::file_status stan = fs::symlink_status(zrodlo, kod);
-    if (kod)
-        BladSystemu(kod);
-    if (Istnieje(cel))
-        BladIstnieje();
-    if (fs::is_symlink(stan)) {
-        fs::copy_symlink(zrodlo, cel, kod);
-    } else if (fs::is_directory(stan)) {
-        fs::create_directory(cel, kod);
-        if (kod)
-            BladSystemu(kod);
-        for (fs::directory_iterator it(zrodlo, kod), koniec; !kod && it != koniec;
-             it.increment(kod))
-            KopiujWpis(it->path(), cel / it->path().filename());
-        if (kod)
-            BladSystemu(kod);
-        KopiujCzas(zrodlo, cel);
-    } else {
-        fs::copy_file(zrodlo, cel, fs::copy_options::none, kod);
-        if (kod)
-            BladSystemu(kod);
-        KopiujCzas(zrodlo, cel);
-    }
-    if (kod)
-        BladSystemu(kod);
-}
-
 // One finished step of a move, undone in reverse order when a later step fails.
 struct Przeniesienie {
     fs::path Zrodlo;
@@ -108,49 +68,13 @@ void Cofnij(const std::vector<Przeniesienie>& wykonane) {
     }
 }
 
-// The folder levels that creating the folder would add, deepest first.
-std::vector<fs::path> BrakujacePoziomy(fs::path folder) {
-    std::vector<fs::path> poziomy;
-    folder = folder.lexically_normal();
-    if (!folder.has_filename())
-        folder = folder.parent_path();
-    while (!folder.empty() && !Istnieje(folder)) {
-        poziomy.push_back(folder);
-        if (folder.parent_path() == folder)
-            break;
-        folder = folder.parent_path();
-    }
-    return poziomy;
-}
-
-void UsunPuste(const std::vector<fs::path>& poziomy) {
-    std::error_code kod;
-    for (const fs::path& p : poziomy)
-        fs::remove(p, kod); // removes only empty folders
-}
-
 // A path that resolves outside the recipe folder would put files where no tree shows them.
 void WymagajWewnatrz(const QString& sciezka, const QString& folderPrzepisow, bool samFolder) {
     if (!CzyWewnatrzFolderu(sciezka, folderPrzepisow, samFolder))
         throw BladOperacji(QStringLiteral("Ścieżka wychodzi poza folder przepisów: ") + sciezka);
 }
 
-bool WewnatrzLubRowny(const fs::path& folder, const fs::path& mozeRodzic) {
-    std::error_code kod;
-    const fs::path a = fs::weakly_canonical(folder, kod);
-    const fs::path b = fs::weakly_canonical(mozeRodzic, kod);
-    const fs::path wzgledna = a.lexically_relative(b);
-    return !wzgledna.empty() && *wzgledna.begin() != fs::path(u"..");
-}
-
 } // namespace
-
-bool CzyFolderPusty(const QString& folder) {
-    const QDir katalog(folder);
-    if (!katalog.exists())
-        return true;
-    return katalog.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
 
 bool CzyWewnatrzFolderu(const QString& sciezka, const QString& folder, bool samFolder) {
     const QString f =
@@ -206,81 +130,6 @@ void PrzeniesPrzepis(const QString& przepis, const QString& kategoria,
         }
         wykonane.push_back(krok);
     }
-}
-
-Wynik PrzeniesZawartosc(const QString& zrodlo, const QString& cel, SposobPrzenoszenia sposob) {
-    const fs::path folderZrodla = Fs(zrodlo);
-    const fs::path folderCelu = Fs(cel);
-    const std::vector<fs::path> utworzone = BrakujacePoziomy(folderCelu);
-    std::error_code kod;
-    fs::create_directories(folderCelu, kod);
-    if (kod)
-        BladSystemu(kod);
-    try {
-        if (WewnatrzLubRowny(folderCelu, folderZrodla))
-            throw BladOperacji(QStringLiteral("Nie można przenieść danych do folderu, który leży "
-                                              "w obecnym folderze danych:\n") +
-                               cel);
-        if (!CzyFolderZapisywalny(cel))
-            throw BladOperacji(Formatuj(Fraza(QStringLiteral("dirNotWritable")), {cel}));
-    } catch (const BladOperacji&) {
-        UsunPuste(utworzone);
-        throw;
-    }
-
-    std::vector<fs::path> wpisy;
-    for (fs::directory_iterator it(folderZrodla, kod), koniec; !kod && it != koniec;
-         it.increment(kod))
-        wpisy.push_back(it->path());
-    if (kod) {
-        UsunPuste(utworzone);
-        BladSystemu(kod);
-    }
-    std::sort(wpisy.begin(), wpisy.end());
-
-    // Everything arrives or nothing moves: the user's data is never split between folders.
-    std::vector<Przeniesienie> wykonane;
-    try {
-        for (const fs::path& wpis : wpisy) {
-            Przeniesienie krok{wpis, folderCelu / wpis.filename(), false};
-            if (Istnieje(krok.Cel))
-                BladIstnieje();
-            if (sposob == SposobPrzenoszenia::Automatyczny) {
-                fs::rename(krok.Zrodlo, krok.Cel, kod);
-                if (!kod) {
-                    wykonane.push_back(krok);
-                    continue;
-                }
-                if (kod != std::errc::cross_device_link)
-                    BladSystemu(kod);
-            }
-            krok.Skopiowane = true;
-            try {
-                KopiujWpis(krok.Zrodlo, krok.Cel);
-            } catch (const BladOperacji&) {
-                fs::remove_all(krok.Cel, kod);
-                throw;
-            }
-            wykonane.push_back(krok);
-        }
-    } catch (const BladOperacji&) {
-        Cofnij(wykonane);
-        UsunPuste(utworzone);
-        throw;
-    }
-
-    // All data is in the target now; what stays behind is only a nuisance.
-    std::error_code bladUsuwania;
-    for (const Przeniesienie& krok : wykonane)
-        if (krok.Skopiowane && !bladUsuwania)
-            fs::remove_all(krok.Zrodlo, bladUsuwania);
-    if (!bladUsuwania)
-        fs::remove_all(folderZrodla, bladUsuwania);
-    Wynik wynik;
-    if (bladUsuwania)
-        wynik.Uwaga(OpisBledu::ZFrazy(QStringLiteral("dirWarningOnDelete"),
-                                      {zrodlo, TekstSystemu(bladUsuwania)}, rkOstrzezenie));
-    return wynik;
 }
 
 QString UnikalnaNazwaPliku(const QString& nazwa, const std::function<QString()>& losowy) {

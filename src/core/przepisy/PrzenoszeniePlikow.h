@@ -1,6 +1,5 @@
 #pragma once
 
-#include "teksty/BladOperacji.h"
 #include "ustawienia/FolderyDanych.h"
 
 #include <QList>
@@ -13,8 +12,6 @@
 // BladOperacji carrying the system's message. A move never replaces an existing file or
 // folder.
 
-// True when the folder has no entries; also true for a folder that does not exist.
-bool CzyFolderPusty(const QString& folder);
 // True when the path, resolved as text, lies below the folder; the folder itself counts
 // only with samFolder. Keys and category paths pass this before any file operation.
 bool CzyWewnatrzFolderu(const QString& sciezka, const QString& folder, bool samFolder = false);
@@ -31,17 +28,6 @@ void PrzeniesKategorie(const QString& staraSciezka, const QString& nowaSciezka,
 // stay inside the recipe folder. All or nothing: on failure whatever was moved goes back.
 void PrzeniesPrzepis(const QString& przepis, const QString& kategoria,
                      const QString& folderPrzepisow = FolderPrzepisow);
-
-enum class SposobPrzenoszenia {
-    Automatyczny, // rename where the file system allows it, copy and delete otherwise
-    KopiujIUsun,
-};
-
-// Moves every entry of the source folder into the target folder and removes the source.
-// All or nothing: when any entry fails, whatever was moved goes back and the error is
-// thrown. A source that cannot be removed afterwards only gives a warning, returned.
-Wynik PrzeniesZawartosc(const QString& zrodlo, const QString& cel,
-                       SposobPrzenoszenia sposob = SposobPrzenoszenia::Automatyczny);
 
 // A full file name that does not exist yet: the wanted one, or it with a random suffix
 // before the extension. Throws when 1000 tries all exist.

@@ -7,6 +7,21 @@
 // Moving the whole data root (recipes, styles, settings) to another folder. The user is
 // asked before, and the program ends after a move: both are the caller's.
 
+// True when the folder has no entries; also true for a folder that does not exist.
+bool CzyFolderPusty(const QString& folder);
+
+enum class SposobPrzenoszenia {
+    Automatyczny, // rename where the file system allows it, copy and delete otherwise
+    KopiujIUsun,
+};
+
+// Moves every entry of the source folder into the target folder and removes the source.
+// All or nothing: when any entry fails, whatever was moved goes back and BladOperacji is
+// thrown. A source that cannot be removed afterwards only gives a warning, returned. An
+// entry is never put over an existing one.
+Wynik PrzeniesZawartosc(const QString& zrodlo, const QString& cel,
+                        SposobPrzenoszenia sposob = SposobPrzenoszenia::Automatyczny);
+
 // The folder the data go to: the one chosen, or the default place when none is.
 QString CelPrzeniesieniaDanych(const QString& nowyFolder);
 // A target that holds anything is refused before the user is asked anything.

@@ -2,6 +2,7 @@
 #include "zdjecia/NazwyZdjec.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/TPhraseList.h"
+#include "ustawienia/PrzeniesienieDanych.h"
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"

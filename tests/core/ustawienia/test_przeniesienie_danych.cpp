@@ -42,7 +42,7 @@ protected:
 
 TEST_F(PrzeniesienieDanych, CelDomyslnyINiepusty) {
     EXPECT_EQ(CelPrzeniesieniaDanych(QString()),
-              p.DaneUzytkownika + QStringLiteral("Tarvel Przepisy"));
+              p.DaneUzytkownika + QStringLiteral("Tarvel Przepisy") + S);
     EXPECT_EQ(CelPrzeniesieniaDanych(cel), cel);
     EXPECT_TRUE(SprawdzCelPrzeniesienia(cel)); // not there yet: fine
     p.Zapisz(QStringLiteral("nowe/cos.txt"), "x");
