@@ -43,11 +43,11 @@ QString FolderObrazkowDla(const QString& plikHtml) {
 }
 
 Wynik GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
-                 bool rekurencyjnie, const QString& plik) {
+                  bool rekurencyjnie, const QString& plik) {
     return Generuj(druk, drzewo, wezly, rekurencyjnie, [&] { return druk.Rozpocznij(plik); });
 }
 
 Wynik GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
-                 bool rekurencyjnie, QIODevice& wyjscie) {
+                  bool rekurencyjnie, QIODevice& wyjscie) {
     return Generuj(druk, drzewo, wezly, rekurencyjnie, [&] { return druk.Rozpocznij(wyjscie); });
 }

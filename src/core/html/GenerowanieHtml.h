@@ -23,6 +23,6 @@ QString FolderObrazkowDla(const QString& plikHtml);
 // be copied, a recipe that cannot be read, a write that fails) ends it, leaves no document
 // behind and is returned.
 Wynik GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
-                 bool rekurencyjnie, const QString& plik);
+                  bool rekurencyjnie, const QString& plik);
 Wynik GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
-                 bool rekurencyjnie, QIODevice& wyjscie);
+                  bool rekurencyjnie, QIODevice& wyjscie);

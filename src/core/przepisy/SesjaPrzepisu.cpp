@@ -95,8 +95,8 @@ void SesjaPrzepisu::UstawPoziomCzasu(int poziom) {
     UstawZmieniony(true);
 }
 
-SesjaPrzepisu::WynikOtwarcia SesjaPrzepisu::OtworzPrzepis(const QString& klucz,
-                                                          bool oznaczWczytany, bool miniatury) {
+SesjaPrzepisu::WynikOtwarcia SesjaPrzepisu::OtworzPrzepis(const QString& klucz, bool oznaczWczytany,
+                                                          bool miniatury) {
     miniatury_ = miniatury;
     const WynikWczytania odczyt = klucz.isEmpty()
                                       ? WynikWczytania{}

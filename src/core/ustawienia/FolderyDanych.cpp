@@ -292,8 +292,8 @@ Wynik UstalFoldery() {
                 }
             }
         } else {
-            return wynik.Potem(OpisBledu::ZFrazy(QStringLiteral("useWritableTempFolder"),
-                                                 {FolderWydruku}));
+            return wynik.Potem(
+                OpisBledu::ZFrazy(QStringLiteral("useWritableTempFolder"), {FolderWydruku}));
         }
     }
 

@@ -91,8 +91,8 @@ Wynik TFotosy::DodajObrazek(const QString& zrodlo) {
                            "o największym możliwym numerze (img%1).")
                 .arg(std::numeric_limits<int>::max()),
             QStringLiteral("Błąd!"));
-    const OpisBledu nieSkopiowany =
-        OpisBledu::ZTekstu(QStringLiteral("Nie udało się skopiować obrazka."), QStringLiteral("Błąd!"));
+    const OpisBledu nieSkopiowany = OpisBledu::ZTekstu(
+        QStringLiteral("Nie udało się skopiować obrazka."), QStringLiteral("Błąd!"));
     Wynik konwersja = KonwertujObrazek(zrodlo, cel);
     if (!QFileInfo::exists(cel))
         return konwersja.Potem(nieSkopiowany);

@@ -11,8 +11,7 @@ bool StraznikSesji::MoznaOpuscic(bool anulowanie) {
     if (anulowanie)
         przyciski.append(mrCancel);
     const int odpowiedz = KomunikatPrzyciski(
-        rkPytanie,
-        QString::fromUtf16(u"Przepis został zmieniony. Czy chcesz zapisać zmiany?"),
+        rkPytanie, QString::fromUtf16(u"Przepis został zmieniony. Czy chcesz zapisać zmiany?"),
         QStringLiteral("Pytanie"), przyciski);
     // The flag is cleared only once the edits are saved or given up, so a failed save
     // keeps them for another try.

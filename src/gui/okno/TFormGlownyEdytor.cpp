@@ -1,9 +1,9 @@
 // The main window's editor side: the entry points the tree and its commands call. The
 // rules live in the editing session; the window only hands the calls on.
 #include "edytor/EdytorPrzepisu.h"
-#include "przepisy/StraznikZmian.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/SesjaPrzepisu.h"
+#include "przepisy/StraznikZmian.h"
 #include "przepisy/TZaladowane.h"
 #include "teksty/Komunikaty.h"
 #include "ustawienia/TKonfig.h"

@@ -356,8 +356,7 @@ TEST(PlikPrzepisu, WierszZnacznikaNieStoiSamWTekscie) {
         EXPECT_EQ(blad.Tytul, QStringLiteral("Błąd!"));
         EXPECT_TRUE(blad.Tekst().contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.pole))))
             << blad.Tekst().toStdString();
-        EXPECT_TRUE(
-            blad.Tekst().contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.wiersz))))
+        EXPECT_TRUE(blad.Tekst().contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.wiersz))))
             << blad.Tekst().toStdString();
         EXPECT_TRUE(k.Pokazane.isEmpty());
         const WynikZapisu w = ZapiszPlikPrzepisu(plik, c.dane);
@@ -492,10 +491,11 @@ TEST(PlikPrzepisu, KluczSpozaFolderuPrzepisow) {
         SCOPED_TRACE(klucz.toStdString());
         const Wynik wynik = ZapiszPrzepis(klucz, Przepis("a", "b", "", 0, 0, "", "", 0), folder);
         ASSERT_FALSE(wynik);
-        EXPECT_EQ(wynik.Blad(),
-                  OpisBledu::ZTekstu(
-                      QStringLiteral("Nie można zapisać przepisu poza folderem przepisów: ") + klucz,
-                      QStringLiteral("Błąd!")));
+        EXPECT_EQ(
+            wynik.Blad(),
+            OpisBledu::ZTekstu(
+                QStringLiteral("Nie można zapisać przepisu poza folderem przepisów: ") + klucz,
+                QStringLiteral("Błąd!")));
     }
     EXPECT_EQ(Bajty(obok), Naglowek + "{#{source}#}\r\nja\r\n");
     EXPECT_FALSE(QFileInfo::exists(p.Korzen() + QStringLiteral("Nowy.txt")));

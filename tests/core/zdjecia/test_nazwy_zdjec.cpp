@@ -16,12 +16,12 @@ TEST(NazwyZdjec, NumerZCyfr) {
         {"7", 7},
         {"007", 7},
         {"2147483647", 2147483647},
-        {"2147483648", -1},  // beyond the range: a photo, without a usable number
+        {"2147483648", -1}, // beyond the range: a photo, without a usable number
         {"99999999999", -1},
         {"", -2},
         {"x", -2},
         {"1x", -2},
-        {"-1", -2},  // no sign: the list never writes one
+        {"-1", -2}, // no sign: the list never writes one
         {"+1", -2},
         {" 1", -2},
         {"1 ", -2},
@@ -48,8 +48,8 @@ TEST(NazwyZdjec, NazwaZdjeciaCzytanaZPowrotem) {
         EXPECT_EQ(zdjecia[0].Numer, numer);
         bool znaleziony = false;
         for (const WlascicielZdjecia& w : WlascicieleZdjecia(plik.mid(dir.path().size() + 1)))
-            znaleziony |= w.Przepis == QStringLiteral("Zupa_!picId!5") && w.Numerowany &&
-                          w.Numer == numer;
+            znaleziony |=
+                w.Przepis == QStringLiteral("Zupa_!picId!5") && w.Numerowany && w.Numer == numer;
         EXPECT_TRUE(znaleziony) << numer;
         QFile::remove(plik);
     }
