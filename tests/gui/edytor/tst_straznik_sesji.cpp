@@ -104,6 +104,8 @@ private Q_SLOTS:
         QCOMPARE(w.Dane.Skladniki == QStringLiteral("pomidory"), !zapisane && !zapisNieudany);
 
         // Nothing asked without edits.
+        if (s.Zmieniony())
+            QVERIFY(s.ZapiszPrzepis());
         k.Pokazane.clear();
         QVERIFY(straznik.MoznaOpuscic(true));
         QVERIFY(k.Pokazane.isEmpty());
