@@ -4,6 +4,7 @@
 
 #include "Fuzz.h"
 
+#include "zdjecia/NazwyZdjec.h"
 #include "zdjecia/Obrazki.h"
 
 #include <QBuffer>

@@ -69,5 +69,10 @@ int PolecenieEksport(const ArgumentyPolecenia& a) {
     druk.KopiujObrazki = true;
     druk.FolderObrazkow = FolderObrazkowDla(plik);
     UstalStylPolecenia(druk.StylDruku);
-    return GenerujHTML(druk, drzewo, wezly, true, plik) ? KodZnaleziono : KodBledu;
+    const Wynik wynik = GenerujHTML(druk, drzewo, wezly, true, plik);
+    if (!wynik) {
+        WypiszBlad(QStringLiteral("przepisy eksport: ") + wynik.Blad().Tekst() + QLatin1Char('\n'));
+        return KodBledu;
+    }
+    return KodZnaleziono;
 }

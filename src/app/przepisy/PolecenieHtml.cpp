@@ -78,5 +78,10 @@ int PolecenieHtml(const ArgumentyPolecenia& a) {
     QFile wyjscie;
     if (!wyjscie.open(stdout, QIODevice::WriteOnly))
         return KodBledu;
-    return GenerujHTML(druk, drzewo, {wezel}, false, wyjscie) ? KodZnaleziono : KodBledu;
+    const Wynik wynik = GenerujHTML(druk, drzewo, {wezel}, false, wyjscie);
+    if (!wynik) {
+        WypiszBlad(QStringLiteral("przepisy html: ") + wynik.Blad().Tekst() + QLatin1Char('\n'));
+        return KodBledu;
+    }
+    return KodZnaleziono;
 }

@@ -118,9 +118,12 @@ int main(int argc, char* argv[]) {
         return KodBledu;
     }
 
-    if (dane.isEmpty())
-        WczytajKonfiguracjeFolderow();
-    else
+    if (dane.isEmpty()) {
+        // An unreadable record of a moved data root: the default place, as in the program.
+        const Wynik konfiguracja = WczytajKonfiguracjeFolderow();
+        for (const OpisBledu& blad : konfiguracja.Bledy())
+            WypiszBlad(QStringLiteral("przepisy: ") + blad.Tekst() + QLatin1Char('\n'));
+    } else
         FolderDanych = ZakonczUkosnikiem(QDir::toNativeSeparators(QDir(dane).absolutePath()));
     const QChar s = QDir::separator();
     FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + s;

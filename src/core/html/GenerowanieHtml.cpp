@@ -3,18 +3,23 @@
 #include "html/TDruk.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "teksty/BladOperacji.h"
-#include "teksty/Komunikaty.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
+Wynik Zakoncz(TDruk& druk) {
+    if (!druk.Zakoncz())
+        return TDruk::BladZapisu();
+    return {};
+}
+
 template <typename Rozpocznij>
-bool Generuj(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
-             bool rekurencyjnie, Rozpocznij rozpocznij) {
+Wynik Generuj(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
+              bool rekurencyjnie, Rozpocznij rozpocznij) {
     if (!rozpocznij())
-        return druk.Zakoncz();
+        return Zakoncz(druk);
     try {
         for (int w : wezly) {
             druk.ZapiszWezel(drzewo, w, rekurencyjnie);
@@ -23,10 +28,11 @@ bool Generuj(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>&
         }
     } catch (const BladOperacji& e) {
         druk.Porzuc();
-        Komunikat(rkBlad, e.Tekst(), QStringLiteral("Błąd"));
-        return false;
+        OpisBledu blad = e.Opis();
+        blad.Tytul = QStringLiteral("Błąd");
+        return blad;
     }
-    return druk.Zakoncz();
+    return Zakoncz(druk);
 }
 
 } // namespace
@@ -36,12 +42,12 @@ QString FolderObrazkowDla(const QString& plikHtml) {
            FolderKopiiObrazkow;
 }
 
-bool GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
-                 bool rekurencyjnie, const QString& plik) {
+Wynik GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
+                  bool rekurencyjnie, const QString& plik) {
     return Generuj(druk, drzewo, wezly, rekurencyjnie, [&] { return druk.Rozpocznij(plik); });
 }
 
-bool GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
-                 bool rekurencyjnie, QIODevice& wyjscie) {
+Wynik GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
+                  bool rekurencyjnie, QIODevice& wyjscie) {
     return Generuj(druk, drzewo, wezly, rekurencyjnie, [&] { return druk.Rozpocznij(wyjscie); });
 }

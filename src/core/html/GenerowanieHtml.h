@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teksty/BladOperacji.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,10 +19,10 @@ inline const QString FolderKopiiObrazkow = QStringLiteral("pic_files");
 QString FolderObrazkowDla(const QString& plikHtml);
 
 // One document with the builder's settings as they are: the head, each node (with
-// everything below it when recursive) and the end. A failure is shown to the user once
-// (a photo that cannot be copied, a recipe that cannot be read, a write that fails) and
-// leaves no document behind; false then.
-bool GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
-                 bool rekurencyjnie, const QString& plik);
-bool GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
-                 bool rekurencyjnie, QIODevice& wyjscie);
+// everything below it when recursive) and the end. The first failure (a photo that cannot
+// be copied, a recipe that cannot be read, a write that fails) ends it, leaves no document
+// behind and is returned.
+Wynik GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
+                  bool rekurencyjnie, const QString& plik);
+Wynik GenerujHTML(TDruk& druk, const DrzewoPrzepisow& drzewo, const std::vector<int>& wezly,
+                  bool rekurencyjnie, QIODevice& wyjscie);

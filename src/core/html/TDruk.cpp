@@ -9,7 +9,6 @@
 #include "skalowanie/SkalowaniePrzepisu.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Formatuj.h"
-#include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "teksty/TekstPomocniczy.h"
 #include "ustawienia/FolderyDanych.h"
@@ -201,7 +200,10 @@ void TDruk::ZglosBlad() {
     if (bledny_)
         return;
     bledny_ = true;
-    Komunikat(rkBlad, QStringLiteral("Błąd podczas zapisu pliku!"), QStringLiteral("Błąd"));
+}
+
+OpisBledu TDruk::BladZapisu() {
+    return OpisBledu::ZTekstu(QStringLiteral("Błąd podczas zapisu pliku!"), QStringLiteral("Błąd"));
 }
 
 // One line of the document to be: a category, or a recipe with its content read.

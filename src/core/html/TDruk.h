@@ -3,6 +3,7 @@
 #include "html/ZdjeciaDokumentu.h"
 #include "przepisy/RecipeData.h"
 #include "skalowanie/ZadanieSkalowania.h"
+#include "teksty/BladOperacji.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -59,6 +60,8 @@ public:
     void Porzuc();
     // True since a write of this run failed (the message has been shown).
     bool Bledny() const { return bledny_; }
+    // What the user is told when the document could not be written.
+    static OpisBledu BladZapisu();
 
     // Writes the node's line and, when recursive, those of every node below it in the
     // tree's order. Throws BladOperacji when a photo cannot be copied or a recipe file

@@ -1,7 +1,7 @@
 #include "html/ZdjeciaDokumentu.h"
 
 #include "ListaKatalogu.h"
-#include "przepisy/PrzenoszeniePlikow.h"
+#include "zdjecia/NazwyZdjec.h"
 
 #include <algorithm>
 

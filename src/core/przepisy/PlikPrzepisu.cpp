@@ -4,7 +4,6 @@
 #include "przepisy/CzytnikWierszy.h"
 #include "przepisy/PrzenoszeniePlikow.h"
 #include "teksty/BladOperacji.h"
-#include "teksty/Komunikaty.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -383,26 +382,21 @@ WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
     return {true, {}};
 }
 
-bool ZapiszPrzepis(const QString& klucz, const RecipeData& dane, const QString& folderPrzepisow,
-                   const PisarzPliku& pisarz) {
+Wynik ZapiszPrzepis(const QString& klucz, const RecipeData& dane, const QString& folderPrzepisow,
+                    const PisarzPliku& pisarz) {
     const QString plik = SciezkaPlikuPrzepisu(klucz, folderPrzepisow);
-    if (!CzyWewnatrzFolderu(plik, folderPrzepisow)) {
-        Komunikat(rkBlad,
-                  QStringLiteral("Nie można zapisać przepisu poza folderem przepisów: ") + klucz,
-                  QStringLiteral("Błąd!"));
-        return false;
-    }
+    if (!CzyWewnatrzFolderu(plik, folderPrzepisow))
+        return OpisBledu::ZTekstu(
+            QStringLiteral("Nie można zapisać przepisu poza folderem przepisów: ") + klucz,
+            QStringLiteral("Błąd!"));
     // The user must learn which line to change; the editor keeps the text as it is.
     const QString odmowa = PowodOdmowyZapisu(dane);
-    if (!odmowa.isEmpty()) {
-        Komunikat(rkBlad, odmowa, QStringLiteral("Błąd!"));
-        return false;
-    }
-    const WynikZapisu wynik = ZapiszPlikPrzepisu(plik, dane, pisarz);
-    if (!wynik.Udany)
-        Komunikat(rkBlad,
-                  QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie jest w użyciu lub "
-                                 "tylko do odczytu."),
-                  QStringLiteral("Błąd!"));
-    return wynik.Udany;
+    if (!odmowa.isEmpty())
+        return OpisBledu::ZTekstu(odmowa, QStringLiteral("Błąd!"));
+    if (!ZapiszPlikPrzepisu(plik, dane, pisarz).Udany)
+        return OpisBledu::ZTekstu(
+            QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie jest w użyciu lub "
+                           "tylko do odczytu."),
+            QStringLiteral("Błąd!"));
+    return {};
 }

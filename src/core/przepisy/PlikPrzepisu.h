@@ -1,6 +1,7 @@
 #pragma once
 
 #include "przepisy/RecipeData.h"
+#include "teksty/BladOperacji.h"
 #include "teksty/TekstPomocniczy.h"
 #include "ustawienia/FolderyDanych.h"
 
@@ -76,8 +77,8 @@ struct WynikZapisu {
 // that PowodOdmowyZapisu refuses is not written.
 WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
                                const PisarzPliku& pisarz = {});
-// Saves the recipe with the key; a failure is shown to the user and gives false. Nothing is
-// written for a key outside the recipe folder or a refused recipe.
-bool ZapiszPrzepis(const QString& klucz, const RecipeData& dane,
-                   const QString& folderPrzepisow = FolderPrzepisow,
-                   const PisarzPliku& pisarz = {});
+// Saves the recipe with the key. Nothing is written for a key outside the recipe folder or
+// a refused recipe; the failure says which.
+Wynik ZapiszPrzepis(const QString& klucz, const RecipeData& dane,
+                    const QString& folderPrzepisow = FolderPrzepisow,
+                    const PisarzPliku& pisarz = {});

@@ -4,7 +4,7 @@
 #include "przepisy/PrzenoszeniePlikow.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/PoprawnaNazwa.h"
-#include "zdjecia/Obrazki.h"
+#include "zdjecia/NazwyZdjec.h"
 
 #include <QDir>
 

@@ -1,10 +1,7 @@
 #include "przepisy/PrzenoszeniePlikow.h"
 
 #include "teksty/BladOperacji.h"
-#include "teksty/Formatuj.h"
-#include "teksty/Komunikaty.h"
-#include "teksty/TPhraseList.h"
-#include "zdjecia/Obrazki.h"
+#include "zdjecia/NazwyZdjec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,44 +51,6 @@ void ZmienNazweFs(const fs::path& stara, const fs::path& nowa) {
         BladSystemu(kod);
 }
 
-// A copy keeps the original's time; a time that cannot be set is no reason to fail.
-void KopiujCzas(const fs::path& zrodlo, const fs::path& cel) {
-    std::error_code kod;
-    const auto czas = fs::last_write_time(zrodlo, kod);
-    if (!kod)
-        fs::last_write_time(cel, czas, kod);
-}
-
-// Copies a file or folder tree that is not at the target yet, keeping file times.
-void KopiujWpis(const fs::path& zrodlo, const fs::path& cel) {
-    std::error_code kod;
-    const fs::file_status stan = fs::symlink_status(zrodlo, kod);
-    if (kod)
-        BladSystemu(kod);
-    if (Istnieje(cel))
-        BladIstnieje();
-    if (fs::is_symlink(stan)) {
-        fs::copy_symlink(zrodlo, cel, kod);
-    } else if (fs::is_directory(stan)) {
-        fs::create_directory(cel, kod);
-        if (kod)
-            BladSystemu(kod);
-        for (fs::directory_iterator it(zrodlo, kod), koniec; !kod && it != koniec;
-             it.increment(kod))
-            KopiujWpis(it->path(), cel / it->path().filename());
-        if (kod)
-            BladSystemu(kod);
-        KopiujCzas(zrodlo, cel);
-    } else {
-        fs::copy_file(zrodlo, cel, fs::copy_options::none, kod);
-        if (kod)
-            BladSystemu(kod);
-        KopiujCzas(zrodlo, cel);
-    }
-    if (kod)
-        BladSystemu(kod);
-}
-
 // One finished step of a move, undone in reverse order when a later step fails.
 struct Przeniesienie {
     fs::path Zrodlo;
@@ -109,142 +68,13 @@ void Cofnij(const std::vector<Przeniesienie>& wykonane) {
     }
 }
 
-// The folder levels that creating the folder would add, deepest first.
-std::vector<fs::path> BrakujacePoziomy(fs::path folder) {
-    std::vector<fs::path> poziomy;
-    folder = folder.lexically_normal();
-    if (!folder.has_filename())
-        folder = folder.parent_path();
-    while (!folder.empty() && !Istnieje(folder)) {
-        poziomy.push_back(folder);
-        if (folder.parent_path() == folder)
-            break;
-        folder = folder.parent_path();
-    }
-    return poziomy;
-}
-
-void UsunPuste(const std::vector<fs::path>& poziomy) {
-    std::error_code kod;
-    for (const fs::path& p : poziomy)
-        fs::remove(p, kod); // removes only empty folders
-}
-
-const QString Jpg = QStringLiteral(".jpg");
-
-bool ZakonczonaJpg(const QString& nazwa) {
-    return nazwa.endsWith(Jpg, Qt::CaseInsensitive);
-}
-
-// Names of the files (not folders) in the folder, links followed.
-QStringList PlikiFolderu(const QString& folder) {
-    const QDir katalog(folder.isEmpty() ? QStringLiteral(".") : folder);
-    return katalog.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-// Whether the entry found in the folder is the one asked for. Names that differ only in
-// letter case are one entry on some file systems and two on others: the system answers.
-bool TaSamaNazwa(const QString& folder, const QString& naDysku, const QString& szukana) {
-    if (naDysku == szukana)
-        return true;
-    if (naDysku.compare(szukana, Qt::CaseInsensitive) != 0)
-        return false;
-    std::error_code kod;
-    const fs::path sciezka = Fs(folder + szukana);
-    return Istnieje(sciezka) && fs::equivalent(Fs(folder + naDysku), sciezka, kod);
-}
-
 // A path that resolves outside the recipe folder would put files where no tree shows them.
 void WymagajWewnatrz(const QString& sciezka, const QString& folderPrzepisow, bool samFolder) {
     if (!CzyWewnatrzFolderu(sciezka, folderPrzepisow, samFolder))
         throw BladOperacji(QStringLiteral("Ścieżka wychodzi poza folder przepisów: ") + sciezka);
 }
 
-bool WewnatrzLubRowny(const fs::path& folder, const fs::path& mozeRodzic) {
-    std::error_code kod;
-    const fs::path a = fs::weakly_canonical(folder, kod);
-    const fs::path b = fs::weakly_canonical(mozeRodzic, kod);
-    const fs::path wzgledna = a.lexically_relative(b);
-    return !wzgledna.empty() && *wzgledna.begin() != fs::path(u"..");
-}
-
 } // namespace
-
-bool CzyFolderPusty(const QString& folder) {
-    const QDir katalog(folder);
-    if (!katalog.exists())
-        return true;
-    return katalog.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
-QStringList PlikiJpg(const QString& prefiks) {
-    const qsizetype i = prefiks.lastIndexOf(Separator);
-    const QString folder = prefiks.left(i + 1);
-    const QString poczatek = prefiks.mid(i + 1);
-    QStringList wynik;
-    for (const QString& nazwa : PlikiFolderu(folder))
-        if (nazwa.size() >= poczatek.size() + Jpg.size() && ZakonczonaJpg(nazwa) &&
-            TaSamaNazwa(folder, nazwa, poczatek + nazwa.mid(poczatek.size())))
-            wynik.append(folder + nazwa);
-    return wynik;
-}
-
-QString ZnajdzPlik(const QString& pelnaNazwa) {
-    const qsizetype i = pelnaNazwa.lastIndexOf(Separator);
-    const QString folder = pelnaNazwa.left(i + 1);
-    const QString szukana = pelnaNazwa.mid(i + 1);
-    const qsizetype kropka = szukana.lastIndexOf(QLatin1Char('.'));
-    const qsizetype rdzen = kropka >= 0 ? kropka : szukana.size();
-    for (const QString& nazwa : PlikiFolderu(folder)) {
-        // The extension as found, the rest as asked: the file system decides the rest.
-        if (nazwa.size() != szukana.size() ||
-            nazwa.mid(rdzen).compare(szukana.mid(rdzen), Qt::CaseInsensitive) != 0)
-            continue;
-        if (TaSamaNazwa(folder, nazwa, szukana.left(rdzen) + nazwa.mid(rdzen)))
-            return folder + nazwa;
-    }
-    return {};
-}
-
-QList<ZdjeciePrzepisu> ZdjeciaPrzepisu(const QString& baza) {
-    QList<ZdjeciePrzepisu> wynik;
-    const QString bezNumeru = ZnajdzPlik(baza + Jpg);
-    if (!bezNumeru.isEmpty())
-        wynik.append({bezNumeru, 0});
-    const QString prefiks = baza + QString::fromUtf16(ZnacznikNumeruZdjecia);
-    const qsizetype dlugosc = prefiks.size() - (prefiks.lastIndexOf(Separator) + 1);
-    for (const QString& plik : PlikiJpg(prefiks)) {
-        const QString nazwa = QFileInfo(plik).fileName();
-        const QStringView cyfry =
-            QStringView(nazwa).mid(dlugosc, nazwa.size() - dlugosc - Jpg.size());
-        if (cyfry.isEmpty() || !std::all_of(cyfry.begin(), cyfry.end(),
-                                            [](QChar z) { return z >= u'0' && z <= u'9'; }))
-            continue;
-        bool ok = false;
-        const int numer = cyfry.toInt(&ok);
-        wynik.append({plik, ok ? numer : -1});
-    }
-    return wynik;
-}
-
-QList<WlascicielZdjecia> WlascicieleZdjecia(const QString& nazwaPliku) {
-    QList<WlascicielZdjecia> wynik;
-    if (!nazwaPliku.endsWith(Jpg, Qt::CaseInsensitive) || nazwaPliku.size() == Jpg.size())
-        return wynik;
-    const QStringView rdzen = QStringView(nazwaPliku).chopped(Jpg.size());
-    wynik.append({rdzen.toString(), 0, false});
-    const QString znacznik = QString::fromUtf16(ZnacznikNumeruZdjecia);
-    for (qsizetype i = rdzen.indexOf(znacznik); i > 0; i = rdzen.indexOf(znacznik, i + 1)) {
-        const QStringView cyfry = rdzen.mid(i + znacznik.size());
-        if (cyfry.isEmpty() || !std::all_of(cyfry.begin(), cyfry.end(),
-                                            [](QChar z) { return z >= u'0' && z <= u'9'; }))
-            continue;
-        bool ok = false;
-        const int numer = cyfry.toInt(&ok);
-        wynik.append({rdzen.left(i).toString(), ok ? numer : -1, true});
-    }
-    return wynik;
-}
 
 bool CzyWewnatrzFolderu(const QString& sciezka, const QString& folder, bool samFolder) {
     const QString f =
@@ -300,81 +130,6 @@ void PrzeniesPrzepis(const QString& przepis, const QString& kategoria,
         }
         wykonane.push_back(krok);
     }
-}
-
-void PrzeniesZawartosc(const QString& zrodlo, const QString& cel, SposobPrzenoszenia sposob) {
-    const fs::path folderZrodla = Fs(zrodlo);
-    const fs::path folderCelu = Fs(cel);
-    const std::vector<fs::path> utworzone = BrakujacePoziomy(folderCelu);
-    std::error_code kod;
-    fs::create_directories(folderCelu, kod);
-    if (kod)
-        BladSystemu(kod);
-    try {
-        if (WewnatrzLubRowny(folderCelu, folderZrodla))
-            throw BladOperacji(QStringLiteral("Nie można przenieść danych do folderu, który leży "
-                                              "w obecnym folderze danych:\n") +
-                               cel);
-        if (!CzyFolderZapisywalny(cel))
-            throw BladOperacji(Formatuj(Fraza(QStringLiteral("dirNotWritable")), {cel}));
-    } catch (const BladOperacji&) {
-        UsunPuste(utworzone);
-        throw;
-    }
-
-    std::vector<fs::path> wpisy;
-    for (fs::directory_iterator it(folderZrodla, kod), koniec; !kod && it != koniec;
-         it.increment(kod))
-        wpisy.push_back(it->path());
-    if (kod) {
-        UsunPuste(utworzone);
-        BladSystemu(kod);
-    }
-    std::sort(wpisy.begin(), wpisy.end());
-
-    // Everything arrives or nothing moves: the user's data is never split between folders.
-    std::vector<Przeniesienie> wykonane;
-    try {
-        for (const fs::path& wpis : wpisy) {
-            Przeniesienie krok{wpis, folderCelu / wpis.filename(), false};
-            if (Istnieje(krok.Cel))
-                BladIstnieje();
-            if (sposob == SposobPrzenoszenia::Automatyczny) {
-                fs::rename(krok.Zrodlo, krok.Cel, kod);
-                if (!kod) {
-                    wykonane.push_back(krok);
-                    continue;
-                }
-                if (kod != std::errc::cross_device_link)
-                    BladSystemu(kod);
-            }
-            krok.Skopiowane = true;
-            try {
-                KopiujWpis(krok.Zrodlo, krok.Cel);
-            } catch (const BladOperacji&) {
-                fs::remove_all(krok.Cel, kod);
-                throw;
-            }
-            wykonane.push_back(krok);
-        }
-    } catch (const BladOperacji&) {
-        Cofnij(wykonane);
-        UsunPuste(utworzone);
-        throw;
-    }
-
-    // All data is in the target now; what stays behind is only a nuisance.
-    std::error_code bladUsuwania;
-    for (const Przeniesienie& krok : wykonane)
-        if (krok.Skopiowane && !bladUsuwania)
-            fs::remove_all(krok.Zrodlo, bladUsuwania);
-    if (!bladUsuwania)
-        fs::remove_all(folderZrodla, bladUsuwania);
-    if (bladUsuwania)
-        Komunikat(rkOstrzezenie,
-                  Formatuj(Fraza(QStringLiteral("dirWarningOnDelete")),
-                           {zrodlo, TekstSystemu(bladUsuwania)}),
-                  QString());
 }
 
 QString UnikalnaNazwaPliku(const QString& nazwa, const std::function<QString()>& losowy) {

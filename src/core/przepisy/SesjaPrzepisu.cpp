@@ -2,7 +2,6 @@
 
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/TZaladowane.h"
-#include "teksty/Komunikaty.h"
 #include "ustawienia/FolderyDanych.h"
 #include "zdjecia/TFotosy.h"
 
@@ -96,8 +95,8 @@ void SesjaPrzepisu::UstawPoziomCzasu(int poziom) {
     UstawZmieniony(true);
 }
 
-SesjaPrzepisu::Otwarcie SesjaPrzepisu::OtworzPrzepis(const QString& klucz, bool oznaczWczytany,
-                                                     bool miniatury) {
+SesjaPrzepisu::WynikOtwarcia SesjaPrzepisu::OtworzPrzepis(const QString& klucz, bool oznaczWczytany,
+                                                          bool miniatury) {
     miniatury_ = miniatury;
     const WynikWczytania odczyt = klucz.isEmpty()
                                       ? WynikWczytania{}
@@ -132,8 +131,8 @@ SesjaPrzepisu::Otwarcie SesjaPrzepisu::OtworzPrzepis(const QString& klucz, bool 
     Q_EMIT PoziomyZmienione();
     Q_EMIT StanZmieniony();
     if (wynik == Otwarcie::Blad)
-        Komunikat(rkBlad, odczyt.Tekst, Tekst(u"Błąd"));
-    return wynik;
+        return {wynik, OpisBledu::ZTekstu(odczyt.Tekst, Tekst(u"Błąd"))};
+    return {wynik, {}};
 }
 
 void SesjaPrzepisu::WczytajZdjecia(bool miniatury, int glowny) {
@@ -146,14 +145,17 @@ void SesjaPrzepisu::WczytajZdjecia(bool miniatury, int glowny) {
         fotosy_->Zaznacz(fotosy_->IndeksId(fotosy_->GlownyId()));
 }
 
-bool SesjaPrzepisu::UtworzPrzepis(const QString& klucz) {
+Wynik SesjaPrzepisu::UtworzPrzepis(const QString& klucz) {
     if (TylkoOdczyt || klucz.isEmpty())
-        return false;
+        return Wynik::Niewykonany();
     RecipeData pusty;
     pusty.GlownyId = -2;
-    if (!::ZapiszPrzepis(klucz, pusty, FolderPrzepisow()))
-        return false;
-    return OtworzPrzepis(klucz) == Otwarcie::Otwarty;
+    if (Wynik zapis = ::ZapiszPrzepis(klucz, pusty, FolderPrzepisow()); !zapis)
+        return zapis;
+    WynikOtwarcia otwarcie = OtworzPrzepis(klucz);
+    if (otwarcie.Stan == Otwarcie::NieOtwarty)
+        return Wynik::Niewykonany();
+    return otwarcie.Blad;
 }
 
 void SesjaPrzepisu::ZamknijPrzepis() {
@@ -170,46 +172,26 @@ void SesjaPrzepisu::ZamknijPrzepis() {
     Q_EMIT StanZmieniony();
 }
 
-bool SesjaPrzepisu::ZapiszPrzepis() {
+Wynik SesjaPrzepisu::ZapiszPrzepis() {
     if (!Zaladowany())
-        return true;
+        return {};
     if (TylkoOdczyt)
-        return false;
+        return Wynik::Niewykonany();
     RecipeData dane = dane_;
     dane.GlownyId = fotosy_->GlownyId();
-    if (!::ZapiszPrzepis(sciezka_, dane, FolderPrzepisow()))
-        return false;
+    if (Wynik zapis = ::ZapiszPrzepis(sciezka_, dane, FolderPrzepisow()); !zapis)
+        return zapis;
     wczytane_ = dane;
     UstawZmieniony(false);
-    return true;
+    return {};
 }
 
-void SesjaPrzepisu::AnulujZmiany() {
+Wynik SesjaPrzepisu::AnulujZmiany() {
     if (!Zaladowany())
-        return;
+        return {};
     if (Zaladowane)
         Zaladowane->CzyscWszystko();
-    OtworzPrzepis(sciezka_, true, true);
-}
-
-bool SesjaPrzepisu::ZapytajOZapis(bool anulowanie) {
-    // Without a recipe there is nothing to save, whatever the flag says.
-    if (!ZmianyDoZapisu())
-        return true;
-    QList<int> przyciski{mrYes, mrNo};
-    if (anulowanie)
-        przyciski.append(mrCancel);
-    const int odpowiedz = KomunikatPrzyciski(
-        rkPytanie, Tekst(u"Przepis został zmieniony. Czy chcesz zapisać zmiany?"),
-        QStringLiteral("Pytanie"), przyciski);
-    // The flag is cleared only once the edits are saved or given up, so a failed save
-    // keeps them for another try.
-    if (odpowiedz == mrYes)
-        return ZapiszPrzepis();
-    if (anulowanie && odpowiedz != mrNo)
-        return false;
-    UstawZmieniony(false);
-    return true;
+    return OtworzPrzepis(sciezka_, true, true).Blad;
 }
 
 void SesjaPrzepisu::SciezkaZmieniona(const QString& stara, const QString& nowa) {
@@ -238,41 +220,39 @@ void SesjaPrzepisu::SciezkaZmieniona(const QString& stara, const QString& nowa) 
     Q_EMIT StanZmieniony();
 }
 
-bool SesjaPrzepisu::DodajObrazek(const QString& plik) {
+Wynik SesjaPrzepisu::DodajObrazek(const QString& plik) {
     if (!Zaladowany() || TylkoOdczyt)
-        return false;
-    const bool dodany = fotosy_->DodajObrazek(plik);
+        return Wynik::Niewykonany();
+    Wynik dodany = fotosy_->DodajObrazek(plik);
     if (fotosy_->Ilosc() == 0) {
         Q_EMIT PokazZdjecie(QString(), QString());
-        return false;
+        return dodany ? Wynik::Niewykonany() : dodany;
     }
     if (!dodany)
-        return false;
+        return dodany;
     if (fotosy_->Ilosc() == 1)
         fotosy_->UstawGlownyPierwszy();
     fotosy_->Zaznacz(fotosy_->Ilosc());
-    return true;
+    return {};
 }
 
-bool SesjaPrzepisu::UsunObrazek() {
-    const int wybrany = fotosy_->Wybrany();
-    if (!Zaladowany() || TylkoOdczyt || wybrany < 0)
-        return false;
-    if (KomunikatPrzyciski(
-            rkPytanie,
-            Tekst(u"Czy usunąć wybrany obrazek do tego przepisu? Usunięcie jest nieodwracalne!"),
-            QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
-        return false;
-    if (!fotosy_->Usun(wybrany))
-        return false;
+bool SesjaPrzepisu::MoznaUsunacObrazek() const {
+    return Zaladowany() && !TylkoOdczyt && fotosy_->Wybrany() >= 0;
+}
+
+Wynik SesjaPrzepisu::UsunObrazek() {
+    if (!MoznaUsunacObrazek())
+        return Wynik::Niewykonany();
+    if (Wynik usuniety = fotosy_->Usun(fotosy_->Wybrany()); !usuniety)
+        return usuniety;
     if (fotosy_->Ilosc() == 0) {
         Q_EMIT PokazZdjecie(QString(), QString());
-        return true;
+        return {};
     }
     // After the last photo of the list its neighbour above shows, never the deleted one.
     const int nastepny = fotosy_->Wybrany() >= 0 ? fotosy_->Wybrany() : fotosy_->Ilosc() - 1;
     fotosy_->Zaznacz(nastepny);
-    return true;
+    return {};
 }
 
 void SesjaPrzepisu::UstawObrazekJakoGlowny() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "przepisy/RecipeData.h"
+#include "teksty/BladOperacji.h"
 
 #include <QObject>
 #include <QString>
@@ -14,8 +15,9 @@ class TZaladowane;
 enum class PoleEdytora { Skladniki, Tresc, Zrodlo, IlePorcji, IleKalorii };
 
 // The recipe in the editor: its key, what the file held, what the editor holds now, the
-// modified flag and the photo list, with the rules of opening, saving, cancelling and the
-// question before unsaved edits are left. The editor panel shows it and feeds edits back.
+// modified flag and the photo list, with the rules of opening, saving and cancelling. The
+// editor panel shows it and feeds edits back; failures come back to the caller, and the
+// questions (leaving unsaved edits, deleting a photo) are the gui's.
 class SesjaPrzepisu : public QObject {
     Q_OBJECT
 
@@ -60,32 +62,37 @@ public:
     enum class Otwarcie {
         Otwarty,
         NieOtwarty, // no such file or no access: no recipe in the editor
-        Blad,       // the file could not be read; the error was shown
+        Blad,       // the file could not be read; Blad says why
+    };
+    struct WynikOtwarcia {
+        Otwarcie Stan = Otwarcie::Otwarty;
+        Wynik Blad;
+        bool operator==(Otwarcie stan) const { return Stan == stan; }
     };
     // Reads the recipe into the editor and loads its photos. Anything but success leaves
     // no recipe loaded, so a later save can never write over a file with another's text.
-    Otwarcie OtworzPrzepis(const QString& klucz, bool oznaczWczytany = true, bool miniatury = true);
+    WynikOtwarcia OtworzPrzepis(const QString& klucz, bool oznaczWczytany = true,
+                                bool miniatury = true);
     // A new recipe: writes an empty recipe file for the key (no main photo chosen yet) and
-    // opens it. False when the file could not be written (the failure was shown).
-    bool UtworzPrzepis(const QString& klucz);
+    // opens it.
+    Wynik UtworzPrzepis(const QString& klucz);
     // No recipe: fields empty, nothing to save.
     void ZamknijPrzepis();
-    // Writes the editor's recipe to its file; a failure is shown and keeps the flag.
-    bool ZapiszPrzepis();
+    // Writes the editor's recipe to its file; a failure keeps the flag and the edits.
+    Wynik ZapiszPrzepis();
     // Drops the edits: the file and the photo list are read again.
-    void AnulujZmiany();
-    // Asks about unsaved edits and saves them on Yes. With anulowanie the question also
-    // offers Cancel. False when the edits stay: Cancel, or the save after Yes failed.
-    bool ZapytajOZapis(bool anulowanie = false);
+    Wynik AnulujZmiany();
     // A recipe or a category (relative path) was renamed or moved: the key and the photo
     // list follow it; the edits stay.
     void SciezkaZmieniona(const QString& stara, const QString& nowa);
 
     // Photo commands. The picture is converted into the next photo file; the first photo
     // becomes the main one and the new photo is shown.
-    bool DodajObrazek(const QString& plik);
-    // Deletes the selected photo after asking; false when nothing was deleted.
-    bool UsunObrazek();
+    Wynik DodajObrazek(const QString& plik);
+    // A selected photo of an editable recipe: deleting makes sense (the gui asks first).
+    bool MoznaUsunacObrazek() const;
+    // Deletes the selected photo's file at once; a failure when nothing was deleted.
+    Wynik UsunObrazek();
     void UstawObrazekJakoGlowny();
     void WylaczObrazekGlowny();
 

@@ -1,5 +1,7 @@
 #include "teksty/Komunikaty.h"
 
+#include "teksty/BladOperacji.h"
+
 #include <QTextStream>
 
 namespace {
@@ -119,4 +121,13 @@ std::unique_ptr<PowiadomienieTrwania> PokazPowiadomienie(const QString& tytul,
     if (!wynik)
         wynik = std::make_unique<PowiadomienieTrwania>();
     return wynik;
+}
+
+int PokazBlad(const OpisBledu& blad) {
+    return Komunikat(blad.Rodzaj, blad.Tekst(), blad.Tytul);
+}
+
+void PokazBlad(const Wynik& wynik) {
+    for (const OpisBledu& blad : wynik.Bledy())
+        PokazBlad(blad);
 }

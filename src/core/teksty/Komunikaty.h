@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+struct OpisBledu;
+class Wynik;
+
 // Kinds of message; any value above 3 behaves as information.
 enum RodzajKomunikatu : std::uint8_t {
     rkPytanie = 0,
@@ -79,3 +82,8 @@ std::unique_ptr<PowiadomienieTrwania> PokazPowiadomienie(const QString& tytul,
 int Komunikat(std::uint8_t rodzaj, const QString& tekst, const QString& tytul);
 int KomunikatPrzyciski(std::uint8_t rodzaj, const QString& tekst, const QString& tytul,
                        const QList<int>& przyciski);
+
+// Shows a failure reported by core with its kind and title (see teksty/BladOperacji.h);
+// nothing for a successful outcome.
+int PokazBlad(const OpisBledu& blad);
+void PokazBlad(const Wynik& wynik);

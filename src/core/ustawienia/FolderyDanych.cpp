@@ -2,8 +2,6 @@
 
 #include "Platforma.h"
 #include "teksty/BladOperacji.h"
-#include "teksty/Formatuj.h"
-#include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "teksty/TekstPomocniczy.h"
 #include "teksty/Zasoby.h"
@@ -30,8 +28,8 @@ QString BladXml(const QString& tekst) {
     return tekst.isEmpty() ? QStringLiteral("Błąd!") : tekst;
 }
 
-void PokazBladKonfiguracji(const QString& tekst) {
-    Komunikat(rkBlad, BladXml(tekst), QStringLiteral("Błąd!"));
+OpisBledu BladKonfiguracji(const QString& tekst) {
+    return OpisBledu::ZTekstu(BladXml(tekst), QStringLiteral("Błąd!"));
 }
 
 QDomElement DzieckoOnazwie(const QDomElement& rodzic, const QString& nazwa) {
@@ -216,61 +214,49 @@ bool UtworzKonfiguracjeFolderow(const QByteArray& poprzednia, const QString& fol
     return true;
 }
 
-void WczytajKonfiguracjeFolderow() {
+Wynik WczytajKonfiguracjeFolderow() {
     FolderDanych = ZakonczUkosnikiem(
         FolderUzytkownika(QStringLiteral("$User"), QStringLiteral("Tarvel Przepisy")));
     const QString sciezka = PlikKonfiguracjiFolderow();
     if (!QFileInfo::exists(sciezka))
-        return;
+        return {};
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) {
-        PokazBladKonfiguracji(plik.errorString());
-        return;
-    }
+    if (!plik.open(QIODevice::ReadOnly))
+        return BladKonfiguracji(plik.errorString());
     QString wartosc;
     QString blad;
-    if (!OdczytajKonfiguracjeFolderow(plik.readAll(), wartosc, blad)) {
-        PokazBladKonfiguracji(sciezka + QStringLiteral(": ") + blad);
-        return;
-    }
+    if (!OdczytajKonfiguracjeFolderow(plik.readAll(), wartosc, blad))
+        return BladKonfiguracji(sciezka + QStringLiteral(": ") + blad);
     if (!wartosc.isEmpty())
         FolderDanych = ZakonczUkosnikiem(wartosc);
+    return {};
 }
 
-bool ZapiszKonfiguracjeFolderow() {
+Wynik ZapiszKonfiguracjeFolderow() {
     const QString sciezka = PlikKonfiguracjiFolderow();
     QByteArray poprzednia;
     if (QFileInfo::exists(sciezka)) {
         QFile plik(sciezka);
-        if (!plik.open(QIODevice::ReadOnly)) {
-            PokazBladKonfiguracji(plik.errorString());
-            return false;
-        }
+        if (!plik.open(QIODevice::ReadOnly))
+            return BladKonfiguracji(plik.errorString());
         poprzednia = plik.readAll();
     }
     QByteArray tresc;
     QString blad;
-    if (!UtworzKonfiguracjeFolderow(poprzednia, FolderDanych, tresc, blad)) {
-        PokazBladKonfiguracji(blad);
-        return false;
-    }
+    if (!UtworzKonfiguracjeFolderow(poprzednia, FolderDanych, tresc, blad))
+        return BladKonfiguracji(blad);
     QDir().mkpath(QFileInfo(sciezka).absolutePath());
     QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) {
-        PokazBladKonfiguracji(plik.errorString());
-        return false;
-    }
+    if (!plik.open(QIODevice::WriteOnly))
+        return BladKonfiguracji(plik.errorString());
     if (plik.write(tresc) != tresc.size()) {
         const QString tekst = plik.errorString();
         plik.cancelWriting();
-        PokazBladKonfiguracji(tekst);
-        return false;
+        return BladKonfiguracji(tekst);
     }
-    if (!plik.commit()) {
-        PokazBladKonfiguracji(plik.errorString());
-        return false;
-    }
-    return true;
+    if (!plik.commit())
+        return BladKonfiguracji(plik.errorString());
+    return {};
 }
 
 QString TymczasowyFolderWydruku() {
@@ -279,8 +265,12 @@ QString TymczasowyFolderWydruku() {
                              QStringLiteral("Print"));
 }
 
-bool UstalFoldery() {
-    WczytajKonfiguracjeFolderow();
+Wynik UstalFoldery() {
+    // A folder config that cannot be read is reported, and the default place is used.
+    Wynik wynik;
+    const Wynik konfiguracja = WczytajKonfiguracjeFolderow();
+    for (const OpisBledu& blad : konfiguracja.Bledy())
+        wynik.Uwaga(blad);
     FolderStylow = FolderDanych + QStringLiteral("Style") + Separator;
     FolderWydruku = FolderDanych + QStringLiteral("Print") + Separator;
     FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + Separator;
@@ -298,14 +288,12 @@ bool UstalFoldery() {
                 try {
                     KopiujDrzewo(graf, grafTymczasowy);
                 } catch (const BladOperacji& e) {
-                    Komunikat(rkBlad, e.Tekst(), QString());
+                    wynik.Uwaga(e.Opis());
                 }
             }
         } else {
-            Komunikat(rkBlad,
-                      Formatuj(Fraza(QStringLiteral("useWritableTempFolder")), {FolderWydruku}),
-                      QString());
-            return false;
+            return wynik.Potem(
+                OpisBledu::ZFrazy(QStringLiteral("useWritableTempFolder"), {FolderWydruku}));
         }
     }
 
@@ -315,5 +303,5 @@ bool UstalFoldery() {
         DodajStyleDomyslne();
     if (!QFileInfo(FolderPrzepisow).isDir())
         QDir().mkdir(FolderPrzepisow);
-    return true;
+    return wynik;
 }

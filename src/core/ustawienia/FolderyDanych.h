@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teksty/BladOperacji.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -25,10 +27,12 @@ bool CzyFolderZapisywalny(const QString& folder);
 bool PrzygotujFolder(const QString& folder);
 // The full path of the file that records a moved data root.
 QString PlikKonfiguracjiFolderow();
-void WczytajKonfiguracjeFolderow();
-// Records FolderDanych; false (after showing why) when the file could not be written or the
-// path would not read back the same.
-bool ZapiszKonfiguracjeFolderow();
+// Reads the recorded data root into FolderDanych (the default place without one); a record
+// that cannot be read leaves the default and is the failure.
+Wynik WczytajKonfiguracjeFolderow();
+// Records FolderDanych; fails when the file could not be written or the path would not read
+// back the same.
+Wynik ZapiszKonfiguracjeFolderow();
 // The data root recorded in folder-config content, trimmed; empty when it names none. False,
 // with the parser's text, when the content is not well-formed XML.
 bool OdczytajKonfiguracjeFolderow(const QByteArray& xml, QString& folder, QString& blad);
@@ -39,6 +43,6 @@ bool UtworzKonfiguracjeFolderow(const QByteArray& poprzednia, const QString& fol
                                 QByteArray& wynik, QString& blad);
 // The user's temporary folder + "Tarvel Przepisy" + "Print".
 QString TymczasowyFolderWydruku();
-// Resolves the data root and creates its folders. False when no print folder can be
-// written: the message was shown and the program has to end.
-bool UstalFoldery();
+// Resolves the data root and creates its folders. Fails when no print folder can be
+// written: the program has to end. Lesser troubles on the way come as notices.
+Wynik UstalFoldery();

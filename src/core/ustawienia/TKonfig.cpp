@@ -3,7 +3,6 @@
 #include "Platforma.h"
 #include "StareUstawienia.h"
 #include "teksty/BladOperacji.h"
-#include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/DialogUstawien.h"
 #include "ustawienia/FolderyDanych.h"
@@ -48,7 +47,7 @@ bool Zapisywalny(const QString& folder) {
     }
 }
 
-void PokazUszkodzony(const QString& plik, const QString& odlozony) {
+OpisBledu OpisUszkodzonego(const QString& plik, const QString& odlozony) {
     QString tekst = QString::fromUtf16(u"Plik ustawień jest uszkodzony i nie da się go "
                                        u"odczytać:\n") +
                     plik + QStringLiteral("\n\n");
@@ -60,7 +59,7 @@ void PokazUszkodzony(const QString& plik, const QString& odlozony) {
         tekst += QString::fromUtf16(u"Program uruchomi się z ustawieniami domyślnymi. "
                                     u"Uszkodzony plik zachowano pod nazwą:\n") +
                  odlozony;
-    Komunikat(rkOstrzezenie, tekst, QString());
+    return OpisBledu::ZTekstu(tekst, QString(), rkOstrzezenie);
 }
 
 } // namespace
@@ -78,11 +77,12 @@ bool TKonfig::CzyDaneZapisywalne() {
     return Zapisywalny(FolderDanych) && Zapisywalny(FolderPrzepisow);
 }
 
-void TKonfig::Wczytaj(OknoUstawien& okno, DialogUstawien& dialog) {
+Wynik TKonfig::Wczytaj(OknoUstawien& okno, DialogUstawien& dialog) {
+    Wynik wynik;
     UstawDomyslne();
     if (!CzyDaneZapisywalne()) {
         TylkoOdczyt = true;
-        Komunikat(rkInfo, Fraza(QStringLiteral("readOnlyModeIsOn")), QString());
+        wynik.Uwaga(OpisBledu::ZFrazy(QStringLiteral("readOnlyModeIsOn"), {}, rkInfo));
     }
 
     const QString plik = PlikKonfiguracji();
@@ -100,9 +100,9 @@ void TKonfig::Wczytaj(OknoUstawien& okno, DialogUstawien& dialog) {
         } catch (const TMagazynJson::Uszkodzony&) {
             // The user's other settings are gone, but the program starts, and the damaged
             // file is kept for whoever wants to look into it.
-            PokazUszkodzony(plik, OdlozUszkodzony(plik));
+            wynik.Uwaga(OpisUszkodzonego(plik, OdlozUszkodzony(plik)));
         } catch (const BladOperacji& e) {
-            Komunikat(rkBlad, e.Tekst(), QString());
+            wynik.Uwaga(e.Opis());
         }
     } else {
         znaleziony = PrzejmijZRejestru(okno, dialog);
@@ -125,6 +125,7 @@ void TKonfig::Wczytaj(OknoUstawien& okno, DialogUstawien& dialog) {
     if (zapisanyImport)
         DodawajGwiazdke = dialog.PoleDodawajGwiazdke();
     okno.ZastosujWidok();
+    return wynik;
 }
 
 void TKonfig::ZastosujPolozenie(OknoUstawien& okno, int prawa, int dol, int lewa, int gora,
@@ -276,9 +277,9 @@ bool TKonfig::PrzejmijZRejestru(OknoUstawien& okno, DialogUstawien& dialog) {
     return true;
 }
 
-bool TKonfig::Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) const {
+Wynik TKonfig::Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) const {
     if (!Zapisywalny(FolderDanych))
-        return false;
+        return Wynik::Niewykonany();
     const QString plik = PlikKonfiguracji();
     TMagazynJson m;
     try {
@@ -286,11 +287,10 @@ bool TKonfig::Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) con
     } catch (const TMagazynJson::Uszkodzony&) {
         // Never write over a file the user may still want back.
         if (OdlozUszkodzony(plik).isEmpty())
-            return false;
+            return Wynik::Niewykonany();
         m = TMagazynJson();
     } catch (const BladOperacji& e) {
-        Komunikat(rkBlad, e.Tekst(), QString());
-        return false;
+        return e.Opis();
     }
 
     const QRect g = okno.GraniceNormalne();
@@ -322,10 +322,8 @@ bool TKonfig::Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) con
     try {
         m.Zapisz(plik);
     } catch (const BladOperacji& e) {
-        Komunikat(rkBlad,
-                  QString::fromUtf16(u"Nie udało się zapisać ustawień programu.\n") + e.Tekst(),
-                  QString());
-        return false;
+        return OpisBledu::ZTekstu(
+            QString::fromUtf16(u"Nie udało się zapisać ustawień programu.\n") + e.Tekst());
     }
-    return true;
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teksty/BladOperacji.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -24,12 +26,13 @@ public:
     static QString PlikKonfiguracji();
 
     void UstawDomyslne();
-    // Start-up load: defaults, the read-only decision (with its notice), then the file or
-    // the older version's settings, pushed to the windows.
-    void Wczytaj(OknoUstawien& okno, DialogUstawien& dialog);
-    // Writes every setting; false when nothing was written (data root not writable, or an
-    // error that was shown).
-    bool Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) const;
+    // Start-up load: defaults, the read-only decision, then the file or the older version's
+    // settings, pushed to the windows. The notices for the user come back (read-only mode,
+    // a damaged or unreadable file): the start goes on with the defaults.
+    Wynik Wczytaj(OknoUstawien& okno, DialogUstawien& dialog);
+    // Writes every setting; a failure when nothing was written (data root not writable, a
+    // damaged file that could not be put aside, or an error, which it then carries).
+    Wynik Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) const;
 
     void WczytajZPliku(const TMagazynJson& magazyn, OknoUstawien& okno, DialogUstawien& dialog);
     // Takes over the older version's settings and deletes them; false when there are none.

@@ -15,17 +15,6 @@
 
 namespace {
 
-const QString Znacznik = QString::fromUtf16(ZnacznikNumeruZdjecia);
-
-// An optional sign and decimal digits, nothing else.
-int LiczbaLubMinusJeden(const QString& tekst) {
-    bool ok = false;
-    const int wynik = tekst.toInt(&ok, 10);
-    if (!ok || tekst.isEmpty() || tekst.at(0).isSpace() || tekst.back().isSpace())
-        return -1;
-    return wynik;
-}
-
 QByteArray FormatCzytnika(RodzajPlikuObrazka rodzaj) {
     switch (rodzaj) {
     case RodzajPlikuObrazka::Jpeg:
@@ -59,17 +48,6 @@ QImage NaBialymTle(const QImage& obraz) {
 }
 
 } // namespace
-
-int IdZNazwy(const QString& plik) {
-    QString nazwa = QFileInfo(plik).fileName();
-    const qsizetype kropka = nazwa.lastIndexOf(QLatin1Char('.'));
-    if (kropka >= 0)
-        nazwa.truncate(kropka);
-    const qsizetype i = nazwa.indexOf(Znacznik, 0, Qt::CaseInsensitive);
-    if (i < 0)
-        return -1;
-    return LiczbaLubMinusJeden(nazwa.mid(i + Znacznik.size()));
-}
 
 RodzajPlikuObrazka RodzajObrazka(const QString& plik) {
     const QString nazwa = QFileInfo(plik).fileName();
@@ -154,13 +132,13 @@ QImage DekodujJpeg(QIODevice& urzadzenie, int dzielnik) {
     return czytnik.read();
 }
 
-bool KonwertujObrazek(const QString& zrodlo, const QString& cel) {
+Wynik KonwertujObrazek(const QString& zrodlo, const QString& cel) {
     const QString komunikat = Fraza(QStringLiteral("pic_nowConverting"));
     const auto powiadomienie = PokazPowiadomienie(komunikat, komunikat);
     try {
         const RodzajPlikuObrazka rodzaj = RodzajObrazka(zrodlo);
         if (rodzaj == RodzajPlikuObrazka::Nieobslugiwany)
-            throw BladOperacji(Fraza(QStringLiteral("pic_unknownFileFormat")));
+            throw BladOperacji(OpisBledu::ZFrazy(QStringLiteral("pic_unknownFileFormat")));
         QImageReader czytnik(zrodlo, FormatCzytnika(rodzaj));
         // Phone photos are stored sideways with a note how to turn them.
         czytnik.setAutoTransform(true);
@@ -179,10 +157,9 @@ bool KonwertujObrazek(const QString& zrodlo, const QString& cel) {
             throw BladOperacji(pisarz.errorString());
         if (!plik.commit())
             throw BladOperacji(plik.errorString());
-        return true;
+        return {};
     } catch (const BladOperacji& e) {
-        Komunikat(rkBlad, e.Tekst(), QString());
-        return false;
+        return e.Opis();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teksty/BladOperacji.h"
+
 #include <QIODevice>
 #include <QImage>
 #include <QPoint>
@@ -14,13 +16,6 @@ inline constexpr int WysokoscMiniatury = 100;
 // A stored photo is never larger than this.
 inline constexpr int NajwiekszaSzerokoscZdjecia = 1280;
 inline constexpr int NajwiekszaWysokoscZdjecia = 1024;
-// Between the recipe's name and the photo number in a photo's file name.
-inline constexpr char16_t ZnacznikNumeruZdjecia[] = u"_!picId!";
-
-// The photo number of a file name: the integer after "_!picId!" in the name without folder
-// and extension; -1 when there is none.
-int IdZNazwy(const QString& plik);
-
 enum class RodzajPlikuObrazka { Nieobslugiwany, Jpeg, Bmp, Png, Gif };
 // The kind of picture by the file's extension, whatever its letter case.
 RodzajPlikuObrazka RodzajObrazka(const QString& plik);
@@ -40,9 +35,9 @@ QImage Pomniejsz(const QImage& obraz, int szerokosc, int wysokosc);
 QImage DekodujJpeg(const QString& plik, int dzielnik = 1);
 QImage DekodujJpeg(QIODevice& urzadzenie, int dzielnik = 1);
 
-// Converts a JPEG, PNG, GIF or BMP picture into a JPEG photo file of at most 1280 x 1024.
-// Failures are shown to the user; true when the photo file was written.
-bool KonwertujObrazek(const QString& zrodlo, const QString& cel);
+// Converts a JPEG, PNG, GIF or BMP picture into a JPEG photo file of at most 1280 x 1024,
+// with a notice up meanwhile. Success when the photo file was written.
+Wynik KonwertujObrazek(const QString& zrodlo, const QString& cel);
 
 // Top left corner of the thumbnail box at the position in the photo column.
 QPoint PolozeniePola(int pozycja);

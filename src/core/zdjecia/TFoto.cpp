@@ -1,13 +1,10 @@
 #include "zdjecia/TFoto.h"
 
 #include "zdjecia/Obrazki.h"
-#include "zdjecia/TFotosy.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-
-TFoto::TFoto(TFotosy* wlasciciel, int pozycja) : Pozycja(pozycja), wlasciciel_(wlasciciel) {}
 
 void TFoto::UstawPlik(const QString& plik) {
     Plik = plik;
@@ -36,16 +33,4 @@ bool TFoto::WczytajMiniature(const QString& plik) {
     p.drawText(QPoint(2, y + miary.ascent()), QStringLiteral("img") + QString::number(Id));
     Plik = plik;
     return true;
-}
-
-QPoint TFoto::Polozenie() const {
-    return PolozeniePola(Pozycja);
-}
-
-bool TFoto::CzyWybrane() const {
-    return wlasciciel_ && Pozycja == wlasciciel_->Wybrany();
-}
-
-bool TFoto::CzyGlowne() const {
-    return wlasciciel_ && Id == wlasciciel_->GlownyId();
 }

@@ -1,10 +1,8 @@
 #include "zdjecia/TFotosy.h"
 
-#include "przepisy/PrzenoszeniePlikow.h"
-#include "teksty/Komunikaty.h"
+#include "zdjecia/NazwyZdjec.h"
 #include "zdjecia/Obrazki.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -74,7 +72,7 @@ bool TFotosy::DodajPlik(const QString& plik, int numer, bool miniatura) {
         numer = IdZNazwy(plik);
     if (numer < 0)
         return false;
-    auto foto = std::make_unique<TFoto>(this, Ilosc());
+    auto foto = std::make_unique<TFoto>(Ilosc());
     foto->Id = numer;
     if (miniatura)
         foto->WczytajMiniature(plik);
@@ -85,44 +83,37 @@ bool TFotosy::DodajPlik(const QString& plik, int numer, bool miniatura) {
     return true;
 }
 
-bool TFotosy::DodajObrazek(const QString& zrodlo) {
+Wynik TFotosy::DodajObrazek(const QString& zrodlo) {
     const QString cel = NastepnaNazwa();
-    if (cel.isEmpty()) {
-        Komunikat(rkBlad,
-                  QStringLiteral("Nie można dodać kolejnego obrazka: ten przepis ma już obrazek "
-                                 "o największym możliwym numerze (img%1).")
-                      .arg(std::numeric_limits<int>::max()),
-                  QStringLiteral("Błąd!"));
-        return false;
-    }
-    KonwertujObrazek(zrodlo, cel);
-    if (!QFileInfo::exists(cel)) {
-        Komunikat(rkBlad, QStringLiteral("Nie udało się skopiować obrazka."),
-                  QStringLiteral("Błąd!"));
-        return false;
-    }
+    if (cel.isEmpty())
+        return OpisBledu::ZTekstu(
+            QStringLiteral("Nie można dodać kolejnego obrazka: ten przepis ma już obrazek "
+                           "o największym możliwym numerze (img%1).")
+                .arg(std::numeric_limits<int>::max()),
+            QStringLiteral("Błąd!"));
+    const OpisBledu nieSkopiowany = OpisBledu::ZTekstu(
+        QStringLiteral("Nie udało się skopiować obrazka."), QStringLiteral("Błąd!"));
+    Wynik konwersja = KonwertujObrazek(zrodlo, cel);
+    if (!QFileInfo::exists(cel))
+        return konwersja.Potem(nieSkopiowany);
     if (!DodajPlik(cel, NumerNastepnego(cel), true)) {
         // A photo the list cannot show would only lie on the disk unseen.
         QFile::remove(cel);
-        Komunikat(rkBlad, QStringLiteral("Nie udało się skopiować obrazka."),
-                  QStringLiteral("Błąd!"));
-        return false;
+        return nieSkopiowany;
     }
     Przenumeruj();
-    return true;
+    return {};
 }
 
-bool TFotosy::Usun(int pozycja) {
+Wynik TFotosy::Usun(int pozycja) {
     if (pozycja < 0 || pozycja >= Ilosc())
-        return false;
+        return Wynik::Niewykonany();
     const QString plik = lista_[pozycja]->PlikNaDysku();
     // A file already gone needs no deleting.
-    if (QFileInfo::exists(plik) && !QFile::remove(plik)) {
-        Komunikat(rkBlad, QStringLiteral("Nie udało się usunąć pliku ") + plik,
-                  QStringLiteral("Błąd"));
-        return false;
-    }
-    const bool glowny = lista_[pozycja]->CzyGlowne();
+    if (QFileInfo::exists(plik) && !QFile::remove(plik))
+        return OpisBledu::ZTekstu(QStringLiteral("Nie udało się usunąć pliku ") + plik,
+                                  QStringLiteral("Błąd"));
+    const bool glowny = CzyGlowne(*lista_[pozycja]);
     const int poprzedniWybrany = wybrany_;
     lista_.erase(lista_.begin() + pozycja);
     Przenumeruj();
@@ -133,33 +124,14 @@ bool TFotosy::Usun(int pozycja) {
         Q_EMIT WybranyZmieniony(poprzedniWybrany, wybrany_);
     if (glowny)
         UstawGlownyPierwszy();
-    return true;
+    return {};
 }
 
-void TFotosy::UsunWszystkie() {
+Wynik TFotosy::UsunWszystkie() {
+    Wynik wynik;
     for (int i = Ilosc() - 1; i >= 0; --i)
-        Usun(i);
-}
-
-void TFotosy::ZmienNazwy(const QString& nazwa) {
-    const QString folder = baza_.left(baza_.lastIndexOf(QDir::separator()) + 1);
-    for (const auto& foto : lista_) {
-        // The number, not the name, since a photo whose thumbnail failed has no Plik.
-        const int numer = std::max(foto->Id, 0);
-        const QString stara = foto->PlikNaDysku();
-        const QString nowa =
-            folder + nazwa + Znacznik + QString::number(numer) + QStringLiteral(".jpg");
-        if (stara == nowa || !QFileInfo::exists(stara))
-            continue;
-        try {
-            ZmienNazwe(stara, nowa);
-        } catch (const std::exception&) {
-            Komunikat(rkBlad,
-                      QStringLiteral("Błąd podczas zmiany nazwy pliku ") + stara +
-                          QStringLiteral("!\r\nSprawdź poprawność nazwy lub zabezpieczenia pliku."),
-                      QStringLiteral("Błąd"));
-        }
-    }
+        wynik.Dolacz(Usun(i));
+    return wynik;
 }
 
 void TFotosy::Zaznacz(int pozycja) {
@@ -227,7 +199,7 @@ QString TFotosy::NastepnaNazwa() const {
         n = std::max<qint64>(n, foto->Id);
     // Beyond the largest number a photo would be named by an overflowed one.
     for (++n; n <= std::numeric_limits<int>::max(); ++n) {
-        const QString nazwa = baza_ + Znacznik + QString::number(n) + QStringLiteral(".jpg");
+        const QString nazwa = NazwaZdjecia(baza_, n);
         if (!QFileInfo::exists(nazwa))
             return nazwa;
     }
@@ -247,7 +219,7 @@ QString TFotosy::Podpis() const {
         return {};
     const TFoto& foto = *lista_[wybrany_];
     QString podpis = QStringLiteral("img") + QString::number(foto.Id);
-    if (foto.CzyGlowne())
+    if (CzyGlowne(foto))
         podpis += QStringLiteral(" :: Obrazek główny");
     return podpis;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "teksty/BladOperacji.h"
 #include "zdjecia/TFoto.h"
 
 #include <QObject>
@@ -33,14 +34,12 @@ public:
     // Appends a photo; a negative numer is taken from the file name. False when the name has
     // no number.
     bool DodajPlik(const QString& plik, int numer, bool miniatura);
-    // Converts the picture into the next photo file and appends it; failures are shown.
-    bool DodajObrazek(const QString& zrodlo);
-    // Deletes the photo's file and its entry; a failure is shown and keeps the entry.
-    bool Usun(int pozycja);
-    void UsunWszystkie();
-    // Renames every photo file for the recipe's new name (file name only). The entries keep
-    // their old names: the caller reloads the recipe.
-    void ZmienNazwy(const QString& nazwa);
+    // Converts the picture into the next photo file and appends it.
+    Wynik DodajObrazek(const QString& zrodlo);
+    // Deletes the photo's file and its entry; a failure keeps the entry. A position outside
+    // the list does nothing.
+    Wynik Usun(int pozycja);
+    Wynik UsunWszystkie();
     // Selects the photo at the position, clamped to the list; -1 selects nothing new.
     void Zaznacz(int pozycja);
     void ZaznaczFoto(TFoto* foto);
@@ -56,6 +55,8 @@ public:
     // "img" + number of the selected photo, marked when it is the main one; empty for none.
     QString Podpis() const;
     int Ilosc() const { return static_cast<int>(lista_.size()); }
+    bool CzyWybrane(const TFoto& foto) const { return foto.Pozycja == wybrany_; }
+    bool CzyGlowne(const TFoto& foto) const { return foto.Id == glownyId_; }
     void Sortuj();
     void Przenumeruj();
 

@@ -6,6 +6,7 @@
 #include "html/TDruk.h"
 #include "okno/AkcjeGlowne.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "teksty/Komunikaty.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/ModelUstawien.h"
 
@@ -102,11 +103,12 @@ void DrukIEksport::acEksportujWszystkieExecute() {
 void DrukIEksport::Drukuj(const std::vector<int>& wezly) {
     TDruk& druk = UstawDruk(0, QString());
     const QString plik = FolderWydruku + PlikWydruku;
-    bool zapisany = false;
+    Wynik zapisany;
     {
         Klepsydra k;
         zapisany = GenerujHTML(druk, Drzewo(), wezly, true, plik);
     }
+    PokazBlad(zapisany);
     // Printing itself happens in the application that opens the page.
     if (zapisany)
         Platforma::Biezaca().OtworzWPowloce(plik);
@@ -121,8 +123,12 @@ void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa
     const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
     folderZapisu_ = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
     TDruk& druk = UstawDruk(0, FolderObrazkowDla(pelny));
-    Klepsydra k;
-    GenerujHTML(druk, Drzewo(), wezly, true, pelny);
+    Wynik zapisany;
+    {
+        Klepsydra k;
+        zapisany = GenerujHTML(druk, Drzewo(), wezly, true, pelny);
+    }
+    PokazBlad(zapisany);
 }
 
 QString DrukIEksport::DialogZapisu(const QString& proponowany) {

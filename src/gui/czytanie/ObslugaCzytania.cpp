@@ -12,6 +12,7 @@
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/StraznikZmian.h"
 #include "przepisy/TZaladowane.h"
+#include "teksty/Komunikaty.h"
 #include "teksty/Zasoby.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/ModelUstawien.h"
@@ -118,8 +119,10 @@ void ObslugaCzytania::Podglad(const QString& klucz) {
     std::vector<int> wezly;
     if (wezel >= 0)
         wezly.push_back(wezel);
-    if (!GenerujHTML(druk, Drzewo(), wezly, false, plik)) {
-        // Shown already; the next request tries again.
+    const Wynik wynik = GenerujHTML(druk, Drzewo(), wezly, false, plik);
+    if (!wynik) {
+        PokazBlad(wynik);
+        // The next request tries again.
         zaladowane_->CzyscWPodgladzie();
         return;
     }

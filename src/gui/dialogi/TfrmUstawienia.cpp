@@ -5,13 +5,13 @@
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/TGradientPanel.h"
 #include "kontrolki/ZastosujSchemat.h"
-#include "przepisy/PrzenoszeniePlikow.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Formatuj.h"
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/OknoUstawien.h"
+#include "ustawienia/PrzeniesienieDanych.h"
 #include "wyglad/TFontTextOut.h"
 #include "wyglad/TZmieniaczKolorow.h"
 
@@ -476,47 +476,33 @@ void TfrmUstawienia::btnFolderGlownyPrzeniesClick() {
 }
 
 void TfrmUstawienia::PrzeniesFolderDanych(const QString& NowyFolder) {
-    try {
-        const QString cel =
-            NowyFolder.isEmpty()
-                ? FolderUzytkownika(QStringLiteral("$User"), QStringLiteral("Tarvel Przepisy"))
-                : NowyFolder;
-        if (!CzyFolderPusty(cel))
-            throw BladOperacji(Formatuj(Fraza(QStringLiteral("dirNotEmpty")), {cel}));
-        const QString pytanie = Formatuj(Fraza(QStringLiteral("set_moveFolder_chDirMsg")), {cel});
-        if (cel == FolderDanych)
-            return;
-        if (KomunikatPrzyciski(rkOstrzezenie, pytanie, Fraza(QStringLiteral("warning")),
-                               {mrYes, mrNo}) != mrYes)
-            return;
-        // The program ends after the move: edits still in the editor are saved first, or
-        // the move waits until they can be.
-        if (!okno_.ZapytajOZapisPrzepisu())
-            return;
-        const QString stary = FolderDanych;
-        {
-            const auto powiadomienie = PokazPowiadomienie(
-                Fraza(QStringLiteral("set_moveFolder_caption")),
-                Formatuj(Fraza(QStringLiteral("set_moveFolder_msg")), {stary, cel}));
-            PrzeniesZawartosc(stary, cel);
-        }
-        FolderDanych = NowyFolder;
-        if (!ZapiszKonfiguracjeFolderow()) {
-            // Without the record the next start would look for the data in the old place, so
-            // the data go back there.
-            FolderDanych = stary;
-            PrzeniesZawartosc(cel, stary);
-            throw BladOperacji(
-                QString::fromUtf16(u"Nie udało się zapisać nowego położenia danych w pliku:\n") +
-                PlikKonfiguracjiFolderow() +
-                QString::fromUtf16(u"\n\nDane pozostały w folderze:\n") + stary);
-        }
-        okno_.AnulujZmianyPrzepisu();
-        Komunikat(rkInfo, Fraza(QStringLiteral("set_moveFolder_finish")), QString());
-    } catch (const BladOperacji& e) {
-        Komunikat(rkBlad, e.Tekst(), QString());
+    const QString cel = CelPrzeniesieniaDanych(NowyFolder);
+    if (const Wynik sprawdzenie = SprawdzCelPrzeniesienia(cel); !sprawdzenie) {
+        PokazBlad(sprawdzenie);
         return;
     }
+    if (cel == FolderDanych)
+        return;
+    const QString pytanie = Formatuj(Fraza(QStringLiteral("set_moveFolder_chDirMsg")), {cel});
+    if (KomunikatPrzyciski(rkOstrzezenie, pytanie, Fraza(QStringLiteral("warning")),
+                           {mrYes, mrNo}) != mrYes)
+        return;
+    // The program ends after the move: edits still in the editor are saved first, or
+    // the move waits until they can be.
+    if (!okno_.ZapytajOZapisPrzepisu())
+        return;
+    WynikPrzeniesienia wynik;
+    {
+        const auto powiadomienie = PokazPowiadomienie(
+            Fraza(QStringLiteral("set_moveFolder_caption")),
+            Formatuj(Fraza(QStringLiteral("set_moveFolder_msg")), {FolderDanych, cel}));
+        wynik = ::PrzeniesFolderDanych(NowyFolder, cel);
+    }
+    PokazBlad(wynik.Komunikaty);
+    if (wynik.Stan != StanPrzeniesienia::Przeniesione)
+        return;
+    okno_.AnulujZmianyPrzepisu();
+    Komunikat(rkInfo, Fraza(QStringLiteral("set_moveFolder_finish")), QString());
     ZakonczProgram();
 }
 

@@ -7,6 +7,7 @@
 #include "okno/AkcjeGlowne.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/SesjaPrzepisu.h"
+#include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "zdjecia/Obrazki.h"
 #include "zdjecia/TFotosy.h"
@@ -118,12 +119,21 @@ void EdytorPrzepisu::Polacz() {
 
     connect(akcje_.acAkceptujZmiany, &QAction::triggered, this, [this] {
         if (sesja_->ZmianyDoZapisu())
-            sesja_->ZapiszPrzepis();
+            PokazBlad(sesja_->ZapiszPrzepis());
     });
-    connect(akcje_.acAnulujZmiany, &QAction::triggered, this, [this] { sesja_->AnulujZmiany(); });
+    connect(akcje_.acAnulujZmiany, &QAction::triggered, this,
+            [this] { PokazBlad(sesja_->AnulujZmiany()); });
     connect(akcje_.acDodajObrazek, &QAction::triggered, this,
             &EdytorPrzepisu::acDodajObrazekExecute);
-    connect(akcje_.acUsunObrazek, &QAction::triggered, this, [this] { sesja_->UsunObrazek(); });
+    connect(akcje_.acUsunObrazek, &QAction::triggered, this, [this] {
+        if (!sesja_->MoznaUsunacObrazek() ||
+            KomunikatPrzyciski(rkPytanie,
+                               QString::fromUtf16(u"Czy usunąć wybrany obrazek do tego przepisu? "
+                                                  u"Usunięcie jest nieodwracalne!"),
+                               QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
+            return;
+        PokazBlad(sesja_->UsunObrazek());
+    });
     connect(akcje_.acUstawObrazekJakoGlowny, &QAction::triggered, this,
             [this] { sesja_->UstawObrazekJakoGlowny(); });
     connect(akcje_.acWylaczObrazekGlowny, &QAction::triggered, this,
@@ -136,7 +146,7 @@ void EdytorPrzepisu::OtworzPrzepis(const QString& klucz) {
     if (sesja_->ZmianyDoZapisu() && klucz == sesja_->SciezkaPrzepisu())
         return;
     sesja_->DodawajGwiazdke = dodawajGwiazdke_;
-    sesja_->OtworzPrzepis(klucz, true, true);
+    PokazBlad(sesja_->OtworzPrzepis(klucz, true, true).Blad);
 }
 
 void EdytorPrzepisu::PokazWezel(const QString& klucz, int rodzaj) {
@@ -203,7 +213,7 @@ void EdytorPrzepisu::acDodajObrazekExecute() {
 
 void EdytorPrzepisu::DodajPliki(const QStringList& pliki) {
     for (const QString& plik : pliki)
-        sesja_->DodajObrazek(plik);
+        PokazBlad(sesja_->DodajObrazek(plik));
 }
 
 void EdytorPrzepisu::ZdjecieLubBrak(const QString& plik, const QString& podpis) {

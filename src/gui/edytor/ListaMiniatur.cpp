@@ -119,7 +119,7 @@ void ListaMiniatur::Dekoduj(int pozycja) {
     oczekujace_.append(obserwator);
     obserwator->setFuture(QtConcurrent::run([plik, id] {
         // A photo of its own: the list itself is touched only on the window's thread.
-        TFoto tymczasowe(nullptr, 0);
+        TFoto tymczasowe(0);
         tymczasowe.Id = id;
         const bool udana = tymczasowe.WczytajMiniature(plik);
         return WynikMiniatury{tymczasowe.Miniatura, udana};

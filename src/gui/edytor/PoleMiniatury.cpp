@@ -67,14 +67,14 @@ void PoleMiniatury::paintEvent(QPaintEvent*) {
         p.drawText(QRect(2, 82, 60, 16), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("img") + QString::number(foto->Id));
     }
-    if (foto->CzyWybrane()) {
+    if (lista_->Fotosy()->CzyWybrane(*foto)) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(0, 0, SzerokoscMiniatury - 1, WysokoscMiniatury - 1);
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(1, 1, SzerokoscMiniatury - 3, WysokoscMiniatury - 3);
     }
-    if (foto->CzyGlowne()) {
+    if (lista_->Fotosy()->CzyGlowne(*foto)) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::red);
         p.setPen(QPen(Qt::black, 1));

@@ -10,6 +10,7 @@
 #include "drzewo/WidokDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
 #include "edytor/PanelPrzepisu.h"
+#include "edytor/StraznikSesji.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/TGradientPanel.h"
 #include "kontrolki/TPercentResizer.h"
@@ -20,13 +21,13 @@
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
 #include "okno/StanOkna.h"
-#include "okno/StraznikSesji.h"
 #include "okno/TFormGlownyUstawienia.h"
 #include "okno/Wyszukiwanie.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
+#include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/ModelUstawien.h"
@@ -189,7 +190,9 @@ void TFormGlowny::Polacz() {
 void TFormGlowny::FormCreate() {
     WybierzJezyk(QStringLiteral("Polski"));
     Proporcje_ = std::make_unique<TPercentResizer>(this);
-    if (!UstalFoldery())
+    const Wynik foldery = UstalFoldery();
+    PokazBlad(foldery);
+    if (!foldery)
         return;
     // Relative paths the program hands to others resolve against its own folder.
     QDir::setCurrent(Platforma::Biezaca().FolderProgramu());
@@ -312,7 +315,7 @@ StanOkna TFormGlowny::Stan() const {
     s.Zdjec = f.Ilosc();
     s.ZdjecieWybrane = f.Wybrany() >= 0 && f.Wybrany() < f.Ilosc();
     s.WybraneGlowne =
-        s.ZdjecieWybrane && f.Lista()[static_cast<std::size_t>(f.Wybrany())]->CzyGlowne();
+        s.ZdjecieWybrane && f.CzyGlowne(*f.Lista()[static_cast<std::size_t>(f.Wybrany())]);
     s.JestGlowne = f.GlownyId() >= 0;
     return s;
 }

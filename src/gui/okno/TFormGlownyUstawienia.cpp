@@ -12,6 +12,7 @@
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
 #include "przepisy/StraznikZmian.h"
+#include "teksty/Komunikaty.h"
 #include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
 
@@ -63,17 +64,18 @@ TfrmUstawienia& TFormGlowny::UstawieniaOkna::Dialog() {
 }
 
 void TFormGlowny::UstawieniaOkna::Wczytaj() {
-    okno_.Konfig_->Wczytaj(*this, Dialog());
+    const Wynik wczytanie = okno_.Konfig_->Wczytaj(*this, Dialog());
     // The store decides these two while loading.
     Zmien(*okno_.ustawienia_, [this](UstawieniaProgramu& u) {
         u.TylkoOdczyt = okno_.Konfig_->TylkoOdczyt;
         u.DodawajGwiazdke = okno_.Konfig_->DodawajGwiazdke;
     });
+    PokazBlad(wczytanie);
 }
 
 void TFormGlowny::UstawieniaOkna::Zapisz() {
     if (okno_.Konfig_)
-        okno_.Konfig_->Zapisz(*this, Dialog());
+        PokazBlad(okno_.Konfig_->Zapisz(*this, Dialog()));
 }
 
 void TFormGlowny::UstawieniaOkna::PokazDialog() {

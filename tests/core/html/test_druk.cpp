@@ -8,6 +8,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "PlikiTestowe.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ QString T(const char16_t* t) {
 }
 
 QByteArray Czytaj(const QString& plik) {
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+    return CzytajPlik(plik, "<brak>");
 }
 
 // The document's lines without their CR LF.
@@ -373,18 +373,20 @@ TEST_F(Druk, NiezapisywalnyPlikDajeJedenKomunikat) {
     Wczytaj();
     std::vector<int> glowne(drzewo.Dzieci(DrzewoPrzepisow::Korzen));
     const QString plik = wyjscie + QStringLiteral("brak") + S + QStringLiteral("x.html");
-    EXPECT_FALSE(GenerujHTML(druk, drzewo, glowne, true, plik));
-    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
-    EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
-    EXPECT_EQ(komunikaty.Pokazane[0].Tekst, T(u"Błąd podczas zapisu pliku!"));
-    EXPECT_EQ(komunikaty.Pokazane[0].Tytul, T(u"Błąd"));
+    const Wynik wynik = GenerujHTML(druk, drzewo, glowne, true, plik);
+    ASSERT_FALSE(wynik);
+    EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
+    EXPECT_EQ(wynik.Blad().Tekst(), T(u"Błąd podczas zapisu pliku!"));
+    EXPECT_EQ(wynik.Blad().Tytul, T(u"Błąd"));
     EXPECT_FALSE(QFileInfo::exists(plik));
 
-    // A device that fills up while writing: one message as well.
-    komunikaty.Pokazane.clear();
+    // A device that fills up while writing: the same failure.
     PelnyDysk pelny(100);
-    EXPECT_FALSE(GenerujHTML(druk, drzewo, glowne, true, pelny));
-    EXPECT_EQ(komunikaty.Pokazane.size(), 1);
+    const Wynik pelnego = GenerujHTML(druk, drzewo, glowne, true, pelny);
+    ASSERT_FALSE(pelnego);
+    EXPECT_EQ(pelnego.Blad(), TDruk::BladZapisu());
+    // Core only reports; the caller shows.
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
 }
 
 TEST_F(Druk, DokumentPojawiaSieDopieroPoZakonczeniu) {
@@ -438,14 +440,13 @@ TEST_F(Druk, NieudanaKopiaZdjeciaPrzerywaBezDokumentu) {
     }
     druk.KopiujObrazki = true;
     druk.FolderObrazkow = zajete + S + QStringLiteral("pic_files");
-    EXPECT_FALSE(
-        GenerujHTML(druk, drzewo, {Wezel(QStringLiteral("Zupa"), WezelPrzepis)}, true, plik));
-    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
-    EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
-    EXPECT_TRUE(
-        komunikaty.Pokazane[0].Tekst.startsWith(T(u"Nie udało się zapisać kopii obrazka: ")))
-        << komunikaty.Pokazane[0].Tekst.toStdString();
-    EXPECT_EQ(komunikaty.Pokazane[0].Tytul, T(u"Błąd"));
+    const Wynik wynik =
+        GenerujHTML(druk, drzewo, {Wezel(QStringLiteral("Zupa"), WezelPrzepis)}, true, plik);
+    ASSERT_FALSE(wynik);
+    EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
+    EXPECT_TRUE(wynik.Blad().Tekst().startsWith(T(u"Nie udało się zapisać kopii obrazka: ")))
+        << wynik.Blad().Tekst().toStdString();
+    EXPECT_EQ(wynik.Blad().Tytul, T(u"Błąd"));
     EXPECT_EQ(Czytaj(plik), QByteArray("stary"));
     EXPECT_EQ(Pliki(wyjscie), QStringList({QStringLiteral("Zupa.html"), QStringLiteral("plik")}));
 }
@@ -463,10 +464,10 @@ TEST_F(Druk, NieczytelnyPrzepisPrzerywaIZabieraKopie) {
     druk.KopiujObrazki = true;
     druk.FolderObrazkow = FolderObrazkowDla(plik);
     std::vector<int> glowne(drzewo.Dzieci(DrzewoPrzepisow::Korzen));
-    EXPECT_FALSE(GenerujHTML(druk, drzewo, glowne, true, plik));
-    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
-    EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(QStringLiteral("abc")))
-        << komunikaty.Pokazane[0].Tekst.toStdString();
+    const Wynik wynik = GenerujHTML(druk, drzewo, glowne, true, plik);
+    ASSERT_FALSE(wynik);
+    EXPECT_TRUE(wynik.Blad().Tekst().contains(QStringLiteral("abc")))
+        << wynik.Blad().Tekst().toStdString();
     EXPECT_FALSE(QFileInfo::exists(plik));
     EXPECT_FALSE(QFileInfo::exists(druk.FolderObrazkow));
     EXPECT_TRUE(Pliki(wyjscie).isEmpty());

@@ -1,5 +1,5 @@
 #include "html/ZdjeciaDokumentu.h"
-#include "przepisy/PrzenoszeniePlikow.h"
+#include "zdjecia/NazwyZdjec.h"
 
 #include <gtest/gtest.h>
 

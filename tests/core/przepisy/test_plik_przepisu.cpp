@@ -4,6 +4,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "PlikiTestowe.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,7 @@ namespace {
 const QChar S = QDir::separator();
 
 QByteArray Bajty(const QString& plik) {
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
+    return CzytajPlik(plik, "<brak pliku>");
 }
 
 RecipeData Czytaj(const QByteArray& tresc, bool gwiazdki = false) {
@@ -257,19 +257,23 @@ TEST(PlikPrzepisu, NieudanyZapisZostawiaStaryPlik) {
         return false;
     };
     const RecipeData nowy = Przepis("nowe", "nowa treść", "", 1, 1, "", "", -1);
-    EXPECT_FALSE(ZapiszPrzepis(QStringLiteral("Zupa"), nowy, folder, przerwany));
+    const Wynik wynik = ZapiszPrzepis(QStringLiteral("Zupa"), nowy, folder, przerwany);
     EXPECT_EQ(Bajty(plik), stary);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Zupa.txt")});
-    ASSERT_EQ(k.Pokazane.size(), 1);
-    EXPECT_EQ(k.Pokazane[0].Rodzaj, rkBlad);
-    EXPECT_EQ(k.Pokazane[0].Tekst, QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie "
-                                                  "jest w użyciu lub tylko do odczytu."));
-    EXPECT_EQ(k.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+    ASSERT_FALSE(wynik);
+    ASSERT_EQ(wynik.Bledy().size(), 1);
+    EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
+    EXPECT_EQ(wynik.Blad().Tekst(), QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie "
+                                                   "jest w użyciu lub tylko do odczytu."));
+    EXPECT_EQ(wynik.Blad().Tytul, QStringLiteral("Błąd!"));
 
     // A folder that does not exist cannot take the file at all.
-    EXPECT_FALSE(ZapiszPrzepis(QStringLiteral("Brak") + S + QStringLiteral("Zupa"), nowy, folder));
-    EXPECT_EQ(k.Pokazane.size(), 2);
+    const Wynik brak =
+        ZapiszPrzepis(QStringLiteral("Brak") + S + QStringLiteral("Zupa"), nowy, folder);
+    ASSERT_FALSE(brak);
+    EXPECT_EQ(brak.Blad(), wynik.Blad());
+    EXPECT_TRUE(k.Pokazane.isEmpty());
 
     ASSERT_TRUE(ZapiszPrzepis(QStringLiteral("Zupa"), nowy, folder));
     EXPECT_EQ(Bajty(plik), TrescPlikuPrzepisu(nowy));
@@ -343,17 +347,18 @@ TEST(PlikPrzepisu, WierszZnacznikaNieStoiSamWTekscie) {
     for (const auto& c : odrzucane) {
         SCOPED_TRACE(c.nazwa);
         KomunikatyTestowe k;
-        EXPECT_FALSE(ZapiszPrzepis(QStringLiteral("Zupa"), c.dane, folder));
+        const Wynik wynik = ZapiszPrzepis(QStringLiteral("Zupa"), c.dane, folder);
         EXPECT_EQ(Bajty(plik), stary);
-        ASSERT_EQ(k.Pokazane.size(), 1);
-        EXPECT_EQ(k.Pokazane[0].Rodzaj, rkBlad);
-        EXPECT_EQ(k.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
-        EXPECT_TRUE(
-            k.Pokazane[0].Tekst.contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.pole))))
-            << k.Pokazane[0].Tekst.toStdString();
-        EXPECT_TRUE(
-            k.Pokazane[0].Tekst.contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.wiersz))))
-            << k.Pokazane[0].Tekst.toStdString();
+        ASSERT_FALSE(wynik);
+        ASSERT_EQ(wynik.Bledy().size(), 1);
+        const OpisBledu& blad = wynik.Blad();
+        EXPECT_EQ(blad.Rodzaj, rkBlad);
+        EXPECT_EQ(blad.Tytul, QStringLiteral("Błąd!"));
+        EXPECT_TRUE(blad.Tekst().contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.pole))))
+            << blad.Tekst().toStdString();
+        EXPECT_TRUE(blad.Tekst().contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.wiersz))))
+            << blad.Tekst().toStdString();
+        EXPECT_TRUE(k.Pokazane.isEmpty());
         const WynikZapisu w = ZapiszPlikPrzepisu(plik, c.dane);
         EXPECT_FALSE(w.Udany);
         EXPECT_FALSE(w.Tekst.isEmpty());
@@ -484,11 +489,17 @@ TEST(PlikPrzepisu, KluczSpozaFolderuPrzepisow) {
     for (const QString& klucz : {poza, QStringLiteral("Zupy") + S + QStringLiteral("..") + S +
                                            QStringLiteral("..") + S + QStringLiteral("Nowy")}) {
         SCOPED_TRACE(klucz.toStdString());
-        EXPECT_FALSE(ZapiszPrzepis(klucz, Przepis("a", "b", "", 0, 0, "", "", 0), folder));
+        const Wynik wynik = ZapiszPrzepis(klucz, Przepis("a", "b", "", 0, 0, "", "", 0), folder);
+        ASSERT_FALSE(wynik);
+        EXPECT_EQ(
+            wynik.Blad(),
+            OpisBledu::ZTekstu(
+                QStringLiteral("Nie można zapisać przepisu poza folderem przepisów: ") + klucz,
+                QStringLiteral("Błąd!")));
     }
     EXPECT_EQ(Bajty(obok), Naglowek + "{#{source}#}\r\nja\r\n");
     EXPECT_FALSE(QFileInfo::exists(p.Korzen() + QStringLiteral("Nowy.txt")));
-    EXPECT_EQ(k.Pokazane.size(), 2);
+    EXPECT_TRUE(k.Pokazane.isEmpty());
     // Inside the folder a step back is fine.
     EXPECT_TRUE(ZapiszPrzepis(QStringLiteral("Zupy") + S + QStringLiteral("..") + S +
                                   QStringLiteral("Nowy"),

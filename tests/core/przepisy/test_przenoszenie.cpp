@@ -1,6 +1,8 @@
 #include "przepisy/PrzenoszeniePlikow.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/TPhraseList.h"
+#include "ustawienia/PrzeniesienieDanych.h"
+#include "zdjecia/NazwyZdjec.h"
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"

@@ -6,6 +6,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "PlikiTestowe.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,7 @@ QString Klucz(std::initializer_list<const char*> czesci) {
 }
 
 QByteArray Bajty(const QString& plik) {
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return CzytajPlik(plik);
 }
 
 RecipeData Przepis(const char* skladniki, int cena, int glowny) {
@@ -59,9 +59,7 @@ protected:
     void TearDown() override { ZwolnijFrazy(); }
 
     static QString Zdjecie(const QString& plik) {
-        QImage obraz(40, 30, QImage::Format_RGB32);
-        obraz.fill(Qt::blue);
-        EXPECT_TRUE(obraz.save(plik, "jpeg"));
+        EXPECT_TRUE(ZapiszJpeg(plik, 40, 30, Qt::blue));
         return plik;
     }
     QString Plik(const QString& klucz) const { return SciezkaPlikuPrzepisu(klucz, folder); }
@@ -120,80 +118,28 @@ TEST_F(Sesja, NieudaneOtwarcieNieZostawiaPrzepisu) {
         ASSERT_EQ(s.OtworzPrzepis(pomidorowa), SesjaPrzepisu::Otwarcie::Otwarty);
         s.ZmienPole(PoleEdytora::Skladniki, QStringLiteral("zmienione"));
         s.UstawZmieniony(false);
-        EXPECT_EQ(s.OtworzPrzepis(c.klucz), c.wynik);
+        const SesjaPrzepisu::WynikOtwarcia otwarcie = s.OtworzPrzepis(c.klucz);
+        EXPECT_EQ(otwarcie, c.wynik);
         EXPECT_TRUE(s.SciezkaPrzepisu().isEmpty());
         EXPECT_EQ(s.Dane(), RecipeData());
         EXPECT_EQ(s.Fotosy().Ilosc(), 0);
         EXPECT_EQ(pokazane.last(), QString());
         EXPECT_TRUE(zaladowane.WEdytorze.isEmpty());
-        ASSERT_EQ(k.Pokazane.size(), c.komunikatow);
+        ASSERT_EQ(otwarcie.Blad.Bledy().size(), c.komunikatow);
+        EXPECT_EQ(otwarcie.Blad.Udany(), c.komunikatow == 0);
         if (c.komunikatow) {
-            EXPECT_EQ(k.Pokazane[0].Rodzaj, rkBlad);
-            EXPECT_TRUE(k.Pokazane[0].Tekst.contains(QStringLiteral("drogo")));
+            EXPECT_EQ(otwarcie.Blad.Blad().Rodzaj, rkBlad);
+            EXPECT_EQ(otwarcie.Blad.Blad().Tytul, QStringLiteral("Błąd"));
+            EXPECT_TRUE(otwarcie.Blad.Blad().Tekst().contains(QStringLiteral("drogo")));
         }
+        // Core only reports; the editor shows it.
+        EXPECT_TRUE(k.Pokazane.isEmpty());
         // Typing into the emptied editor can never reach the previous file.
         s.ZmienPole(PoleEdytora::Tresc, QStringLiteral("nowy tekst"));
         EXPECT_FALSE(s.ZmianyDoZapisu());
         EXPECT_TRUE(s.ZapiszPrzepis());
         EXPECT_EQ(Bajty(Plik(pomidorowa)), przed);
     }
-}
-
-TEST_F(Sesja, PytanieOZapis) {
-    enum Zapis { Udany, Nieudany };
-    const struct {
-        const char* nazwa;
-        bool anulowanie;
-        int odpowiedz;
-        Zapis zapis;
-        bool wynik;
-        bool zmienionyPo;
-        bool zapisane;
-    } przypadki[] = {
-        {"tak", false, mrYes, Udany, true, false, true},
-        {"nie", false, mrNo, Udany, true, false, false},
-        {"tak, zapis nieudany", false, mrYes, Nieudany, false, true, false},
-        {"zamkniecie: anuluj", true, mrCancel, Udany, false, true, false},
-        {"zamkniecie: nie", true, mrNo, Udany, true, false, false},
-        {"zamkniecie: tak, zapis nieudany", true, mrYes, Nieudany, false, true, false},
-    };
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.nazwa);
-        ASSERT_TRUE(ZapiszPrzepis(pomidorowa, Przepis("pomidory", 1, 2), folder));
-        ASSERT_EQ(s.OtworzPrzepis(pomidorowa), SesjaPrzepisu::Otwarcie::Otwarty);
-        s.ZmienPole(PoleEdytora::Skladniki, QStringLiteral("pomidory\r\nbazylia"));
-        ASSERT_TRUE(s.ZmianyDoZapisu());
-        // A folder in the file's place refuses every write, even the superuser's.
-        if (c.zapis == Nieudany) {
-            QFile::remove(Plik(pomidorowa));
-            QDir().mkdir(Plik(pomidorowa));
-        }
-        k.Pokazane.clear();
-        k.Odpowiedzi = {c.odpowiedz};
-        EXPECT_EQ(s.ZapytajOZapis(c.anulowanie), c.wynik);
-        ASSERT_GE(k.Pokazane.size(), 1);
-        EXPECT_EQ(k.Pokazane[0].Rodzaj, rkPytanie);
-        EXPECT_EQ(k.Pokazane[0].Tekst,
-                  QStringLiteral("Przepis został zmieniony. Czy chcesz zapisać zmiany?"));
-        EXPECT_EQ(k.Pokazane[0].Tytul, QStringLiteral("Pytanie"));
-        EXPECT_EQ(k.Pokazane[0].Przyciski.size(), c.anulowanie ? 3 : 2);
-        EXPECT_EQ(s.Zmieniony(), c.zmienionyPo);
-        // The failure was shown; the edits are still there to be saved again.
-        EXPECT_EQ(k.Pokazane.size(), c.zapis == Nieudany ? 2 : 1);
-        EXPECT_EQ(s.Dane().Skladniki, QStringLiteral("pomidory\r\nbazylia"));
-        if (c.zapis == Nieudany) {
-            QDir().rmdir(Plik(pomidorowa));
-            EXPECT_TRUE(s.ZapiszPrzepis());
-            EXPECT_FALSE(s.Zmieniony());
-        }
-        const WynikWczytania w = WczytajPrzepis(pomidorowa, false, folder);
-        ASSERT_TRUE(w.Udany());
-        EXPECT_EQ(w.Dane.Skladniki == QStringLiteral("pomidory"), !c.zapisane && c.zapis == Udany);
-    }
-    // Nothing asked without edits.
-    k.Pokazane.clear();
-    EXPECT_TRUE(s.ZapytajOZapis(true));
-    EXPECT_TRUE(k.Pokazane.isEmpty());
 }
 
 TEST_F(Sesja, ZapisIAnulowanie) {
@@ -285,24 +231,21 @@ TEST_F(Sesja, ZdjeciaDodaneIUsuniete) {
     EXPECT_EQ(s.Fotosy().GlownyId(), 0);
     EXPECT_EQ(s.Fotosy().Wybrany(), 1);
 
-    // No deletion without Yes.
-    k.Odpowiedzi = {mrNo};
-    EXPECT_FALSE(s.UsunObrazek());
-    EXPECT_EQ(s.Fotosy().Ilosc(), 2);
-    EXPECT_EQ(k.Pokazane.last().Tekst,
-              QStringLiteral(
-                  "Czy usunąć wybrany obrazek do tego przepisu? Usunięcie jest nieodwracalne!"));
-    // Deleting the last of the list shows the one above it, never the deleted photo.
-    k.Odpowiedzi = {mrYes};
+    // Deleting the last of the list shows the one above it, never the deleted photo. The
+    // question before it is the editor's.
+    ASSERT_TRUE(s.MoznaUsunacObrazek());
     ASSERT_TRUE(s.UsunObrazek());
     EXPECT_EQ(s.Fotosy().Wybrany(), 0);
     EXPECT_EQ(pokazane.last(), pierwsze);
-    k.Odpowiedzi = {mrYes};
     ASSERT_TRUE(s.UsunObrazek());
     EXPECT_EQ(s.Fotosy().Ilosc(), 0);
     EXPECT_EQ(pokazane.last(), QString());
     EXPECT_FALSE(QFile::exists(pierwsze));
-    EXPECT_FALSE(s.UsunObrazek());
+    EXPECT_FALSE(s.MoznaUsunacObrazek());
+    const Wynik nic = s.UsunObrazek();
+    EXPECT_FALSE(nic);
+    EXPECT_TRUE(nic.Bledy().isEmpty());
+    EXPECT_TRUE(k.Pokazane.isEmpty());
 }
 
 TEST_F(Sesja, NowyPrzepis) {
@@ -317,10 +260,12 @@ TEST_F(Sesja, NowyPrzepis) {
     Zdjecie(folder + nowy + QStringLiteral("_!picId!3.jpg"));
     s.OtworzPrzepis(nowy);
     EXPECT_EQ(s.Fotosy().GlownyId(), 3);
-    // A folder in the way: the failure is shown and nothing is opened.
+    // A folder in the way: the failure comes back and nothing is opened.
     QDir().mkdir(Plik(Klucz({"Zupy", "Kapuśniak"})));
-    EXPECT_FALSE(s.UtworzPrzepis(Klucz({"Zupy", "Kapuśniak"})));
-    ASSERT_EQ(k.Pokazane.size(), 1);
-    EXPECT_EQ(k.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+    const Wynik wynik = s.UtworzPrzepis(Klucz({"Zupy", "Kapuśniak"}));
+    ASSERT_FALSE(wynik);
+    ASSERT_EQ(wynik.Bledy().size(), 1);
+    EXPECT_EQ(wynik.Blad().Tytul, QStringLiteral("Błąd!"));
+    EXPECT_TRUE(k.Pokazane.isEmpty());
     EXPECT_EQ(s.SciezkaPrzepisu(), nowy);
 }

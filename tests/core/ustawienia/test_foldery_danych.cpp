@@ -70,8 +70,12 @@ TEST(FolderyDanych, KorzenDanychZPlikuKonfiguracji) {
         if (!c.xml.isEmpty())
             p.Zapisz(QStringLiteral("konfiguracja/TarvelPrzepisyFolderCfg.kfg"), c.xml);
         KomunikatyTestowe komunikaty;
-        WczytajKonfiguracjeFolderow();
+        const Wynik wynik = WczytajKonfiguracjeFolderow();
         EXPECT_EQ(FolderDanych, c.oczekiwany);
+        EXPECT_EQ(wynik.Udany(), c.bledow == 0);
+        // Core only reports; shown, it is the message the user reads.
+        EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+        PokazBlad(wynik);
         ASSERT_EQ(komunikaty.Pokazane.size(), c.bledow);
         if (c.bledow) {
             EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
@@ -197,7 +201,10 @@ TEST(FolderyDanych, BrakZapisywalnegoFolderuWydruku) {
     p.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print"), "to nie jest folder");
     p.Tymczasowy = p.Korzen() + QStringLiteral("plik") + S;
 
-    EXPECT_FALSE(UstalFoldery());
+    const Wynik wynik = UstalFoldery();
+    EXPECT_FALSE(wynik);
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+    PokazBlad(wynik);
     ASSERT_EQ(komunikaty.Pokazane.size(), 1);
     EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
     EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd"));
@@ -223,8 +230,10 @@ TEST(FolderyDanych, ZapisKonfiguracjiZglaszaNiepowodzenie) {
         SCOPED_TRACE(zly.toStdString());
         KomunikatyTestowe komunikaty;
         FolderDanych = zly;
-        EXPECT_FALSE(ZapiszKonfiguracjeFolderow());
+        const Wynik wynik = ZapiszKonfiguracjeFolderow();
+        EXPECT_FALSE(wynik);
         EXPECT_EQ(tresc(), stary);
+        PokazBlad(wynik);
         ASSERT_EQ(komunikaty.Pokazane.size(), 1);
         EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
         EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
@@ -235,13 +244,15 @@ TEST(FolderyDanych, ZapisKonfiguracjiZglaszaNiepowodzenie) {
     p.Konfiguracja = p.Korzen() + QStringLiteral("plik") + S;
     KomunikatyTestowe komunikaty;
     FolderDanych = p.Korzen() + QStringLiteral("nowy") + S;
-    EXPECT_FALSE(ZapiszKonfiguracjeFolderow());
+    const Wynik wynik = ZapiszKonfiguracjeFolderow();
+    EXPECT_FALSE(wynik);
+    PokazBlad(wynik);
     ASSERT_EQ(komunikaty.Pokazane.size(), 1);
     EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
 
     p.Konfiguracja = p.Korzen() + QStringLiteral("konfiguracja") + S;
     EXPECT_TRUE(ZapiszKonfiguracjeFolderow());
-    WczytajKonfiguracjeFolderow();
+    EXPECT_TRUE(WczytajKonfiguracjeFolderow());
     EXPECT_EQ(FolderDanych, p.Korzen() + QStringLiteral("nowy") + S);
     EXPECT_EQ(komunikaty.Pokazane.size(), 1);
 }

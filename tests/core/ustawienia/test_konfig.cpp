@@ -199,7 +199,11 @@ TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
         komunikaty.Pokazane.clear();
         OknoTestowe nowe;
         nowe.Czytanie = true;
-        konfig.Wczytaj(nowe, dialog);
+        const Wynik wynik = konfig.Wczytaj(nowe, dialog);
+        // The start goes on; the notice is the window's to show.
+        EXPECT_TRUE(wynik);
+        EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+        PokazBlad(wynik);
         ASSERT_EQ(komunikaty.Pokazane.size(), 1);
         EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkOstrzezenie);
         EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(Plik()));
@@ -281,8 +285,12 @@ TEST_F(KonfigTest, FolderDanychTylkoDoOdczytu) {
     // Without a data root nothing can be written: the store stays quiet and writes nothing.
     FolderDanych = platforma.Korzen() + QStringLiteral("nie ma") + QDir::separator();
     FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + QDir::separator();
-    konfig.Wczytaj(okno, dialog);
+    const Wynik wynik = konfig.Wczytaj(okno, dialog);
     EXPECT_TRUE(konfig.TylkoOdczyt);
+    EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+    ASSERT_EQ(wynik.Bledy().size(), 1);
+    EXPECT_EQ(wynik.Blad(), OpisBledu::ZFrazy(QStringLiteral("readOnlyModeIsOn"), {}, rkInfo));
+    PokazBlad(wynik);
     ASSERT_EQ(komunikaty.Pokazane.size(), 1);
     EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkInfo);
     EXPECT_FALSE(konfig.Zapisz(okno, dialog));

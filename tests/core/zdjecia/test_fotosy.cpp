@@ -3,6 +3,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "PlikiTestowe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ namespace {
 const QChar S = QDir::separator();
 
 QString Zapisz(const QString& plik, int w, int h, QColor kolor = Qt::red) {
-    QImage obraz(w, h, QImage::Format_RGB32);
-    obraz.fill(kolor);
-    EXPECT_TRUE(obraz.save(plik, "jpeg")) << plik.toStdString();
+    EXPECT_TRUE(ZapiszJpeg(plik, w, h, kolor)) << plik.toStdString();
     return plik;
 }
 
@@ -156,13 +155,15 @@ TEST_F(Fotosy, NumerZdjeciaPozaZakresem) {
     const QString png = p.Korzen() + QStringLiteral("nowy.png");
     ASSERT_TRUE(obraz.save(png));
     const QStringList przed = Pliki(folder);
-    EXPECT_FALSE(f.DodajObrazek(png));
+    const Wynik wynik = f.DodajObrazek(png);
+    EXPECT_FALSE(wynik);
     EXPECT_EQ(f.Ilosc(), 4);
     EXPECT_EQ(Pliki(folder), przed);
-    ASSERT_EQ(k.Pokazane.size(), 1);
-    EXPECT_EQ(k.Pokazane[0].Rodzaj, rkBlad);
-    EXPECT_TRUE(k.Pokazane[0].Tekst.contains(QStringLiteral("img2147483647")))
-        << k.Pokazane[0].Tekst.toStdString();
+    ASSERT_EQ(wynik.Bledy().size(), 1);
+    EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
+    EXPECT_TRUE(wynik.Blad().Tekst().contains(QStringLiteral("img2147483647")))
+        << wynik.Blad().Tekst().toStdString();
+    EXPECT_TRUE(k.Pokazane.isEmpty());
 }
 
 TEST_F(Fotosy, DodaneZdjecieZawszeTrafiaNaListe) {
@@ -238,9 +239,15 @@ TEST_F(Fotosy, DodawanieObrazka) {
     const QString tif = p.Korzen() + QStringLiteral("skan.tif");
     ASSERT_TRUE(duzy.save(tif, "tiff"));
     const QStringList przed = Pliki(folder);
-    EXPECT_FALSE(f.DodajObrazek(tif));
+    const Wynik wynik = f.DodajObrazek(tif);
+    EXPECT_FALSE(wynik);
     EXPECT_EQ(f.Ilosc(), 4);
     EXPECT_EQ(Pliki(folder), przed);
+    // The conversion's reason, then the photo list's own word; the caller shows both.
+    ASSERT_EQ(wynik.Bledy().size(), 2);
+    EXPECT_EQ(wynik.Blad(), OpisBledu::ZFrazy(QStringLiteral("pic_unknownFileFormat")));
+    EXPECT_TRUE(k.Pokazane.isEmpty());
+    PokazBlad(wynik);
     ASSERT_EQ(k.Pokazane.size(), 2);
     EXPECT_EQ(k.Pokazane[0].Tekst, Fraza(QStringLiteral("pic_unknownFileFormat")));
     EXPECT_EQ(k.Pokazane[1].Tekst, QStringLiteral("Nie udało się skopiować obrazka."));
@@ -270,52 +277,19 @@ TEST_F(Fotosy, UsuwanieZdjec) {
     const QString katalog = baza + QStringLiteral("_!picId!3.jpg");
     QDir().mkpath(katalog + S + QStringLiteral("w srodku"));
     ASSERT_TRUE(f.DodajPlik(katalog, -1, false));
-    EXPECT_FALSE(f.Usun(1));
+    const Wynik wynik = f.Usun(1);
+    EXPECT_FALSE(wynik);
     EXPECT_EQ(f.Ilosc(), 2);
-    ASSERT_EQ(k.Pokazane.size(), 1);
-    EXPECT_EQ(k.Pokazane[0].Tekst, QStringLiteral("Nie udało się usunąć pliku ") + katalog);
-    EXPECT_EQ(k.Pokazane[0].Tytul, QStringLiteral("Błąd"));
+    ASSERT_EQ(wynik.Bledy().size(), 1);
+    EXPECT_EQ(wynik.Blad().Tekst(), QStringLiteral("Nie udało się usunąć pliku ") + katalog);
+    EXPECT_EQ(wynik.Blad().Tytul, QStringLiteral("Błąd"));
+    EXPECT_TRUE(k.Pokazane.isEmpty());
 
     QDir(katalog).removeRecursively();
     f.UsunWszystkie();
     EXPECT_EQ(f.Ilosc(), 0);
     EXPECT_EQ(Pliki(folder), (QStringList{QStringLiteral("Zupa pomidorowa_!picId!1.jpg"),
                                           QStringLiteral("Zupa_!picId!x.jpg")}));
-}
-
-TEST_F(Fotosy, ZmianaNazwyPrzepisu) {
-    f.Zaladuj(baza, false, 0);
-    f.ZmienNazwy(QStringLiteral("Barszcz"));
-    EXPECT_EQ(Pliki(folder), (QStringList{QStringLiteral("Barszcz_!picId!0.jpg"),
-                                          QStringLiteral("Barszcz_!picId!10.jpg"),
-                                          QStringLiteral("Barszcz_!picId!2.jpg"),
-                                          QStringLiteral("Zupa pomidorowa_!picId!1.jpg"),
-                                          QStringLiteral("Zupa_!picId!x.jpg")}));
-    EXPECT_TRUE(k.Pokazane.isEmpty());
-    // The entries keep the old names until the recipe is loaded again.
-    EXPECT_EQ(f.PlikId(2), baza + QStringLiteral("_!picId!2.jpg"));
-}
-
-TEST_F(Fotosy, ZmianaNazwyNieNadpisujeCudzegoZdjecia) {
-    const QString cudze = folder + QStringLiteral("Barszcz_!picId!2.jpg");
-    Zapisz(cudze, 30, 30, Qt::green);
-    QFile plik(cudze);
-    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
-    const QByteArray tresc = plik.readAll();
-    plik.close();
-    f.Zaladuj(baza, false, 0);
-    f.ZmienNazwy(QStringLiteral("Barszcz"));
-    ASSERT_EQ(k.Pokazane.size(), 1);
-    EXPECT_EQ(k.Pokazane[0].Tekst, QStringLiteral("Błąd podczas zmiany nazwy pliku ") + baza +
-                                       QStringLiteral("_!picId!2.jpg!\r\nSprawdź poprawność nazwy "
-                                                      "lub zabezpieczenia pliku."));
-    EXPECT_EQ(k.Pokazane[0].Tytul, QStringLiteral("Błąd"));
-    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
-    EXPECT_EQ(plik.readAll(), tresc);
-    // The others went on.
-    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Barszcz_!picId!0.jpg")));
-    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Barszcz_!picId!10.jpg")));
-    EXPECT_TRUE(QFileInfo::exists(baza + QStringLiteral("_!picId!2.jpg")));
 }
 
 TEST_F(Fotosy, WyborIZdjecieGlowne) {
@@ -340,7 +314,7 @@ TEST_F(Fotosy, WyborIZdjecieGlowne) {
         EXPECT_EQ(f.GlownyId(), c.glownyId);
         EXPECT_EQ(glowne.last(), c.glownyId);
         EXPECT_EQ(f.Podpis(), QString::fromUtf8(c.podpis));
-        EXPECT_TRUE(f.Lista()[c.wybrany]->CzyWybrane());
+        EXPECT_TRUE(f.CzyWybrane(*f.Lista()[c.wybrany]));
     }
     f.Wyczysc();
     EXPECT_EQ(f.Ilosc(), 0);

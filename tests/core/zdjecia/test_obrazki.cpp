@@ -1,8 +1,10 @@
 #include "teksty/TPhraseList.h"
+#include "zdjecia/NazwyZdjec.h"
 #include "zdjecia/Obrazki.h"
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "PlikiTestowe.h"
 
 #include <gtest/gtest.h>
 
@@ -15,28 +17,7 @@
 namespace {
 
 QImage Obraz(int w, int h, QColor kolor = Qt::red) {
-    QImage obraz(w, h, QImage::Format_RGB32);
-    obraz.fill(kolor);
-    return obraz;
-}
-
-// A JPEG whose EXIF data says the camera was turned: orientation 6 means the stored picture
-// has to be turned 90 degrees clockwise to stand upright.
-QByteArray JpegObrocony(int w, int h) {
-    QByteArray jpeg;
-    QBuffer bufor(&jpeg);
-    bufor.open(QIODevice::WriteOnly);
-    Obraz(w, h).save(&bufor, "jpeg");
-    const QByteArray tiff =
-        QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) + QByteArray("\x00\x01", 2) +
-        QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12) + QByteArray(4, '\0');
-    const QByteArray dane = QByteArray("Exif\0\0", 6) + tiff;
-    const int dlugosc = static_cast<int>(dane.size()) + 2;
-    QByteArray app1("\xFF\xE1", 2);
-    app1.append(char(dlugosc >> 8));
-    app1.append(char(dlugosc & 0xFF));
-    app1.append(dane);
-    return jpeg.left(2) + app1 + jpeg.mid(2);
+    return JednolityObraz(w, h, kolor);
 }
 
 QSize RozmiarJpeg(const QString& plik) {
@@ -189,7 +170,7 @@ TEST_F(Obrazki, PrzezroczystoscStajeSieBiala) {
 }
 
 TEST_F(Obrazki, ZdjecieZTelefonuStaje) {
-    const QString zrodlo = p.Zapisz(QStringLiteral("telefon.jpg"), JpegObrocony(80, 16));
+    const QString zrodlo = p.Zapisz(QStringLiteral("telefon.jpg"), JpegZObrotem(Obraz(80, 16)));
     const QString cel = p.Korzen() + QStringLiteral("cel.jpg");
     ASSERT_TRUE(KonwertujObrazek(zrodlo, cel));
     QImageReader bezObrotu(cel);
@@ -223,13 +204,15 @@ TEST_F(Obrazki, NieudanaKonwersja) {
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.zrodlo.toStdString());
         k.Pokazane.clear();
-        EXPECT_FALSE(KonwertujObrazek(c.zrodlo, cel));
+        const Wynik wynik = KonwertujObrazek(c.zrodlo, cel);
+        EXPECT_FALSE(wynik);
         EXPECT_FALSE(QFileInfo::exists(cel));
-        ASSERT_EQ(k.Pokazane.size(), 1);
-        EXPECT_EQ(k.Pokazane[0].Rodzaj, rkBlad);
-        EXPECT_FALSE(k.Pokazane[0].Tekst.isEmpty());
+        EXPECT_TRUE(k.Pokazane.isEmpty());
+        ASSERT_EQ(wynik.Bledy().size(), 1);
+        EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
+        EXPECT_FALSE(wynik.Blad().Tekst().isEmpty());
         if (!c.tekst.isEmpty()) {
-            EXPECT_EQ(k.Pokazane[0].Tekst, c.tekst);
+            EXPECT_EQ(wynik.Blad().Tekst(), c.tekst);
         }
         EXPECT_EQ(k.OtwartePowiadomienia, 0);
     }

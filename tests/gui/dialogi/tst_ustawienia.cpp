@@ -1,5 +1,6 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "PlikiTestowe.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "dialogi/TfrmUstawienia.h"
 #include "drzewo/KontrolerDrzewa.h"
@@ -69,15 +70,11 @@ struct Program {
 };
 
 QByteArray Czytaj(const QString& plik) {
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return CzytajPlik(plik);
 }
 
 void Zapisz(const QString& plik, const QByteArray& tresc) {
-    QDir().mkpath(QFileInfo(plik).absolutePath());
-    QFile f(plik);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(tresc);
+    ZapiszPlik(plik, tresc);
 }
 
 QColor TloOkna(const QWidget* w) {

@@ -20,6 +20,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "PlikiTestowe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,29 +59,13 @@ RecipeData Przepis(const char* skladniki, int glowny = -2) {
 }
 
 QString Zdjecie(const QString& plik, QColor kolor, int w = 64, int h = 48) {
-    QImage obraz(w, h, QImage::Format_RGB32);
-    obraz.fill(kolor);
-    obraz.save(plik, "jpeg");
+    ZapiszJpeg(plik, w, h, kolor);
     return plik;
 }
 
-// A JPEG stored sideways with the EXIF note "turn 90 degrees clockwise" (orientation 6),
-// as phones write portrait photos.
+// A JPEG stored sideways with the note to turn it upright, as phones write portrait photos.
 QByteArray JpegZOrientacja(const QImage& prosto) {
-    QByteArray jpeg;
-    QBuffer bufor(&jpeg);
-    bufor.open(QIODevice::WriteOnly);
-    prosto.transformed(QTransform().rotate(-90)).save(&bufor, "jpeg", 95);
-    const QByteArray tiff =
-        QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) + QByteArray("\x00\x01", 2) +
-        QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12) + QByteArray(4, '\0');
-    const QByteArray dane = QByteArray("Exif\0\0", 6) + tiff;
-    const int dlugosc = static_cast<int>(dane.size()) + 2;
-    QByteArray app1("\xFF\xE1", 2);
-    app1.append(char(dlugosc >> 8));
-    app1.append(char(dlugosc & 0xFF));
-    app1.append(dane);
-    return jpeg.left(2) + app1 + jpeg.mid(2);
+    return JpegZObrotem(prosto.transformed(QTransform().rotate(-90)), 95);
 }
 
 // The main window on a fresh data folder, with the recipe Zupy/Pomidorowa (photos 0 and 2,
