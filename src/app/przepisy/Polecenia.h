@@ -29,6 +29,8 @@ int PolecenieDrzewo(const ArgumentyPolecenia& a);
 int PolecenieHtml(const ArgumentyPolecenia& a);
 int PolecenieEksport(const ArgumentyPolecenia& a);
 int PolecenieSzukaj(const ArgumentyPolecenia& a);
+int PolecenieImport(const ArgumentyPolecenia& a);
+int PolecenieJsonLd(const ArgumentyPolecenia& a);
 
 // Writes UTF-8 text to standard output or standard error.
 void Wypisz(const QString& tekst);

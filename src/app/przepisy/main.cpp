@@ -24,6 +24,14 @@ const Polecenie Polecenia[] = {
      "bez opcji szuka w nazwach, przepisach i składnikach",
      "przepisy szukaj FRAZA [--nazwy] [--przepisy] [--skladniki] [--zrodla] [--dane FOLDER]",
      &PolecenieSzukaj},
+    {"import",
+     "import przepisów z plików (strony ze schema.org Recipe, JSON-LD, MealMaster) lub adresów "
+     "http(s):// do kategorii (bez --do: na najwyższy poziom); wypisuje klucze nowych przepisów",
+     "przepisy import PLIK|ADRES... [--do KATEGORIA] [--dane FOLDER]", &PolecenieImport},
+    {"jsonld",
+     "przepis (lub kategoria \"*kat*\" + ścieżka: tablica wszystkich jej przepisów) jako "
+     "schema.org Recipe w JSON-LD",
+     "przepisy jsonld KLUCZ [--dane FOLDER]", &PolecenieJsonLd},
 };
 
 QString Pomoc() {

@@ -157,6 +157,14 @@ QImage DekodujJpeg(QIODevice& urzadzenie, int dzielnik) {
 bool KonwertujObrazek(const QString& zrodlo, const QString& cel) {
     const QString komunikat = Fraza(QStringLiteral("pic_nowConverting"));
     const auto powiadomienie = PokazPowiadomienie(komunikat, komunikat);
+    QString blad;
+    if (KonwertujObrazek(zrodlo, cel, blad))
+        return true;
+    Komunikat(rkBlad, blad, QString());
+    return false;
+}
+
+bool KonwertujObrazek(const QString& zrodlo, const QString& cel, QString& blad) {
     try {
         const RodzajPlikuObrazka rodzaj = RodzajObrazka(zrodlo);
         if (rodzaj == RodzajPlikuObrazka::Nieobslugiwany)
@@ -181,7 +189,7 @@ bool KonwertujObrazek(const QString& zrodlo, const QString& cel) {
             throw BladOperacji(plik.errorString());
         return true;
     } catch (const BladOperacji& e) {
-        Komunikat(rkBlad, e.Tekst(), QString());
+        blad = e.Tekst();
         return false;
     }
 }

@@ -43,6 +43,8 @@ QImage DekodujJpeg(QIODevice& urzadzenie, int dzielnik = 1);
 // Converts a JPEG, PNG, GIF or BMP picture into a JPEG photo file of at most 1280 x 1024.
 // Failures are shown to the user; true when the photo file was written.
 bool KonwertujObrazek(const QString& zrodlo, const QString& cel);
+// The same without a message or notice: false with the reason in blad.
+bool KonwertujObrazek(const QString& zrodlo, const QString& cel, QString& blad);
 
 // Top left corner of the thumbnail box at the position in the photo column.
 QPoint PolozeniePola(int pozycja);
