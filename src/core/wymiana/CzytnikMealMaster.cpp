@@ -14,9 +14,10 @@ const QString Urwany = QStringLiteral(
 const QString BrakPrzepisow = QStringLiteral("W %1 nie znaleziono przepisów MealMaster.");
 
 bool Naglowek(const QString& wiersz) {
-    static const QRegularExpression wzor(QStringLiteral("^\\s*(MMMMM|-----).*meal-?master"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return wzor.match(wiersz).hasMatch();
+    const QString t = wiersz.trimmed();
+    return (t.startsWith(QStringLiteral("MMMMM")) || t.startsWith(QStringLiteral("-----"))) &&
+           (t.contains(QStringLiteral("meal-master"), Qt::CaseInsensitive) ||
+            t.contains(QStringLiteral("mealmaster"), Qt::CaseInsensitive));
 }
 
 bool Zakonczenie(const QString& wiersz) {
@@ -26,10 +27,18 @@ bool Zakonczenie(const QString& wiersz) {
 
 // The title of a section line ("MMMMM-----SOS-----"); empty for any other line.
 QString Sekcja(const QString& wiersz) {
-    static const QRegularExpression wzor(
-        QStringLiteral("^\\s*(?:MMMMM|-----)-*\\s*([^-\\s](?:.*[^-\\s])?)\\s*-*\\s*$"));
-    const QRegularExpressionMatch m = wzor.match(wiersz);
-    return m.hasMatch() ? m.captured(1).simplified() : QString();
+    QString t = wiersz.trimmed();
+    if (t.startsWith(QStringLiteral("MMMMM")))
+        t.remove(0, 5);
+    else if (!t.startsWith(QStringLiteral("-----")))
+        return {};
+    qsizetype od = 0;
+    while (od < t.size() && (t.at(od) == QLatin1Char('-') || t.at(od).isSpace()))
+        ++od;
+    qsizetype do_ = t.size();
+    while (do_ > od && (t.at(do_ - 1) == QLatin1Char('-') || t.at(do_ - 1).isSpace()))
+        --do_;
+    return t.mid(od, do_ - od).simplified();
 }
 
 struct Skladnik {
@@ -170,9 +179,11 @@ QString BezSterujacych(const QString& tekst) {
 } // namespace
 
 bool WygladaNaMealMaster(const QString& tekst) {
-    static const QRegularExpression wzor(QStringLiteral("(^|\\n|\\r)\\s*(MMMMM|-----)[^\\r\\n]*meal-?master"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return wzor.match(tekst).hasMatch();
+    static const QRegularExpression konceWierszy(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString& w : tekst.split(konceWierszy))
+        if (Naglowek(w))
+            return true;
+    return false;
 }
 
 WynikCzytania CzytajMealMaster(const QString& tekst, const QString& zrodlo) {

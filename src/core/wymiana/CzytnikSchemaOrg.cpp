@@ -391,8 +391,6 @@ WynikCzytania CzytajPlikJson(const QString& tekst, const QString& zrodlo,
 
 WynikCzytania CzytajStroneHtml(const QString& html, const QString& zrodlo,
                                const QString& adresStrony) {
-    static const QRegularExpression otwarcie(QStringLiteral("<script\\b([^>]*)>"),
-                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression typ(
         QStringLiteral("\\btype\\s*=\\s*[\"']?\\s*application/ld\\+json"),
         QRegularExpression::CaseInsensitiveOption);
@@ -401,15 +399,21 @@ WynikCzytania CzytajStroneHtml(const QString& html, const QString& zrodlo,
     std::vector<json> bloki;
     qsizetype od = 0;
     while (true) {
-        const QRegularExpressionMatch m = otwarcie.match(html, od);
-        if (!m.hasMatch())
+        const qsizetype znacznik = html.indexOf(QStringLiteral("<script"), od, Qt::CaseInsensitive);
+        if (znacznik < 0)
             break;
-        const qsizetype poczatek = m.capturedEnd();
+        const qsizetype koniecZnacznika = html.indexOf(QLatin1Char('>'), znacznik);
+        if (koniecZnacznika < 0)
+            break;
+        const qsizetype poczatek = koniecZnacznika + 1;
         qsizetype koniec = html.indexOf(QStringLiteral("</script"), poczatek, Qt::CaseInsensitive);
         if (koniec < 0)
             koniec = html.size();
         od = koniec;
-        if (!typ.match(m.captured(1)).hasMatch())
+        const QString atrybuty = html.mid(znacznik + 7, koniecZnacznika - znacznik - 7);
+        if (!atrybuty.isEmpty() && !atrybuty.front().isSpace())
+            continue; // "<scripts>" and the like
+        if (!typ.match(atrybuty).hasMatch())
             continue;
         QString blok = html.mid(poczatek, koniec - poczatek).trimmed();
         // Some pages hide the data from old browsers.

@@ -85,8 +85,10 @@ QString DekodujEncje(const QString& tekst) {
             wynik += z;
             continue;
         }
-        const qsizetype srednik = tekst.indexOf(QLatin1Char(';'), i + 1);
-        if (srednik < 0 || srednik - i > 12) {
+        // Entities are short; looking further would make a text of "&" quadratic.
+        const qsizetype wOkienku = QStringView(tekst).mid(i + 1, 12).indexOf(QLatin1Char(';'));
+        const qsizetype srednik = wOkienku < 0 ? -1 : i + 1 + wOkienku;
+        if (srednik < 0) {
             wynik += z;
             continue;
         }
@@ -120,21 +122,62 @@ QString DekodujEncje(const QString& tekst) {
 }
 
 QString TekstZHtml(const QString& html) {
-    QString t = BezZnakowSterujacych(html);
+    const QString z = BezZnakowSterujacych(html);
+    QString t;
+    t.reserve(z.size());
+    // One pass, each "<" looked at once: a hostile text of unclosed tags must not take
+    // quadratic time.
+    const qsizetype n = z.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = z.at(i);
+        const QChar nast = i + 1 < n ? z.at(i + 1) : QChar();
+        if (c != QLatin1Char('<') ||
+            !(nast.isLetter() || nast == QLatin1Char('/') || nast == QLatin1Char('!') ||
+              nast == QLatin1Char('?'))) {
+            t += c;
+            ++i;
+            continue;
+        }
+        if (QStringView(z).mid(i, 4) == QLatin1String("<!--")) {
+            const qsizetype koniec = z.indexOf(QStringLiteral("-->"), i + 4);
+            if (koniec < 0)
+                break;
+            i = koniec + 3;
+            continue;
+        }
+        const qsizetype zamkniecie = z.indexOf(QLatin1Char('>'), i + 1);
+        if (zamkniecie < 0) {
+            // No tag can close any more: the rest is text.
+            t += QStringView(z).mid(i);
+            break;
+        }
+        qsizetype p = i + 1;
+        const bool konczacy = nast == QLatin1Char('/');
+        if (konczacy)
+            ++p;
+        qsizetype k = p;
+        while (k < zamkniecie && z.at(k).isLetterOrNumber())
+            ++k;
+        const QString nazwa = z.mid(p, k - p).toLower();
+        i = zamkniecie + 1;
+        if (!konczacy && (nazwa == QStringLiteral("script") || nazwa == QStringLiteral("style"))) {
+            // Their content is no text.
+            const qsizetype koniec = z.indexOf(QStringLiteral("</") + nazwa, i, Qt::CaseInsensitive);
+            const qsizetype za = koniec < 0 ? -1 : z.indexOf(QLatin1Char('>'), koniec);
+            if (za < 0)
+                break;
+            i = za + 1;
+            continue;
+        }
+        static const QStringList blokowe = {
+            QStringLiteral("br"), QStringLiteral("p"),  QStringLiteral("li"), QStringLiteral("div"),
+            QStringLiteral("tr"), QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"),
+            QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6")};
+        if (blokowe.contains(nazwa))
+            t += QLatin1Char('\n');
+    }
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    static const QRegularExpression skrypty(
-        QStringLiteral("<(script|style)\\b[^>]*>.*?</\\1\\s*>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    t.remove(skrypty);
-    static const QRegularExpression przerwy(
-        QStringLiteral("<(br|/p|/li|/div|/h[1-6]|/tr|p|li)\\b[^>]*>"),
-        QRegularExpression::CaseInsensitiveOption);
-    t.replace(przerwy, QStringLiteral("\n"));
-    // A "<" that starts no tag ("x < 5") is text.
-    static const QRegularExpression znaczniki(QStringLiteral("<[/!?]?[A-Za-z][^>]*>|<!--.*?-->"),
-                                              QRegularExpression::DotMatchesEverythingOption);
-    t.remove(znaczniki);
     t = DekodujEncje(t);
     t.replace(QChar(0x00A0), QLatin1Char(' '));
     t.remove(QChar(0x00AD));

@@ -155,10 +155,18 @@ TEST_F(JsonLd, EksportHtmlNiesiePrzepisyDlaInnychProgramow) {
     EXPECT_EQ(w.Przepisy[1].Nazwa, QStringLiteral("Kotlet"));
     EXPECT_TRUE(w.Przepisy[1].Obrazek.isEmpty());
 
-    // The preview carries no data block.
+    // The preview carries no data block; the export's line is the same but for it.
     TDruk podglad;
     const QString wiersz = podglad.WierszPrzepisu(QStringLiteral("Rosół"), rosol, {});
     EXPECT_FALSE(wiersz.contains(QStringLiteral("application/ld+json")));
+    TDruk eksport;
+    eksport.KopiujObrazki = true;
+    QString zBlokiem =
+        eksport.WierszPrzepisu(QStringLiteral("Rosół"), rosol, {}, QStringLiteral("Obiady"));
+    const QString blok = ElementJsonLd(
+        JsonLdPrzepisu(QStringLiteral("Rosół"), rosol, QStringLiteral("Obiady"), {}));
+    ASSERT_EQ(zBlokiem.count(blok), 1);
+    EXPECT_EQ(zBlokiem.remove(blok), wiersz);
 }
 
 } // namespace
