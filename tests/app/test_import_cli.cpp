@@ -43,7 +43,8 @@ TEST_F(ImportCli, ImportWypisujeKluczeIZglaszaResztę) {
     EXPECT_TRUE(QFileInfo::exists(przepisy + QStringLiteral("Zupy/Toast.txt")));
 
     // Without --do the recipes go to the top level.
-    const WynikPolecenia gora = Uruchom({QStringLiteral("import"), Dane + QStringLiteral("dwa.mmf")});
+    const WynikPolecenia gora =
+        Uruchom({QStringLiteral("import"), Dane + QStringLiteral("dwa.mmf")});
     EXPECT_EQ(gora.Kod, 0);
     EXPECT_EQ(gora.Wyjscie, QStringLiteral("Café Brownies\nPlain Rice\n"));
 }
@@ -57,10 +58,12 @@ TEST_F(ImportCli, KodyWyjscia) {
         {{QStringLiteral("import"), Dane + QStringLiteral("zepsuty.json")}, 1, "uszkodzone"},
         {{QStringLiteral("import"), Dane + QStringLiteral("graf.html"), QStringLiteral("--do"),
           QStringLiteral("Brak")},
-         2, "nie ma takiej kategorii"},
+         2,
+         "nie ma takiej kategorii"},
         {{QStringLiteral("import"), Dane + QStringLiteral("graf.html"), QStringLiteral("--do"),
           QStringLiteral("../..")},
-         2, "nie ma takiej kategorii"},
+         2,
+         "nie ma takiej kategorii"},
         {{QStringLiteral("import")}, 2, "podaj plik"},
         {{QStringLiteral("import"), QStringLiteral("--zle")}, 2, "nieznana opcja"},
         {{QStringLiteral("jsonld"), QStringLiteral("Zupy/Brak")}, 1, "nie ma takiego"},
@@ -101,7 +104,8 @@ TEST_F(ImportCli, JsonLdPrzepisuIKategorii) {
     EXPECT_EQ(a[0].toObject()[QStringLiteral("name")].toString(), QStringLiteral("Rosół"));
 
     const WynikPolecenia pomoc = UruchomPrzepisy({QStringLiteral("--help")});
-    EXPECT_TRUE(pomoc.Wyjscie.contains(QStringLiteral("przepisy import PLIK|ADRES... [--do KATEGORIA]")));
+    EXPECT_TRUE(
+        pomoc.Wyjscie.contains(QStringLiteral("przepisy import PLIK|ADRES... [--do KATEGORIA]")));
     EXPECT_TRUE(pomoc.Wyjscie.contains(QStringLiteral("przepisy jsonld KLUCZ")));
 }
 

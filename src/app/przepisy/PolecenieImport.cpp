@@ -40,7 +40,8 @@ int PolecenieImport(const ArgumentyPolecenia& a) {
     kategoria = QDir::toNativeSeparators(QDir::cleanPath(KluczZArgumentu(kategoria)));
     if (kategoria == QStringLiteral("."))
         kategoria.clear();
-    if (!QFileInfo(FolderPrzepisow + kategoria).isDir() || kategoria.startsWith(QStringLiteral(".."))) {
+    if (!QFileInfo(FolderPrzepisow + kategoria).isDir() ||
+        kategoria.startsWith(QStringLiteral(".."))) {
         WypiszBlad(QStringLiteral("przepisy import: nie ma takiej kategorii: ") + kategoria +
                    QLatin1Char('\n'));
         return KodBledu;

@@ -417,9 +417,9 @@ QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
     pozycja(QStringLiteral("Źródło/autor:"), dane.Zrodlo);
     w += QStringLiteral("</ul></div>");
     if (KopiujObrazki)
-        w += ElementJsonLd(JsonLdPrzepisu(nazwa, dane, kategoria,
-                                          glowne.isEmpty() ? QStringList()
-                                                           : QStringList{ZrodloObrazka(glowne)}));
+        w += ElementJsonLd(
+            JsonLdPrzepisu(nazwa, dane, kategoria,
+                           glowne.isEmpty() ? QStringList() : QStringList{ZrodloObrazka(glowne)}));
     w += QStringLiteral("</div><div class=\"odstep\"></div>");
     return w;
 }

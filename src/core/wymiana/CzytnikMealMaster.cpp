@@ -102,8 +102,9 @@ public:
             porcje_ = wartosc;
     }
     static bool JestPolem(const QString& wiersz) {
-        static const QRegularExpression wzor(QStringLiteral("^\\s*(Title|Categories|Yield|Servings)\\s*:"),
-                                             QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression wzor(
+            QStringLiteral("^\\s*(Title|Categories|Yield|Servings)\\s*:"),
+            QRegularExpression::CaseInsensitiveOption);
         return wzor.match(wiersz).hasMatch();
     }
 
@@ -125,8 +126,9 @@ public:
         QList<Skladnik> s;
         if (!metoda_ && CzytajWierszSkladnikow(wiersz, s)) {
             for (const Skladnik& k : s) {
-                if (k.Ilosc.isEmpty() && k.Miara.isEmpty() && k.Tekst.startsWith(QLatin1Char('-')) &&
-                    !skladniki_.isEmpty() && !skladniki_.last().startsWith(QStringLiteral("=="))) {
+                if (k.Ilosc.isEmpty() && k.Miara.isEmpty() &&
+                    k.Tekst.startsWith(QLatin1Char('-')) && !skladniki_.isEmpty() &&
+                    !skladniki_.last().startsWith(QStringLiteral("=="))) {
                     skladniki_.last() += QLatin1Char(' ') + k.Tekst.mid(1).trimmed();
                     continue;
                 }
@@ -192,7 +194,8 @@ WynikCzytania CzytajMealMaster(const QString& tekst, const QString& zrodlo) {
     std::optional<Przepis> biezacy;
     const auto urwany = [&] {
         wynik.Bledy << BladImportu{
-            Urwany, {zrodlo, biezacy->Tytul.isEmpty() ? QStringLiteral("bez nazwy") : biezacy->Tytul}};
+            Urwany,
+            {zrodlo, biezacy->Tytul.isEmpty() ? QStringLiteral("bez nazwy") : biezacy->Tytul}};
     };
     for (const QString& surowy : tekst.split(konceWierszy)) {
         const QString wiersz = BezSterujacych(surowy);

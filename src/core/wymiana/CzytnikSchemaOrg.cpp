@@ -184,8 +184,8 @@ QStringList Lista(const json* v, const Odnosniki& odn, bool dzielPrzecinki) {
         return wynik;
     const json& r = odn.Rozwiaz(*v);
     const auto dodaj = [&](const QString& t) {
-        const QStringList czesci = dzielPrzecinki ? t.split(QLatin1Char(','))
-                                                  : t.split(QLatin1Char('\n'));
+        const QStringList czesci =
+            dzielPrzecinki ? t.split(QLatin1Char(',')) : t.split(QLatin1Char('\n'));
         for (const QString& c : czesci)
             if (!c.simplified().isEmpty())
                 wynik << c.simplified();
@@ -225,7 +225,8 @@ PrzepisDoImportu Przepis(const json& p, const Odnosniki& odn, const QString& adr
     const json* skladniki = Pole(p, "recipeIngredient");
     if (!skladniki)
         skladniki = Pole(p, "ingredients");
-    wynik.Dane.Skladniki = TekstDoPrzepisu(Lista(skladniki, odn, false).join(QStringLiteral("\r\n")));
+    wynik.Dane.Skladniki =
+        TekstDoPrzepisu(Lista(skladniki, odn, false).join(QStringLiteral("\r\n")));
 
     QStringList tresc;
     if (const json* opis = Pole(p, "description")) {
@@ -249,9 +250,8 @@ PrzepisDoImportu Przepis(const json& p, const Odnosniki& odn, const QString& adr
     }
     QStringList kategorie;
     QSet<QString> znane;
-    for (const QString& k : Lista(Pole(p, "recipeCategory"), odn, true) +
-                                Lista(Pole(p, "recipeCuisine"), odn, true) +
-                                Lista(Pole(p, "keywords"), odn, true))
+    for (const QString& k :
+         Lista(Pole(p, "recipeCategory"), odn, true) + Lista(Pole(p, "keywords"), odn, true))
         if (!znane.contains(k.toCaseFolded())) {
             znane.insert(k.toCaseFolded());
             kategorie << k;
@@ -417,8 +417,8 @@ WynikCzytania CzytajStroneHtml(const QString& html, const QString& zrodlo,
             continue;
         QString blok = html.mid(poczatek, koniec - poczatek).trimmed();
         // Some pages hide the data from old browsers.
-        for (const QString& oslona : {QStringLiteral("<!--"), QStringLiteral("//<![CDATA["),
-                                      QStringLiteral("<![CDATA[")})
+        for (const QString& oslona :
+             {QStringLiteral("<!--"), QStringLiteral("//<![CDATA["), QStringLiteral("<![CDATA[")})
             if (blok.startsWith(oslona))
                 blok = blok.mid(oslona.size());
         for (const QString& oslona :
@@ -440,7 +440,8 @@ WynikCzytania CzytajStroneHtml(const QString& html, const QString& zrodlo,
 
 int MinutyZCzasuIso(const QString& czas) {
     static const QRegularExpression wzor(
-        QStringLiteral("^P(?:(\\d{1,5})D)?(?:T(?:(\\d{1,5})H)?(?:(\\d{1,6})M)?(?:(\\d{1,7})(?:[.,]\\d+)?S)?)?$"),
+        QStringLiteral("^P(?:(\\d{1,5})D)?(?:T(?:(\\d{1,5})H)?(?:(\\d{1,6})M)?(?:(\\d{1,7})(?:[.,]"
+                       "\\d+)?S)?)?$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = wzor.match(czas.trimmed());
     if (!m.hasMatch() || czas.trimmed().size() < 3)

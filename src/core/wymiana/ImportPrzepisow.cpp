@@ -17,8 +17,8 @@ namespace {
 const QString BrakPliku = QStringLiteral("Nie można otworzyć pliku %1: %2");
 const QString ZaDuzyPlik =
     QStringLiteral("Plik %1 jest za duży do importu (%2 MB; najwyżej %3 MB).");
-const QString NieznanyFormat = QStringLiteral(
-    "Plik %1 nie jest stroną z przepisem, plikiem JSON ani plikiem MealMaster.");
+const QString NieznanyFormat =
+    QStringLiteral("Plik %1 nie jest stroną z przepisem, plikiem JSON ani plikiem MealMaster.");
 const QString BrakObrazka = QStringLiteral("Nie udało się pobrać obrazka przepisu „%1”: %2");
 
 QString Megabajty(qint64 bajty) {
@@ -59,7 +59,8 @@ bool CzytajPlik(const QString& plik, QByteArray& bajty, const QString& nazwa, Bl
     }
     bajty = f.read(NajwiekszyPlikImportu + 1);
     if (bajty.size() > NajwiekszyPlikImportu) {
-        bledy << BladImportu{ZaDuzyPlik, {nazwa, Megabajty(bajty.size()), Megabajty(NajwiekszyPlikImportu)}};
+        bledy << BladImportu{ZaDuzyPlik,
+                             {nazwa, Megabajty(bajty.size()), Megabajty(NajwiekszyPlikImportu)}};
         return false;
     }
     return true;
@@ -75,7 +76,8 @@ QString PlikObrazka(const QString& obrazek, const QFileInfo& plik) {
     const QUrl url(obrazek);
     const QString nazwa = QFileInfo(url.isValid() ? url.path() : obrazek).fileName();
     if (!nazwa.isEmpty())
-        kandydaci << folder + QLatin1Char('/') + plik.completeBaseName() + QStringLiteral("_files/") + nazwa;
+        kandydaci << folder + QLatin1Char('/') + plik.completeBaseName() +
+                         QStringLiteral("_files/") + nazwa;
     if (url.isLocalFile())
         kandydaci << url.toLocalFile();
     else if (url.scheme().isEmpty() || url.isRelative())
@@ -83,7 +85,8 @@ QString PlikObrazka(const QString& obrazek, const QFileInfo& plik) {
     for (const QString& k : kandydaci) {
         const QFileInfo info(k);
         // A page must not pull the user's other files into the cookbook.
-        if (info.isFile() && CzyWewnatrzFolderu(info.canonicalFilePath(), QFileInfo(folder).canonicalFilePath()))
+        if (info.isFile() &&
+            CzyWewnatrzFolderu(info.canonicalFilePath(), QFileInfo(folder).canonicalFilePath()))
             return info.absoluteFilePath();
     }
     return {};
@@ -156,7 +159,8 @@ WynikImportu ImportujAdres(const QString& adres, const QString& kategoria,
             if (w.Udany())
                 dane = w.Dane;
             else
-                wynik.Bledy << BladImportu{BrakObrazka, {NazwaImportowana(p.Nazwa), w.Blad.Tekst()}};
+                wynik.Bledy << BladImportu{BrakObrazka,
+                                           {NazwaImportowana(p.Nazwa), w.Blad.Tekst()}};
         }
         Zapisz(p, kategoria, dane, nazwaObrazka, folderPrzepisow, wynik);
     }

@@ -18,8 +18,7 @@ const QString BrakStrony = QStringLiteral("Nie ma strony %1 (błąd HTTP 404).")
 const QString BladHttp = QStringLiteral("Serwer zwrócił błąd HTTP %2 dla %1.");
 const QString ZaDuza = QStringLiteral("Strona %1 jest za duża do pobrania (ponad %2 MB).");
 const QString ZaDlugo = QStringLiteral("Strona %1 nie odpowiedziała w ciągu %2 s.");
-const QString ZaDuzoPrzekierowan =
-    QStringLiteral("Za dużo przekierowań dla %1 (najwięcej %2).");
+const QString ZaDuzoPrzekierowan = QStringLiteral("Za dużo przekierowań dla %1 (najwięcej %2).");
 
 } // namespace
 

@@ -27,8 +27,8 @@ public:
 
     struct Wynik {
         QByteArray Dane;
-        QUrl Adres;      // where the content came from, after redirects
-        QString Rodzaj;  // the Content-Type header
+        QUrl Adres;     // where the content came from, after redirects
+        QString Rodzaj; // the Content-Type header
         BladImportu Blad;
         bool Udany() const { return Blad.Wzor.isEmpty(); }
     };

@@ -97,8 +97,8 @@ QString DekodujEncje(const QString& tekst) {
         bool znany = false;
         if (nazwa.startsWith(QLatin1Char('#'))) {
             bool ok = false;
-            const bool hex = nazwa.size() > 1 && (nazwa.at(1) == QLatin1Char('x') ||
-                                                  nazwa.at(1) == QLatin1Char('X'));
+            const bool hex = nazwa.size() > 1 &&
+                             (nazwa.at(1) == QLatin1Char('x') || nazwa.at(1) == QLatin1Char('X'));
             const uint liczba = hex ? nazwa.mid(2).toUInt(&ok, 16) : nazwa.mid(1).toUInt(&ok, 10);
             if (ok && ZnakDozwolony(liczba)) {
                 kod = liczba;
@@ -132,9 +132,8 @@ QString TekstZHtml(const QString& html) {
     while (i < n) {
         const QChar c = z.at(i);
         const QChar nast = i + 1 < n ? z.at(i + 1) : QChar();
-        if (c != QLatin1Char('<') ||
-            !(nast.isLetter() || nast == QLatin1Char('/') || nast == QLatin1Char('!') ||
-              nast == QLatin1Char('?'))) {
+        if (c != QLatin1Char('<') || !(nast.isLetter() || nast == QLatin1Char('/') ||
+                                       nast == QLatin1Char('!') || nast == QLatin1Char('?'))) {
             t += c;
             ++i;
             continue;
@@ -163,7 +162,8 @@ QString TekstZHtml(const QString& html) {
         i = zamkniecie + 1;
         if (!konczacy && (nazwa == QStringLiteral("script") || nazwa == QStringLiteral("style"))) {
             // Their content is no text.
-            const qsizetype koniec = z.indexOf(QStringLiteral("</") + nazwa, i, Qt::CaseInsensitive);
+            const qsizetype koniec =
+                z.indexOf(QStringLiteral("</") + nazwa, i, Qt::CaseInsensitive);
             const qsizetype za = koniec < 0 ? -1 : z.indexOf(QLatin1Char('>'), koniec);
             if (za < 0)
                 break;

@@ -17,11 +17,11 @@
 
 namespace {
 
-const QString BrakKategorii = QStringLiteral("Nie ma kategorii „%1”: przepisu „%2” nie zaimportowano.");
+const QString BrakKategorii =
+    QStringLiteral("Nie ma kategorii „%1”: przepisu „%2” nie zaimportowano.");
 const QString PozaFolderem =
     QStringLiteral("Kategoria „%1” leży poza folderem przepisów: przepisu „%2” nie zaimportowano.");
-const QString BladZapisu =
-    QStringLiteral("Nie udało się zapisać przepisu „%1”: %2");
+const QString BladZapisu = QStringLiteral("Nie udało się zapisać przepisu „%1”: %2");
 const QString ZlyObrazek = QStringLiteral(
     "Obrazek %1 nie jest obrazem JPEG, PNG, GIF ani BMP; przepis „%2” zaimportowano bez zdjęcia.");
 const QString BladObrazka =

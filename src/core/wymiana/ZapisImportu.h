@@ -24,8 +24,8 @@ QString NazwaImportowana(const QString& nazwa);
 QString WolnaNazwaPrzepisu(const QString& folderKategorii, const QString& nazwa);
 
 struct WynikZapisuImportu {
-    QString Klucz;       // the new recipe's key; empty when nothing was written
-    BledyImportu Bledy;  // the failure, or what was left out (the photo)
+    QString Klucz;      // the new recipe's key; empty when nothing was written
+    BledyImportu Bledy; // the failure, or what was left out (the photo)
     bool Udany() const { return !Klucz.isEmpty(); }
 };
 

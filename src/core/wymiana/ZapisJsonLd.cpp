@@ -97,8 +97,8 @@ json JsonLdPrzepisu(const QString& nazwa, const RecipeData& dane, const QString&
     return p;
 }
 
-json JsonLdWezla(const DrzewoPrzepisow& drzewo, int wezel, QStringList& bledy,
-                 bool dodawajGwiazdke, const QString& folderPrzepisow) {
+json JsonLdWezla(const DrzewoPrzepisow& drzewo, int wezel, QStringList& bledy, bool dodawajGwiazdke,
+                 const QString& folderPrzepisow) {
     if (drzewo.Rodzaj(wezel) == WezelKategoria) {
         json lista = json::array();
         DodajWezel(drzewo, wezel, lista, bledy, dodawajGwiazdke, folderPrzepisow);
@@ -118,7 +118,8 @@ json JsonLdWezla(const DrzewoPrzepisow& drzewo, int wezel, QStringList& bledy,
     QStringList obrazy;
     const QList<ZdjeciePrzepisu> zdjecia = ZdjeciaPrzepisu(folderPrzepisow + klucz);
     for (const ZdjeciePrzepisu& z : zdjecia) {
-        const QString adres = QUrl::fromLocalFile(QFileInfo(z.Plik).absoluteFilePath()).toString(QUrl::FullyEncoded);
+        const QString adres =
+            QUrl::fromLocalFile(QFileInfo(z.Plik).absoluteFilePath()).toString(QUrl::FullyEncoded);
         if (z.Numer == w.Dane.GlownyId && w.Dane.GlownyId >= 0)
             obrazy.prepend(adres);
         else

@@ -75,10 +75,10 @@ TEST(CzytnikSchemaOrg, StronaZGrafemISekcjami) {
     EXPECT_EQ(p.Nazwa, QStringLiteral("Żurek & jajko"));
     // The script inside an ingredient is dropped, the text around it kept.
     EXPECT_EQ(p.Dane.Skladniki, Wiersze({"1 l zakwasu", "200 g białej kiełbasy", "2 jajka"}));
-    EXPECT_EQ(p.Dane.Tresc, Wiersze({"Tradycyjny żurek na zakwasie.", "", "==Wywar",
-                                      "1. Ugotuj kiełbasę.", "2. Wlej zakwas &lt;powoli&gt;.",
-                                      "==Podanie", "1. Dodaj jajka.", "", "Czas: 1 h 30 min",
-                                      "Kategorie: Zupy, zupa, Wielkanoc"}));
+    EXPECT_EQ(p.Dane.Tresc,
+              Wiersze({"Tradycyjny żurek na zakwasie.", "", "==Wywar", "1. Ugotuj kiełbasę.",
+                       "2. Wlej zakwas &lt;powoli&gt;.", "==Podanie", "1. Dodaj jajka.", "",
+                       "Czas: 1 h 30 min", "Kategorie: Zupy, zupa, Wielkanoc"}));
     EXPECT_EQ(p.Dane.IlePorcji, QStringLiteral("4"));
     EXPECT_EQ(p.Dane.IleKalorii, QStringLiteral("350 kcal"));
     EXPECT_EQ(p.Dane.PoziomCzasu, 1);
@@ -121,14 +121,18 @@ TEST(CzytnikSchemaOrg, TekstyZHtmlDoPrzepisu) {
         {"x < 5 &#x105; &#261; &nbsp;y", "x &lt; 5 ą ą y"},
         {"&bogus; &#0; &#xD800;", "&amp;bogus; &amp;#0; &amp;#xD800;"},
         {"{#{eof}#}", "&#123;#{eof}#}"},
-        {"a\x01\x02" "b", "ab"},
+        {"a\x01\x02"
+         "b",
+         "ab"},
     };
     for (const auto& c : przypadki)
         EXPECT_EQ(TekstDoPrzepisu(TekstZHtml(QString::fromUtf8(c.wejscie))),
                   QString::fromUtf8(c.wynik))
             << c.wejscie;
     EXPECT_EQ(DekodujTekstImportu(QByteArray("Caf\xe9")), QStringLiteral("Café"));
-    EXPECT_EQ(DekodujTekstImportu(QByteArray("\xef\xbb\xbf" "Caf\xc3\xa9")), QStringLiteral("Café"));
+    EXPECT_EQ(DekodujTekstImportu(QByteArray("\xef\xbb\xbf"
+                                             "Caf\xc3\xa9")),
+              QStringLiteral("Café"));
     EXPECT_EQ(DekodujTekstImportu(QByteArray("\x80")), QStringLiteral("€"));
 }
 
@@ -139,10 +143,9 @@ TEST(CzytnikMealMaster, DwaPrzepisyZSekcjaIKolumnami) {
     EXPECT_TRUE(w.Bledy.isEmpty()) << Bledy(w.Bledy).toStdString();
     const PrzepisDoImportu& a = w.Przepisy[0];
     EXPECT_EQ(a.Nazwa, QStringLiteral("Café Brownies")); // Windows-1252
-    EXPECT_EQ(a.Dane.Skladniki,
-              Wiersze({"1/2 c Butter", "2 Eggs", "1 c Sugar",
-                       "2 oz Chocolate, unsweetened melted and cooled", "==GLAZE",
-                       "1 c Powdered sugar", "2 tb Milk"}));
+    EXPECT_EQ(a.Dane.Skladniki, Wiersze({"1/2 c Butter", "2 Eggs", "1 c Sugar",
+                                         "2 oz Chocolate, unsweetened melted and cooled", "==GLAZE",
+                                         "1 c Powdered sugar", "2 tb Milk"}));
     EXPECT_EQ(a.Dane.Tresc,
               Wiersze({"Cream the butter &amp; sugar &lt;well&gt;.", "Beat in the eggs.", "",
                        "Bake 25 minutes.", "", "Kategorie: Desserts, Chocolate"}));
@@ -159,7 +162,8 @@ TEST_F(Import, MealMasterUrwanyImportujeWczesniejsze) {
         ImportujPlik(Dane + QStringLiteral("urwany.mmf"), QStringLiteral("Kat"), przepisy);
     EXPECT_EQ(w.Klucze, QStringList{QStringLiteral("Kat/Toast")});
     ASSERT_EQ(w.Bledy.size(), 1);
-    EXPECT_TRUE(w.Bledy[0].Tekst().contains(QStringLiteral("„Cut Soup”"))) << w.Bledy[0].Tekst().toStdString();
+    EXPECT_TRUE(w.Bledy[0].Tekst().contains(QStringLiteral("„Cut Soup”")))
+        << w.Bledy[0].Tekst().toStdString();
     EXPECT_TRUE(w.Bledy[0].Tekst().contains(QStringLiteral("urwany")));
     EXPECT_EQ(Pliki(), QStringList{QStringLiteral("Przepisy/Kat/Toast.txt")});
     EXPECT_EQ(Przepis(QStringLiteral("Kat/Toast")).Skladniki, QStringLiteral("1 Slice of bread"));
@@ -183,8 +187,8 @@ TEST_F(Import, ListaPrzepisowINumerowaneWarianty) {
     EXPECT_EQ(Przepis(QStringLiteral("Kat/Naleśniki")), stary);
     const RecipeData n = Przepis(QStringLiteral("Kat/Naleśniki (2)"));
     EXPECT_EQ(n.Skladniki, Wiersze({"250 g mąki", "2 jajka", "500 ml mleka"}));
-    EXPECT_EQ(n.Tresc, Wiersze({"1. Zmiksuj wszystko.", "2. Smaż cienkie placki.", "",
-                                "Czas: 20 min"}));
+    EXPECT_EQ(n.Tresc,
+              Wiersze({"1. Zmiksuj wszystko.", "2. Smaż cienkie placki.", "", "Czas: 20 min"}));
     EXPECT_EQ(n.IlePorcji, QStringLiteral("6"));
     EXPECT_EQ(n.PoziomCzasu, 0);
     EXPECT_EQ(n.Zrodlo, QStringLiteral("Jan, Blog Jana"));
@@ -277,7 +281,9 @@ TEST(ZapisImportu, NazwyPlikow) {
         {QStringLiteral(".."), NazwaPrzepisuBezNazwy},
         {QStringLiteral(" . . "), NazwaPrzepisuBezNazwy},
         {QString(), NazwaPrzepisuBezNazwy},
-        {QStringLiteral("a\x01" "b\nc\td"), QStringLiteral("a b c d")},
+        {QStringLiteral("a\x01"
+                        "b\nc\td"),
+         QStringLiteral("a b c d")},
         {QStringLiteral("a:b*c\\d+e$f;g\"h"), QStringLiteral("a-b-c-d-e-f-g-h")},
         {QStringLiteral("Co na obiad? <Zupa>|"), QStringLiteral("Co na obiad- -Zupa--")},
         {QStringLiteral("Zupa_!PICID!3"), QStringLiteral("Zupa_3")},
@@ -309,7 +315,8 @@ TEST_F(Import, WrogieNazwyZostajaWKategorii) {
                {"@type":"Recipe","name":".."},
                {"@type":"Recipe","name":"a\u0000b\u001fc"},
                {"@type":"Recipe","name":"/etc/passwd"},
-               {"@type":"Recipe","name":")" + dluga.toUtf8() + R"("}])");
+               {"@type":"Recipe","name":")" +
+            dluga.toUtf8() + R"("}])");
     f.close();
     const WynikImportu w =
         ImportujPlik(folder + QStringLiteral("nazwy.json"), QStringLiteral("Kat"), przepisy);
@@ -332,7 +339,8 @@ TEST_F(Import, WrogieNazwyZostajaWKategorii) {
     PrzepisDoImportu p;
     p.Nazwa = QStringLiteral("X");
     const QStringList przed = Pliki();
-    for (const QString& kat : {QStringLiteral("../poza"), QStringLiteral("Brak"), QStringLiteral("Kat/../../poza")}) {
+    for (const QString& kat :
+         {QStringLiteral("../poza"), QStringLiteral("Brak"), QStringLiteral("Kat/../../poza")}) {
         const WynikZapisuImportu z = ZapiszImportowany(p, kat, {}, {}, przepisy);
         EXPECT_FALSE(z.Udany()) << kat.toStdString();
         EXPECT_EQ(z.Bledy.size(), 1);
@@ -367,7 +375,8 @@ TEST_F(Import, ObrazekKtoryNieJestObrazkiem) {
     EXPECT_TRUE(w.Bledy[0].Tekst().contains(QStringLiteral("ciasto.jpg")));
     EXPECT_EQ(Przepis(QStringLiteral("Kat/Ciasto")).GlownyId, -2);
     for (const QString& p : Pliki())
-        EXPECT_FALSE(p.startsWith(QStringLiteral("Przepisy/")) && p.endsWith(QStringLiteral(".jpg")))
+        EXPECT_FALSE(p.startsWith(QStringLiteral("Przepisy/")) &&
+                     p.endsWith(QStringLiteral(".jpg")))
             << p.toStdString();
 }
 

@@ -48,8 +48,9 @@ protected:
         rosol.IlePorcji = QStringLiteral("4");
         rosol.IleKalorii = QStringLiteral("300 kcal");
         rosol.GlownyId = 1;
-        ASSERT_TRUE(ZapiszPlikPrzepisu(FolderPrzepisow + QStringLiteral("Obiady/Zupy/Rosół.txt"),
-                                       rosol).Udany);
+        ASSERT_TRUE(
+            ZapiszPlikPrzepisu(FolderPrzepisow + QStringLiteral("Obiady/Zupy/Rosół.txt"), rosol)
+                .Udany);
         QImage obraz(20, 10, QImage::Format_RGB32);
         obraz.fill(Qt::yellow);
         ASSERT_TRUE(obraz.save(FolderPrzepisow + QStringLiteral("Obiady/Zupy/Rosół.jpg")));
@@ -57,8 +58,9 @@ protected:
         RecipeData kotlet;
         kotlet.Skladniki = QStringLiteral("schab &lt;/script&gt;");
         kotlet.Tresc = QStringLiteral("1. Rozbij.\r\n2. Usmaż.");
-        ASSERT_TRUE(ZapiszPlikPrzepisu(FolderPrzepisow + QStringLiteral("Obiady/Kotlet.txt"),
-                                       kotlet).Udany);
+        ASSERT_TRUE(
+            ZapiszPlikPrzepisu(FolderPrzepisow + QStringLiteral("Obiady/Kotlet.txt"), kotlet)
+                .Udany);
         WczytajDrzewo(drzewo, FolderPrzepisow);
     }
     void TearDown() override { FolderPrzepisow = poprzedni; }
@@ -70,10 +72,10 @@ protected:
 };
 
 TEST_F(JsonLd, PolaPrzepisu) {
-    const int w = drzewo.ZnajdzSciezke(
-        QStringLiteral("Obiady") + QDir::separator() + QStringLiteral("Zupy") + QDir::separator() +
-            QStringLiteral("Rosół"),
-        WezelPrzepis);
+    const int w =
+        drzewo.ZnajdzSciezke(QStringLiteral("Obiady") + QDir::separator() + QStringLiteral("Zupy") +
+                                 QDir::separator() + QStringLiteral("Rosół"),
+                             WezelPrzepis);
     ASSERT_GE(w, 0);
     QStringList bledy;
     const json p = JsonLdWezla(drzewo, w, bledy);
@@ -97,8 +99,8 @@ TEST_F(JsonLd, PolaPrzepisu) {
     EXPECT_TRUE(QString::fromStdString(p["image"][0]).startsWith(QStringLiteral("file:///")));
 
     // A category: every recipe below it, in the tree's order.
-    const json k = JsonLdWezla(drzewo, drzewo.ZnajdzSciezke(QStringLiteral("Obiady"), WezelKategoria),
-                               bledy);
+    const json k =
+        JsonLdWezla(drzewo, drzewo.ZnajdzSciezke(QStringLiteral("Obiady"), WezelKategoria), bledy);
     ASSERT_TRUE(k.is_array());
     ASSERT_EQ(k.size(), 2u);
     EXPECT_EQ(k[0]["name"], "Rosół");
@@ -111,10 +113,10 @@ TEST_F(JsonLd, PolaPrzepisu) {
 }
 
 TEST_F(JsonLd, EksportIImportWInnejKategorii) {
-    const int w = drzewo.ZnajdzSciezke(
-        QStringLiteral("Obiady") + QDir::separator() + QStringLiteral("Zupy") + QDir::separator() +
-            QStringLiteral("Rosół"),
-        WezelPrzepis);
+    const int w =
+        drzewo.ZnajdzSciezke(QStringLiteral("Obiady") + QDir::separator() + QStringLiteral("Zupy") +
+                                 QDir::separator() + QStringLiteral("Rosół"),
+                             WezelPrzepis);
     QStringList bledy;
     const QString plik = tmp.path() + QStringLiteral("/rosol.json");
     QFile f(plik);
@@ -163,8 +165,8 @@ TEST_F(JsonLd, EksportHtmlNiesiePrzepisyDlaInnychProgramow) {
     eksport.KopiujObrazki = true;
     QString zBlokiem =
         eksport.WierszPrzepisu(QStringLiteral("Rosół"), rosol, {}, QStringLiteral("Obiady"));
-    const QString blok = ElementJsonLd(
-        JsonLdPrzepisu(QStringLiteral("Rosół"), rosol, QStringLiteral("Obiady"), {}));
+    const QString blok =
+        ElementJsonLd(JsonLdPrzepisu(QStringLiteral("Rosół"), rosol, QStringLiteral("Obiady"), {}));
     ASSERT_EQ(zBlokiem.count(blok), 1);
     EXPECT_EQ(zBlokiem.remove(blok), wiersz);
 }

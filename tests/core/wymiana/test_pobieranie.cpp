@@ -35,7 +35,9 @@ public:
         });
     }
     QString Adres(const char* sciezka) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(serwer_.serverPort()).arg(QLatin1String(sciezka));
+        return QStringLiteral("http://127.0.0.1:%1%2")
+            .arg(serwer_.serverPort())
+            .arg(QLatin1String(sciezka));
     }
     QHash<QByteArray, Odpowiedz> Strony;
     QByteArrayList Agenci;
@@ -92,7 +94,8 @@ protected:
             "\"@type\":\"Recipe\",\"name\":\"Pierogi\",\"image\":\"/img/pierogi.png\","
             "\"author\":{\"name\":\"Ola\"},\"recipeIngredient\":[\"mąka\",\"ser\"],"
             "\"recipeInstructions\":\"Ulep.\"}</script></head><body></body></html>";
-        serwer.Strony["/przepis"] = {"200 OK", "Content-Type: text/html; charset=utf-8\r\n", strona};
+        serwer.Strony["/przepis"] = {"200 OK", "Content-Type: text/html; charset=utf-8\r\n",
+                                     strona};
         serwer.Strony["/img/pierogi.png"] = {"200 OK", "Content-Type: image/png\r\n", Png()};
         serwer.Strony["/stary"] = {"301 Moved Permanently", "Location: /przepis\r\n", {}};
         serwer.Strony["/pusta"] = {"200 OK", "Content-Type: text/html\r\n",
@@ -100,7 +103,8 @@ protected:
         serwer.Strony["/petla"] = {"302 Found", "Location: /petla\r\n", {}};
         serwer.Strony["/duza"] = {"200 OK", "Content-Length: 11534336\r\n", QByteArray(1000, 'x')};
         serwer.Strony["/bez-obrazka"] = {
-            "200 OK", {},
+            "200 OK",
+            {},
             "<script type=\"application/ld+json\">{\"@type\":\"Recipe\",\"name\":\"Placki\","
             "\"image\":\"/img/zly.png\"}</script>"};
         serwer.Strony["/img/zly.png"] = {"200 OK", {}, "<html>to nie obrazek</html>"};
@@ -154,7 +158,8 @@ TEST_F(ImportZAdresu, BledyNazywajaAdres) {
         const WynikImportu w = ImportujAdres(c.adres, QStringLiteral("Kat"), pobieranie, przepisy);
         EXPECT_TRUE(w.Klucze.isEmpty()) << c.adres.toStdString();
         const QString b = Bledy(w.Bledy);
-        EXPECT_TRUE(b.contains(QString::fromUtf8(c.fragment))) << c.adres.toStdString() << ": " << b.toStdString();
+        EXPECT_TRUE(b.contains(QString::fromUtf8(c.fragment)))
+            << c.adres.toStdString() << ": " << b.toStdString();
         EXPECT_TRUE(b.contains(QUrl(c.adres).toDisplayString())) << b.toStdString();
     }
     EXPECT_TRUE(QDir(przepisy + QStringLiteral("Kat")).isEmpty());
@@ -163,7 +168,8 @@ TEST_F(ImportZAdresu, BledyNazywajaAdres) {
     const WynikImportu w =
         ImportujAdres(serwer.Adres("/bez-obrazka"), QStringLiteral("Kat"), pobieranie, przepisy);
     EXPECT_EQ(w.Klucze, QStringList{QStringLiteral("Kat/Placki")});
-    EXPECT_TRUE(Bledy(w.Bledy).contains(QStringLiteral("nie jest obrazem"))) << Bledy(w.Bledy).toStdString();
+    EXPECT_TRUE(Bledy(w.Bledy).contains(QStringLiteral("nie jest obrazem")))
+        << Bledy(w.Bledy).toStdString();
 }
 
 TEST_F(ImportZAdresu, ZbytWolnaStrona) {
@@ -175,7 +181,8 @@ TEST_F(ImportZAdresu, ZbytWolnaStrona) {
     const PobieranieStrony::Wynik w =
         pobieranie.Pobierz(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(cichy.serverPort())));
     EXPECT_FALSE(w.Udany());
-    EXPECT_TRUE(w.Blad.Tekst().contains(QStringLiteral("nie odpowiedziała"))) << w.Blad.Tekst().toStdString();
+    EXPECT_TRUE(w.Blad.Tekst().contains(QStringLiteral("nie odpowiedziała")))
+        << w.Blad.Tekst().toStdString();
 }
 
 TEST_F(ImportZAdresu, PostepIPrzerwanie) {
@@ -191,7 +198,8 @@ TEST_F(ImportZAdresu, PostepIPrzerwanie) {
         },
         przepisy);
     EXPECT_EQ(kroki, (QList<int>{0, 1, 2}));
-    EXPECT_EQ(w.Klucze, (QStringList{QStringLiteral("Kat/Pierogi"), QStringLiteral("Kat/Pierogi (2)")}));
+    EXPECT_EQ(w.Klucze,
+              (QStringList{QStringLiteral("Kat/Pierogi"), QStringLiteral("Kat/Pierogi (2)")}));
 }
 
 } // namespace
