@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 
 namespace {
@@ -92,6 +94,21 @@ QString PlikObrazka(const QString& obrazek, const QFileInfo& plik) {
     return {};
 }
 
+// A page in the code page its server names (Polish sites still serve Windows-1250) as UTF-8;
+// without a name the reader decides by validity.
+QByteArray WUtf8(const QByteArray& bajty, const QString& rodzaj) {
+    static const QRegularExpression kodowanie(QStringLiteral("charset\\s*=\\s*\"?([\\w.:-]+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QString nazwa = kodowanie.match(rodzaj).captured(1).toLower();
+    if (nazwa.isEmpty() || nazwa == QStringLiteral("utf-8") || nazwa == QStringLiteral("utf8"))
+        return bajty;
+    QStringDecoder dekoder(nazwa.toLatin1().constData());
+    if (!dekoder.isValid())
+        return bajty;
+    const QString tekst = dekoder.decode(bajty);
+    return dekoder.hasError() ? bajty : tekst.toUtf8();
+}
+
 void Zapisz(const PrzepisDoImportu& p, const QString& kategoria, const QByteArray& obrazek,
             const QString& nazwaObrazka, const QString& folderPrzepisow, WynikImportu& wynik) {
     WynikZapisuImportu z = ZapiszImportowany(p, kategoria, obrazek, nazwaObrazka, folderPrzepisow);
@@ -147,7 +164,8 @@ WynikImportu ImportujAdres(const QString& adres, const QString& kategoria,
         return wynik;
     }
     const QString nazwa = url.toDisplayString();
-    const WynikCzytania czytanie = CzytajZrodlo(strona.Dane, nazwa, strona.Adres.toString());
+    const WynikCzytania czytanie =
+        CzytajZrodlo(WUtf8(strona.Dane, strona.Rodzaj), nazwa, strona.Adres.toString());
     wynik.Bledy << czytanie.Bledy;
     for (const PrzepisDoImportu& p : czytanie.Przepisy) {
         QByteArray dane;

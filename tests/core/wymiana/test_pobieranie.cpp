@@ -172,6 +172,18 @@ TEST_F(ImportZAdresu, BledyNazywajaAdres) {
         << Bledy(w.Bledy).toStdString();
 }
 
+TEST_F(ImportZAdresu, KodowanieNazwanePrzezSerwer) {
+    // "Żurek" in Windows-1250, which read as Windows-1252 would give "¯urek".
+    serwer.Strony["/cp1250"] = {
+        "200 OK", "Content-Type: text/html; charset=windows-1250\r\n",
+        "<script "
+        "type=\"application/ld+json\">{\"@type\":\"Recipe\",\"name\":\"\xafurek\"}</script>"};
+    PobieranieStrony pobieranie;
+    const WynikImportu w =
+        ImportujAdres(serwer.Adres("/cp1250"), QStringLiteral("Kat"), pobieranie, przepisy);
+    EXPECT_EQ(w.Klucze, QStringList{QStringLiteral("Kat/Żurek")}) << Bledy(w.Bledy).toStdString();
+}
+
 TEST_F(ImportZAdresu, ZbytWolnaStrona) {
     // A server that accepts and never answers.
     QTcpServer cichy;
