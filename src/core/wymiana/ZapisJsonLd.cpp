@@ -68,7 +68,21 @@ json JsonLdPrzepisu(const QString& nazwa, const RecipeData& dane, const QString&
 
     json kroki = json::array();
     json* sekcja = nullptr;
+    // The lines the import writes for the time and the categories go back to their fields.
+    static const QRegularExpression czas(
+        QStringLiteral("^Czas: (?:(\\d{1,5}) h)? ?(?:(\\d{1,5}) min)?$"));
+    const QString kategorie = QStringLiteral("Kategorie: ");
     for (const QString& w : Wiersze(dane.Tresc)) {
+        const QRegularExpressionMatch m = czas.match(w);
+        if (m.hasMatch() && (!m.captured(1).isEmpty() || !m.captured(2).isEmpty())) {
+            p["totalTime"] =
+                S(QStringLiteral("PT%1H%2M").arg(m.captured(1).toInt()).arg(m.captured(2).toInt()));
+            continue;
+        }
+        if (w.startsWith(kategorie) && w.size() > kategorie.size()) {
+            p["keywords"] = S(w.mid(kategorie.size()).trimmed());
+            continue;
+        }
         if (w.startsWith(QStringLiteral("=="))) {
             kroki.push_back(json{{"@type", "HowToSection"},
                                  {"name", S(Naglowek(w))},

@@ -57,7 +57,8 @@ protected:
         ASSERT_TRUE(obraz.save(FolderPrzepisow + QStringLiteral("Obiady/Zupy/Rosół_!picId!1.jpg")));
         RecipeData kotlet;
         kotlet.Skladniki = QStringLiteral("schab &lt;/script&gt;");
-        kotlet.Tresc = QStringLiteral("1. Rozbij.\r\n2. Usmaż.");
+        kotlet.Tresc = QStringLiteral(
+            "1. Rozbij.\r\n2. Usmaż.\r\n\r\nCzas: 1 h 5 min\r\nKategorie: Obiad, szybkie");
         ASSERT_TRUE(
             ZapiszPlikPrzepisu(FolderPrzepisow + QStringLiteral("Obiady/Kotlet.txt"), kotlet)
                 .Udany);
@@ -107,7 +108,12 @@ TEST_F(JsonLd, PolaPrzepisu) {
     EXPECT_EQ(k[1]["name"], "Kotlet");
     EXPECT_EQ(k[1]["recipeCategory"], "Obiady");
     // Numbers the import added are not carried twice.
-    EXPECT_EQ(k[1]["recipeInstructions"][0]["text"], "Rozbij.");
+    EXPECT_EQ(k[1]["recipeInstructions"], json::parse(R"([{"@type":"HowToStep","text":"Rozbij."},
+                              {"@type":"HowToStep","text":"Usmaż."}])"));
+    // The time and categories lines an import wrote go back to their own fields.
+    EXPECT_EQ(k[1]["totalTime"], "PT1H5M");
+    EXPECT_EQ(k[1]["keywords"], "Obiad, szybkie");
+    EXPECT_FALSE(k[0].contains("totalTime"));
     // Inside a page the text can never close the script element.
     EXPECT_FALSE(TekstJsonLd(k, false).contains("</"));
 }
