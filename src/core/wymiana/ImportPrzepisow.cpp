@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QStringDecoder>
 #include <QUrl>
 
 namespace {
@@ -94,21 +92,6 @@ QString PlikObrazka(const QString& obrazek, const QFileInfo& plik) {
     return {};
 }
 
-// A page in the code page its server names (Polish sites still serve Windows-1250) as UTF-8;
-// without a name the reader decides by validity.
-QByteArray WUtf8(const QByteArray& bajty, const QString& rodzaj) {
-    static const QRegularExpression kodowanie(QStringLiteral("charset\\s*=\\s*\"?([\\w.:-]+)"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    const QString nazwa = kodowanie.match(rodzaj).captured(1).toLower();
-    if (nazwa.isEmpty() || nazwa == QStringLiteral("utf-8") || nazwa == QStringLiteral("utf8"))
-        return bajty;
-    QStringDecoder dekoder(nazwa.toLatin1().constData());
-    if (!dekoder.isValid())
-        return bajty;
-    const QString tekst = dekoder.decode(bajty);
-    return dekoder.hasError() ? bajty : tekst.toUtf8();
-}
-
 void Zapisz(const PrzepisDoImportu& p, const QString& kategoria, const QByteArray& obrazek,
             const QString& nazwaObrazka, const QString& folderPrzepisow, WynikImportu& wynik) {
     WynikZapisuImportu z = ZapiszImportowany(p, kategoria, obrazek, nazwaObrazka, folderPrzepisow);
@@ -120,8 +103,8 @@ void Zapisz(const PrzepisDoImportu& p, const QString& kategoria, const QByteArra
 } // namespace
 
 WynikCzytania CzytajZrodlo(const QByteArray& bajty, const QString& zrodlo,
-                           const QString& adresStrony) {
-    const QString tekst = DekodujTekstImportu(bajty);
+                           const QString& adresStrony, const QString& kodowanie) {
+    const QString tekst = DekodujTekstImportu(bajty, kodowanie);
     if (Json(tekst))
         return CzytajPlikJson(tekst, zrodlo, adresStrony);
     if (WygladaNaMealMaster(tekst))
@@ -164,8 +147,8 @@ WynikImportu ImportujAdres(const QString& adres, const QString& kategoria,
         return wynik;
     }
     const QString nazwa = url.toDisplayString();
-    const WynikCzytania czytanie =
-        CzytajZrodlo(WUtf8(strona.Dane, strona.Rodzaj), nazwa, strona.Adres.toString());
+    const WynikCzytania czytanie = CzytajZrodlo(strona.Dane, nazwa, strona.Adres.toString(),
+                                                KodowanieZNaglowka(strona.Rodzaj));
     wynik.Bledy << czytanie.Bledy;
     for (const PrzepisDoImportu& p : czytanie.Przepisy) {
         QByteArray dane;

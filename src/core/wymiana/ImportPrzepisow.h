@@ -24,9 +24,11 @@ struct WynikImportu {
 };
 
 // Reads a file's or page's bytes by their content: JSON, MealMaster or an HTML page.
-// adresStrony (a link's address) is the source for recipes that name none.
+// adresStrony (a link's address) is the source for recipes that name none; kodowanie the
+// code page the server named.
 WynikCzytania CzytajZrodlo(const QByteArray& bajty, const QString& zrodlo,
-                           const QString& adresStrony = QString());
+                           const QString& adresStrony = QString(),
+                           const QString& kodowanie = QString());
 
 // One file; pictures come from the folder of a saved page ("Strona_files") or a local file
 // the data name inside the file's folder.

@@ -58,13 +58,31 @@ QString BezZnakowSterujacych(const QString& tekst) {
 
 } // namespace
 
-QString DekodujTekstImportu(const QByteArray& bajty) {
+QString KodowanieZNaglowka(const QString& tekst) {
+    static const QRegularExpression wzor(QStringLiteral("charset\\s*=\\s*[\"']?([\\w.:-]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return wzor.match(tekst).captured(1).toLower();
+}
+
+QString DekodujTekstImportu(const QByteArray& bajty, const QString& kodowanie) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString tekst = utf8.decode(bajty);
     if (!utf8.hasError()) {
         if (tekst.startsWith(QChar(0xFEFF)))
             tekst.remove(0, 1);
         return tekst;
+    }
+    // Polish pages still come in Windows-1250 or ISO-8859-2 and say so.
+    QString nazwa = kodowanie;
+    if (nazwa.isEmpty())
+        nazwa = KodowanieZNaglowka(QString::fromLatin1(bajty.left(4096)));
+    if (!nazwa.isEmpty()) {
+        QStringDecoder nazwany(nazwa.toLatin1().constData());
+        if (nazwany.isValid()) {
+            const QString t = nazwany.decode(bajty);
+            if (!nazwany.hasError())
+                return t;
+        }
     }
     // Older programs wrote the Western code page; its decoder comes with Qt's ICU support.
     QStringDecoder zachodni("windows-1252");

@@ -6,8 +6,13 @@
 // Texts taken from other programs' files: decoded, stripped of HTML, and made safe for the
 // recipe texts, which are HTML with a few conveniences.
 
-// UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped), else Windows-1252.
-QString DekodujTekstImportu(const QByteArray& bajty);
+// UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped); else the code page named
+// by kodowanie (a server's Content-Type) or by a "charset=" near the start (a saved page's
+// meta element); else Windows-1252.
+QString DekodujTekstImportu(const QByteArray& bajty, const QString& kodowanie = QString());
+
+// The "charset" a Content-Type or meta element names, lower case; empty for none.
+QString KodowanieZNaglowka(const QString& tekst);
 
 // HTML entities (named, decimal and hexadecimal) replaced by their characters; an unknown
 // or malformed entity stays as written.

@@ -134,6 +134,13 @@ TEST(CzytnikSchemaOrg, TekstyZHtmlDoPrzepisu) {
                                              "Caf\xc3\xa9")),
               QStringLiteral("Café"));
     EXPECT_EQ(DekodujTekstImportu(QByteArray("\x80")), QStringLiteral("€"));
+    // A saved Polish page names its code page; the server's name comes first.
+    EXPECT_EQ(DekodujTekstImportu(QByteArray("<meta charset=\"windows-1250\"><p>\xafurek")),
+              QStringLiteral("<meta charset=\"windows-1250\"><p>Żurek"));
+    EXPECT_EQ(DekodujTekstImportu(QByteArray("\xbf"), QStringLiteral("iso-8859-2")),
+              QStringLiteral("ż"));
+    EXPECT_EQ(KodowanieZNaglowka(QStringLiteral("text/html; Charset=\"UTF-8\"")),
+              QStringLiteral("utf-8"));
 }
 
 TEST(CzytnikMealMaster, DwaPrzepisyZSekcjaIKolumnami) {
