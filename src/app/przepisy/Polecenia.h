@@ -30,6 +30,8 @@ int PolecenieHtml(const ArgumentyPolecenia& a);
 int PolecenieEksport(const ArgumentyPolecenia& a);
 int PolecenieSzukaj(const ArgumentyPolecenia& a);
 int PolecenieSkaluj(const ArgumentyPolecenia& a);
+int PolecenieImport(const ArgumentyPolecenia& a);
+int PolecenieJsonLd(const ArgumentyPolecenia& a);
 
 // Writes UTF-8 text to standard output or standard error.
 void Wypisz(const QString& tekst);

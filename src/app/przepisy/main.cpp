@@ -37,6 +37,14 @@ const Polecenie Polecenia[] = {
      "przepisy skaluj KLUCZ (--porcje N | --razy X | --skladnik \"FRAGMENT=ILOŚĆ JEDNOSTKA\") "
      "[--dane FOLDER]",
      &PolecenieSkaluj},
+    {"import",
+     "import przepisów z plików (strony ze schema.org Recipe, JSON-LD, MealMaster) lub adresów "
+     "http(s):// do kategorii (bez --do: na najwyższy poziom); wypisuje klucze nowych przepisów",
+     "przepisy import PLIK|ADRES... [--do KATEGORIA] [--dane FOLDER]", &PolecenieImport},
+    {"jsonld",
+     "przepis (lub kategoria \"*kat*\" + ścieżka: tablica wszystkich jej przepisów) jako "
+     "schema.org Recipe w JSON-LD",
+     "przepisy jsonld KLUCZ [--dane FOLDER]", &PolecenieJsonLd},
 };
 
 // Also the source of the manual page: the build turns this text into przepisy(1), so a line

@@ -12,6 +12,7 @@
 #include "teksty/TPhraseList.h"
 #include "teksty/TekstPomocniczy.h"
 #include "ustawienia/FolderyDanych.h"
+#include "wymiana/ZapisJsonLd.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,9 +147,10 @@ bool TDruk::DopiszBajty(const QByteArray& wiersz) {
     return bufor_.size() < RozmiarPorcji || Wyslij();
 }
 
-QString TDruk::WierszBezZdjec(const QString& nazwa, const RecipeData& dane) const {
+QString TDruk::WierszBezZdjec(const QString& nazwa, const RecipeData& dane,
+                              const QString& kategoria) const {
     // No photo means no source to make and nothing to copy: the writer's state is not used.
-    return const_cast<TDruk*>(this)->WierszPrzepisu(nazwa, dane, ZdjeciaDokumentu());
+    return const_cast<TDruk*>(this)->WierszPrzepisu(nazwa, dane, ZdjeciaDokumentu(), kategoria);
 }
 
 bool TDruk::Wyslij() {
@@ -225,6 +227,13 @@ struct TDruk::Paczka {
 
 namespace {
 
+// The category path of a recipe in the folder, "/" between levels.
+QString KategoriaWpisu(const QString& folder) {
+    QString k = folder.mid(FolderPrzepisow.size());
+    k.chop(1);
+    return QDir::fromNativeSeparators(k);
+}
+
 void ZbierzWpisy(const DrzewoPrzepisow& drzewo, int wezel, const QString& folder,
                  bool rekurencyjnie, std::vector<TDruk::WpisDokumentu>& wpisy) {
     TDruk::WpisDokumentu w;
@@ -266,7 +275,7 @@ void TDruk::WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) co
         if (!zdjecia.Zdjecia(w.Folder, w.Nazwa).Lista.empty())
             continue;
         // Without photos the line needs nothing of the writer's state.
-        const QString wiersz = WierszBezZdjec(w.Nazwa, w.Dane);
+        const QString wiersz = WierszBezZdjec(w.Nazwa, w.Dane, KategoriaWpisu(w.Folder));
         w.Gotowy.resize(koder.requiredSpace(wiersz.size()) + 2);
         char* koniec = koder.appendToBuffer(w.Gotowy.data(), wiersz);
         *koniec++ = '\r';
@@ -321,7 +330,8 @@ void TDruk::ZapiszWezel(const DrzewoPrzepisow& drzewo, int wezel, bool rekurency
                 if (!w.Gotowy.isEmpty())
                     DopiszBajty(w.Gotowy);
                 else
-                    Dopisz(WierszPrzepisu(w.Nazwa, w.Dane, zdjecia_.Zdjecia(w.Folder, w.Nazwa)));
+                    Dopisz(WierszPrzepisu(w.Nazwa, w.Dane, zdjecia_.Zdjecia(w.Folder, w.Nazwa),
+                                          KategoriaWpisu(w.Folder)));
                 w.Dane = RecipeData();
                 w.Gotowy = QByteArray();
             }
@@ -360,17 +370,18 @@ QString TDruk::WierszKategorii(const QString& nazwa) {
 }
 
 QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
-                              const ZdjeciaDokumentu& zdjecia) {
+                              const ZdjeciaDokumentu& zdjecia, const QString& kategoria) {
     if (Skala) {
         WynikSkalowania skalowany = SkalujPrzepis(dane, *Skala);
         if (skalowany.Udany())
-            return WierszPrzepisu(nazwa, skalowany.Dane, zdjecia, skalowany.Opis);
+            return WierszPrzepisu(nazwa, skalowany.Dane, zdjecia, kategoria, skalowany.Opis);
     }
-    return WierszPrzepisu(nazwa, dane, zdjecia, QString());
+    return WierszPrzepisu(nazwa, dane, zdjecia, kategoria, QString());
 }
 
 QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
-                              const ZdjeciaDokumentu& zdjecia, const QString& przeliczenie) {
+                              const ZdjeciaDokumentu& zdjecia, const QString& kategoria,
+                              const QString& przeliczenie) {
     // Appended piece by piece: a whole cookbook makes this line 100,000 times.
     QString w;
     w.reserve(512 + nazwa.size() + 2 * (dane.Skladniki.size() + dane.Tresc.size()));
@@ -423,7 +434,12 @@ QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
     pozycja(QStringLiteral("Liczba porcji:"), dane.IlePorcji);
     pozycja(QStringLiteral("Ilość kalorii:"), dane.IleKalorii);
     pozycja(QStringLiteral("Źródło/autor:"), dane.Zrodlo);
-    w += QStringLiteral("</ul></div></div><div class=\"odstep\"></div>");
+    w += QStringLiteral("</ul></div>");
+    if (KopiujObrazki)
+        w += ElementJsonLd(
+            JsonLdPrzepisu(nazwa, dane, kategoria,
+                           glowne.isEmpty() ? QStringList() : QStringList{ZrodloObrazka(glowne)}));
+    w += QStringLiteral("</div><div class=\"odstep\"></div>");
     return w;
 }
 

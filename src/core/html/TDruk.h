@@ -73,13 +73,15 @@ public:
     // The document's first line with the style text.
     static QString NaglowekDokumentu(const QString& styl);
     static QString WierszKategorii(const QString& nazwa);
-    // A recipe's line from its content and photos.
+    // A recipe's line from its content and photos. An export (KopiujObrazki) also carries
+    // the recipe as schema.org JSON-LD, kategoria being its category path.
     QString WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
-                           const ZdjeciaDokumentu& zdjecia);
+                           const ZdjeciaDokumentu& zdjecia, const QString& kategoria = QString());
     // The same with the recipe's data as given and, when not empty, the line under the
     // heading that says how it was scaled.
     QString WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
-                           const ZdjeciaDokumentu& zdjecia, const QString& przeliczenie);
+                           const ZdjeciaDokumentu& zdjecia, const QString& kategoria,
+                           const QString& przeliczenie);
 
     // The markup of a recipe text as HTML, photo tags resolved from its photos.
     QString KonwertujTekst(const QString& tekst, const ZdjeciaDokumentu& zdjecia);
@@ -98,7 +100,8 @@ private:
     bool ZaczynajDokument();
     bool Wyslij();
     bool DopiszBajty(const QByteArray& wiersz);
-    QString WierszBezZdjec(const QString& nazwa, const RecipeData& dane) const;
+    QString WierszBezZdjec(const QString& nazwa, const RecipeData& dane,
+                           const QString& kategoria) const;
     void WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) const;
     void ZglosBlad();
 

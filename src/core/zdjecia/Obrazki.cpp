@@ -135,6 +135,17 @@ QImage DekodujJpeg(QIODevice& urzadzenie, int dzielnik) {
 Wynik KonwertujObrazek(const QString& zrodlo, const QString& cel) {
     const QString komunikat = Fraza(QStringLiteral("pic_nowConverting"));
     const auto powiadomienie = PokazPowiadomienie(komunikat, komunikat);
+    return KonwertujObrazekBezPowiadomienia(zrodlo, cel);
+}
+
+bool KonwertujObrazek(const QString& zrodlo, const QString& cel, QString& blad) {
+    const Wynik wynik = KonwertujObrazekBezPowiadomienia(zrodlo, cel);
+    if (!wynik && !wynik.Bledy().isEmpty())
+        blad = wynik.Blad().Tekst();
+    return wynik.Udany();
+}
+
+Wynik KonwertujObrazekBezPowiadomienia(const QString& zrodlo, const QString& cel) {
     try {
         const RodzajPlikuObrazka rodzaj = RodzajObrazka(zrodlo);
         if (rodzaj == RodzajPlikuObrazka::Nieobslugiwany)

@@ -38,6 +38,10 @@ QImage DekodujJpeg(QIODevice& urzadzenie, int dzielnik = 1);
 // Converts a JPEG, PNG, GIF or BMP picture into a JPEG photo file of at most 1280 x 1024,
 // with a notice up meanwhile. Success when the photo file was written.
 Wynik KonwertujObrazek(const QString& zrodlo, const QString& cel);
+// The same without the notice, for work that runs away from the window.
+Wynik KonwertujObrazekBezPowiadomienia(const QString& zrodlo, const QString& cel);
+// The same as text: false with the reason in blad.
+bool KonwertujObrazek(const QString& zrodlo, const QString& cel, QString& blad);
 
 // Top left corner of the thumbnail box at the position in the photo column.
 QPoint PolozeniePola(int pozycja);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ustawienia/FolderyDanych.h"
+#include "wymiana/BladImportu.h"
+#include "wymiana/PrzepisDoImportu.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class PobieranieStrony;
+
+// Import of recipes into a category of the cookbook from files (schema.org pages and JSON,
+// MealMaster) and from web addresses. Each recipe is written whole or not at all, under a
+// new name; a source that fails takes nothing else down with it.
+
+// Larger files are refused unread.
+inline constexpr qint64 NajwiekszyPlikImportu = 20 * 1024 * 1024;
+
+struct WynikImportu {
+    QStringList Klucze; // keys of the new recipes, in the order imported
+    BledyImportu Bledy; // what could not be imported, and why
+};
+
+// Reads a file's or page's bytes by their content: JSON, MealMaster or an HTML page.
+// adresStrony (a link's address) is the source for recipes that name none; kodowanie the
+// code page the server named.
+WynikCzytania CzytajZrodlo(const QByteArray& bajty, const QString& zrodlo,
+                           const QString& adresStrony = QString(),
+                           const QString& kodowanie = QString());
+
+// One file; pictures come from the folder of a saved page ("Strona_files") or a local file
+// the data name inside the file's folder.
+WynikImportu ImportujPlik(const QString& plik, const QString& kategoria,
+                          const QString& folderPrzepisow = FolderPrzepisow);
+
+// One web address: the page, then each recipe's main picture, fetched with pobieranie.
+WynikImportu ImportujAdres(const QString& adres, const QString& kategoria,
+                           PobieranieStrony& pobieranie,
+                           const QString& folderPrzepisow = FolderPrzepisow);
+
+// Called before each source (gotowe of wszystkie done so far); false stops the import there.
+// What was imported before stays.
+using PostepImportu = std::function<bool(int gotowe, int wszystkie)>;
+
+// Files and addresses one after another, as the window's command and the "przepisy" command
+// take them. An object that belongs to the calling thread fetches the addresses.
+WynikImportu ImportujZrodla(const QStringList& zrodla, const QString& kategoria,
+                            const PostepImportu& postep = {},
+                            const QString& folderPrzepisow = FolderPrzepisow);
