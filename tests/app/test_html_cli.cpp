@@ -27,8 +27,9 @@ protected:
         rosol.Tresc = QStringLiteral("Gotować [img2] długo.");
         rosol.GlownyId = 0;
         Zapisz(T(u"Zupy/Rosół.txt"), TrescPlikuPrzepisu(rosol));
-        Zapisz(T(u"Zupy/Rosół_!picId!0.jpg"), "zdjecie0");
-        Zapisz(T(u"Zupy/Rosół_!picId!2.jpg"), "zdjecie2");
+        // Bytes that open like a JPEG image: the export copies only those.
+        Zapisz(T(u"Zupy/Rosół_!picId!0.jpg"), "\xFF\xD8\xFFzdjecie0");
+        Zapisz(T(u"Zupy/Rosół_!picId!2.jpg"), "\xFF\xD8\xFFzdjecie2");
         Zapisz(QStringLiteral("Zupy/Krem/Dyniowy.txt"), TrescPlikuPrzepisu(RecipeData{}));
         Zapisz(QStringLiteral("Ciasta/Placek.txt"), TrescPlikuPrzepisu(RecipeData{}));
     }
@@ -174,3 +175,4 @@ TEST_F(KsiazkaCli, EksportBledy) {
     }
     EXPECT_TRUE(QDir(cel.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
+
