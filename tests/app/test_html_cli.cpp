@@ -176,3 +176,24 @@ TEST_F(KsiazkaCli, EksportBledy) {
     EXPECT_TRUE(QDir(cel.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// A recipe over the size limit: the command names it with its size and ends with status 2,
+// for one recipe and for an export alike.
+TEST_F(KsiazkaCli, ZaDuzyPrzepisKonczySieBledem) {
+    const QString plik = przepisy + QStringLiteral("Zupy/Ogromny.txt");
+    {
+        QFile f(plik); // sparse: takes no room on the disk
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(64 * 1024 * 1024 + 1));
+    }
+    QTemporaryDir cel;
+    for (const QStringList& argumenty :
+         {QStringList{QStringLiteral("html"), QStringLiteral("Zupy/Ogromny")},
+          QStringList{QStringLiteral("eksport"), QStringLiteral("-o"),
+                      cel.path() + QStringLiteral("/x.html")}}) {
+        const WynikPolecenia w = Uruchom(argumenty);
+        EXPECT_EQ(w.Kod, 2) << argumenty.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(w.Bledy.contains(QStringLiteral("Ogromny.txt"))) << w.Bledy.toStdString();
+        EXPECT_TRUE(w.Bledy.contains(QStringLiteral("67108865"))) << w.Bledy.toStdString();
+        EXPECT_FALSE(w.Wyjscie.contains(QStringLiteral("<h2>Ogromny</h2>")));
+    }
+}

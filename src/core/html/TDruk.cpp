@@ -260,6 +260,12 @@ void TDruk::WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) co
         // Only regular files of a sane size: a pipe or a link to a device named like a
         // recipe must neither block the export nor fill the memory.
         PlikZwyklyDoOdczytu plik(katalog, w.Nazwa + QStringLiteral(".txt"));
+        if (plik.Otwarty() && plik.Rozmiar() > NajwiekszyPlikTekstowy) {
+            w.Zepsuty = true;
+            w.Blad = TekstZaDuzegoPliku(katalog.Sciezka() + w.Nazwa + QStringLiteral(".txt"),
+                                        plik.Rozmiar());
+            continue;
+        }
         if (!plik.CzytajCalosc(bajty, NajwiekszyPlikTekstowy))
             continue; // not opened: an empty recipe, as the editor shows it
         WynikWczytania wczytany = WczytajPrzepisZBajtow(std::move(bajty), DodawajGwiazdke);

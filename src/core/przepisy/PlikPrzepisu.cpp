@@ -7,6 +7,7 @@
 #include "teksty/Komunikaty.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -344,9 +345,14 @@ WynikWczytania WczytajPrzepisZBajtow(QByteArray bajty, bool dodawajGwiazdke) {
 }
 
 WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke) {
-    // A pipe would block the window, a device never end; neither is a recipe.
-    if (!CzyZwyklyPlikTekstowy(plik))
+    // A pipe would block the window, a device never end; neither is a recipe. A recipe too
+    // large to read is an error, never an empty recipe that a save would then store.
+    if (!CzyZwyklyPlikTekstowy(plik)) {
+        const QFileInfo info(plik);
+        if (info.isFile() && info.size() > NajwiekszyPlikTekstowy)
+            return {WynikWczytania::Blad, RecipeData(), TekstZaDuzegoPliku(plik, info.size())};
         return {};
+    }
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly) || f.isSequential())
         return {};

@@ -1,5 +1,6 @@
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
+#include "przepisy/CzytnikWierszy.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SkanowanieDrzewa.h"
@@ -637,3 +638,22 @@ TEST_F(Druk, NieudanyZapisZabieraKopieZdjec) {
     EXPECT_TRUE(Pliki(wyjscie).isEmpty());
 }
 
+// A recipe file over the size limit stops the document with an error naming the file and its
+// size; it is never written as an empty recipe.
+TEST_F(Druk, ZaDuzyPrzepisToBladZNazwaIWielkoscia) {
+    Przepis(QStringLiteral("Zupy") + S + QStringLiteral("Barszcz"), RecipeData{});
+    const QString duzy = Przepis(QStringLiteral("Zupy") + S + QStringLiteral("Duzy"), RecipeData{});
+    {
+        QFile f(duzy); // sparse: takes no room on the disk
+        ASSERT_TRUE(f.resize(NajwiekszyPlikTekstowy + 1));
+    }
+    Wczytaj();
+    const QString plik = wyjscie + QStringLiteral("Przepisy.html");
+    EXPECT_FALSE(GenerujHTML(druk, drzewo, {Wezel(QStringLiteral("Zupy"), WezelKategoria)}, true,
+                             plik));
+    ASSERT_EQ(komunikaty.Pokazane.size(), 1);
+    EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(duzy))
+        << komunikaty.Pokazane[0].Tekst.toStdString();
+    EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(QString::number(NajwiekszyPlikTekstowy + 1)));
+    EXPECT_FALSE(QFileInfo::exists(plik));
+}
