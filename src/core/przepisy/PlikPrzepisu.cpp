@@ -364,6 +364,12 @@ WynikWczytania WczytajPrzepis(const QString& klucz, bool dodawajGwiazdke,
     const QString plik = SciezkaPlikuPrzepisu(klucz, folderPrzepisow);
     if (!CzyWewnatrzFolderu(plik, folderPrzepisow))
         return {};
+    // A name whose bytes were not UTF-8 came back with replacement characters and names no
+    // file: that is said, rather than showing an empty recipe.
+    if (klucz.contains(QChar(QChar::ReplacementCharacter)) && !QFileInfo::exists(plik))
+        return {WynikWczytania::Blad, RecipeData(),
+                QString::fromUtf16(u"Nie można otworzyć przepisu: nazwa w nieznanym kodowaniu: ") +
+                    plik};
     return WczytajPlikPrzepisu(plik, dodawajGwiazdke);
 }
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +32,8 @@ protected:
         for (int w : d.Dzieci(rodzic)) {
             s += QString(poziom * 2, QLatin1Char(' ')) + d.Tekst(w) +
                  (d.Rodzaj(w) == WezelKategoria ? QStringLiteral("/") : QString()) +
+                 (d.Znaki(w) & ZnakDowiazanieNaZewnatrz ? QStringLiteral(" =>") : QString()) +
+                 (d.Znaki(w) & ZnakNazwaNieznana ? QStringLiteral(" ?") : QString()) +
                  QLatin1Char('\n');
             s += Obraz(d, w, poziom + 1);
         }
@@ -127,27 +131,85 @@ TEST_F(DrzewoZFolderu, PrzerwanieSkanu) {
     EXPECT_EQ(w.LiczbaPlikow, 10);
 }
 
+// A link to a folder outside the recipe folder, to "/" or to a folder above is one marked
+// row ("=>") with nothing read below it; a link inside to another folder inside is followed,
+// each folder once. The scan leaves the outside alone.
 TEST_F(DrzewoZFolderu, LinkiDoFolderow) {
     Plik(QStringLiteral("Zupy/Barszcz.txt"));
     Plik(QStringLiteral("Zupy/Krem/Dyniowy.txt"));
-    QTemporaryDir inny;
-    QDir().mkpath(inny.path() + QStringLiteral("/Desery"));
-    QFile(inny.path() + QStringLiteral("/Desery/Lody.txt")).open(QIODevice::WriteOnly);
-    // A link back up would recurse for ever; one to a folder elsewhere is followed.
-    ASSERT_EQ(
-        ::symlink(QFile::encodeName(korzen()).constData(),
-                  QFile::encodeName(korzen() + QStringLiteral("Zupy/Krem/wGore")).constData()),
-        0);
-    ASSERT_EQ(::symlink(QFile::encodeName(inny.path() + QStringLiteral("/Desery")).constData(),
-                        QFile::encodeName(korzen() + QStringLiteral("Desery")).constData()),
-              0);
-    ASSERT_EQ(::symlink("/nie/ma/takiego.txt",
-                        QFile::encodeName(korzen() + QStringLiteral("Zepsuty.txt")).constData()),
-              0);
+    Plik(QStringLiteral("Desery/Ciasta/Sernik.txt"));
+    const QString obcy = dir_.path() + QStringLiteral("-obcy/");
+    QDir().mkpath(obcy + QStringLiteral("Desery"));
+    {
+        QFile f(obcy + QStringLiteral("Desery/Lody.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("lody");
+    }
+    const auto link = [&](const QByteArray& cel, const QString& gdzie) {
+        ASSERT_EQ(::symlink(cel.constData(), QFile::encodeName(korzen() + gdzie).constData()), 0)
+            << gdzie.toStdString();
+    };
+    link(QFile::encodeName(korzen()), QStringLiteral("Zupy/Krem/wGore"));
+    link("..", QStringLiteral("Zupy/rodzic"));
+    link("/", QStringLiteral("Dysk"));
+    link(QFile::encodeName(obcy + QStringLiteral("Desery")), QStringLiteral("Obce"));
+    link(QFile::encodeName(korzen() + QStringLiteral("Desery/Ciasta")), QStringLiteral("Zupy/Ciasta"));
+    link("../Zupy/Krem", QStringLiteral("Desery/Kremy"));
+    link("/nie/ma/takiego.txt", QStringLiteral("Zepsuty.txt"));
+    for (const QString& korzenSkanu : {korzen(), dir_.path()}) {
+        DrzewoPrzepisow d;
+        const WynikSkanu w = WczytajDrzewo(d, korzenSkanu);
+        EXPECT_EQ(Obraz(d),
+                  QStringLiteral("Desery/\n  Ciasta/\n    Sernik\n  Kremy/\n    wGore/ =>\n"
+                                 "    Dyniowy\nDysk/ =>\nObce/ =>\nZupy/\n  Ciasta/\n    Sernik\n"
+                                 "  Krem/\n    wGore/ =>\n    Dyniowy\n  rodzic/ =>\n  Barszcz\n"
+                                 "Zepsuty\n"));
+        EXPECT_EQ(w.Oznaczone.size(), 5);
+    }
+    // What the links point to outside is as it was.
+    EXPECT_EQ(QDir(obcy + QStringLiteral("Desery")).entryList(QDir::Files),
+              QStringList({QStringLiteral("Lody.txt")}));
+    QFile f(obcy + QStringLiteral("Desery/Lody.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("lody"));
+    QDir(obcy).removeRecursively();
+}
+
+// Links inside that lead to each other are followed once, never round and round.
+TEST_F(DrzewoZFolderu, LinkiWewnatrzBezPetli) {
+    Plik(QStringLiteral("A/a.txt"));
+    Plik(QStringLiteral("B/b.txt"));
+    ASSERT_EQ(::symlink("../B", QFile::encodeName(korzen() + QStringLiteral("A/doB")).constData()), 0);
+    ASSERT_EQ(::symlink("../A", QFile::encodeName(korzen() + QStringLiteral("B/doA")).constData()), 0);
     DrzewoPrzepisow d;
     WczytajDrzewo(d, korzen());
-    EXPECT_EQ(Obraz(d), QStringLiteral("Desery/\n  Lody\nZupy/\n  Krem/\n    wGore/\n"
-                                       "    Dyniowy\n  Barszcz\nZepsuty\n"));
+    const QString obraz = Obraz(d);
+    EXPECT_LE(obraz.count(QLatin1Char('\n')), 12) << obraz.toStdString();
+    EXPECT_TRUE(obraz.startsWith(QStringLiteral("A/\n  doB/\n"))) << obraz.toStdString();
+}
+
+// A name whose bytes are not UTF-8 cannot be opened by its decoded text: it is listed marked
+// ("?") and nothing below it is read; a filtered scan leaves it out but names it.
+TEST_F(DrzewoZFolderu, NazwyWNieznanymKodowaniu) {
+    Plik(QStringLiteral("Zupy/Barszcz.txt"));
+    const QByteArray folder = QFile::encodeName(korzen()) + "Zupy/";
+    for (const QByteArray& nazwa : {QByteArray("Zupa\xff.txt"), QByteArray("Kat\xc3")}) {
+        const QByteArray pelna = folder + nazwa;
+        if (nazwa.endsWith(".txt")) {
+            FILE* plik = ::fopen(pelna.constData(), "w");
+            ASSERT_NE(plik, nullptr);
+            ::fclose(plik);
+        } else {
+            ASSERT_EQ(::mkdir(pelna.constData(), 0700), 0);
+            FILE* plik = ::fopen((pelna + "/W.txt").constData(), "w");
+            ASSERT_NE(plik, nullptr);
+            ::fclose(plik);
+        }
+    }
+    DrzewoPrzepisow d;
+    const WynikSkanu w = WczytajDrzewo(d, korzen());
+    EXPECT_EQ(Obraz(d), QStringLiteral("Zupy/\n  Kat\uFFFD/ ?\n  Barszcz\n  Zupa\uFFFD ?\n"));
+    EXPECT_EQ(w.Oznaczone.size(), 2);
 }
 
 TEST(DrzewoPrzepisowOperacje, KluczeSciezkiIPrzenoszenie) {
