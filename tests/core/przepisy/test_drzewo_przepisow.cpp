@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -210,6 +212,66 @@ TEST_F(DrzewoZFolderu, NazwyWNieznanymKodowaniu) {
     const WynikSkanu w = WczytajDrzewo(d, korzen());
     EXPECT_EQ(Obraz(d), QStringLiteral("Zupy/\n  Kat\uFFFD/ ?\n  Barszcz\n  Zupa\uFFFD ?\n"));
     EXPECT_EQ(w.Oznaczone.size(), 2);
+}
+
+namespace {
+
+// Removes a folder tree through folder descriptors, so paths longer than the system takes
+// go as well.
+void UsunPrzezDeskryptory(int rodzic, const char* nazwa) {
+    const int fd = ::openat(rodzic, nazwa, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd >= 0) {
+        DIR* katalog = ::fdopendir(fd);
+        while (const dirent* d = ::readdir(katalog)) {
+            const char* n = d->d_name;
+            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+                continue;
+            if (d->d_type == DT_DIR)
+                UsunPrzezDeskryptory(fd, n);
+            else
+                ::unlinkat(fd, n, 0);
+        }
+        ::closedir(katalog);
+    }
+    ::unlinkat(rodzic, nazwa, AT_REMOVEDIR);
+}
+
+} // namespace
+
+// Categories nested deeper than the longest path the system takes cannot be listed by path:
+// the scan names the first folder it could not read instead of stopping in silence.
+TEST_F(DrzewoZFolderu, ZaDlugieSciezkiNazwane) {
+    const QByteArray nazwa(100, 'k');
+    const int poziomow = 60; // about 6,000 bytes, beyond the 4,096 of a path
+    int fd = ::open(QFile::encodeName(korzen()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < poziomow; ++i) {
+        ASSERT_EQ(::mkdirat(fd, nazwa.constData(), 0700), 0);
+        const int nastepny = ::openat(fd, nazwa.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        ASSERT_GE(nastepny, 0);
+        fd = nastepny;
+    }
+    const int przepis = ::openat(fd, "Gleboki.txt", O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(przepis, 0);
+    ::close(przepis);
+    ::close(fd);
+
+    DrzewoPrzepisow d;
+    const WynikSkanu w = WczytajDrzewo(d, korzen());
+    ASSERT_EQ(w.Pominiete.size(), 1) << w.Pominiete.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(QFile::encodeName(w.Pominiete[0]).size(), 4000);
+    EXPECT_TRUE(w.Pominiete[0].startsWith(korzen() + QString::fromLatin1(nazwa)));
+    // Every level the system could list is in the tree.
+    int poziom = 0;
+    for (int wezel = d.Dzieci(DrzewoPrzepisow::Korzen).front(); !d.Dzieci(wezel).empty();
+         wezel = d.Dzieci(wezel).front())
+        ++poziom;
+    EXPECT_EQ(korzen().size() + (poziom + 1) * 101, w.Pominiete[0].size());
+
+    const int folder = ::open(QFile::encodeName(korzen()).constData(), O_RDONLY | O_DIRECTORY);
+    UsunPrzezDeskryptory(folder, nazwa.constData());
+    ::close(folder);
 }
 
 TEST(DrzewoPrzepisowOperacje, KluczeSciezkiIPrzenoszenie) {
