@@ -197,3 +197,27 @@ TEST_F(KsiazkaCli, ZaDuzyPrzepisKonczySieBledem) {
         EXPECT_FALSE(w.Wyjscie.contains(QStringLiteral("<h2>Ogromny</h2>")));
     }
 }
+
+// Photos an export leaves out are named on standard error; the export itself succeeds.
+TEST_F(KsiazkaCli, EksportNazywaPominieteZdjecia) {
+    QTemporaryDir obcy;
+    {
+        QFile f(obcy.path() + QStringLiteral("/sekret.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("haslo=tajne");
+    }
+    QFile::remove(przepisy + T(u"Zupy/Rosół_!picId!2.jpg"));
+    ASSERT_TRUE(QFile::link(obcy.path() + QStringLiteral("/sekret.txt"),
+                            przepisy + T(u"Zupy/Rosół_!picId!2.jpg")));
+    QTemporaryDir cel;
+    const QString plik = cel.path() + QStringLiteral("/Przepisy.html");
+    const WynikPolecenia w = Uruchom({QStringLiteral("eksport"), QStringLiteral("-o"), plik});
+    EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    EXPECT_TRUE(w.Bledy.contains(T(u"pominięto zdjęcie ") + przepisy + T(u"Zupy/Rosół_!picId!2.jpg")))
+        << w.Bledy.toStdString();
+    const QStringList kopie = QDir(cel.path() + QStringLiteral("/pic_files")).entryList(QDir::Files);
+    ASSERT_EQ(kopie.size(), 1);
+    QFile kopia(cel.path() + QStringLiteral("/pic_files/") + kopie[0]);
+    ASSERT_TRUE(kopia.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(kopia.readAll().contains("haslo"));
+}

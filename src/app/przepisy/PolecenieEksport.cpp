@@ -73,5 +73,9 @@ int PolecenieEksport(const ArgumentyPolecenia& a) {
     druk.KopiujObrazki = true;
     druk.FolderObrazkow = FolderObrazkowDla(plik);
     UstalStylPolecenia(druk.StylDruku);
-    return GenerujHTML(druk, drzewo, wezly, true, plik) ? KodZnaleziono : KodBledu;
+    const bool zapisany = GenerujHTML(druk, drzewo, wezly, true, plik);
+    for (const QString& zdjecie : druk.Pominiete())
+        WypiszBlad(QString::fromUtf16(u"przepisy eksport: pominięto zdjęcie ") + zdjecie +
+                   QLatin1Char('\n'));
+    return zapisany ? KodZnaleziono : KodBledu;
 }

@@ -7,6 +7,7 @@
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "teksty/Komunikaty.h"
 #include "ustawienia/FolderyDanych.h"
 
 #include <QAction>
@@ -94,8 +95,18 @@ void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa
     const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
     okno_.FolderZapisuHtml = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
     TDruk& druk = czytanie_.UstawDruk(0, FolderObrazkowDla(pelny));
-    Klepsydra k;
-    GenerujHTML(druk, czytanie_.Drzewo(), wezly, true, pelny);
+    {
+        Klepsydra k;
+        if (!GenerujHTML(druk, czytanie_.Drzewo(), wezly, true, pelny))
+            return;
+    }
+    // Photos that are not the cookbook's own JPEG files stay out; the user learns which.
+    if (!druk.Pominiete().isEmpty())
+        Komunikat(rkInfo,
+                  QString::fromUtf16(u"Eksport zapisano bez tych zdjęć (tylko pliki JPEG z folderu "
+                                     u"przepisów są kopiowane):\n") +
+                      druk.Pominiete().join(QLatin1Char('\n')),
+                  QStringLiteral("Eksport"));
 }
 
 QString DrukIEksport::DialogZapisu(const QString& proponowany) {

@@ -264,6 +264,29 @@ private Q_SLOTS:
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
     }
 
+    // A photo that is not a JPEG image stays out of the export, and the user is told which.
+    void EksportPomijaZdjecieKtoreNieJestJpeg() {
+        Ksiazka k;
+        const QString obcy = FolderPrzepisow + k.rosol + QStringLiteral("_!picId!2.jpg");
+        QFile::remove(obcy);
+        {
+            QFile f(obcy);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("haslo=tajne");
+        }
+        QTemporaryDir cel;
+        k.okno->Czytanie().Drukowanie().ZapytajOPlik = [&](const QString&) {
+            return cel.filePath(T(u"Rosół.html"));
+        };
+        k.okno->Akcje().acEksportujWybrane->trigger();
+        QVERIFY(QFile::exists(cel.filePath(T(u"Rosół.html"))));
+        QCOMPARE(QDir(cel.filePath(QStringLiteral("pic_files"))).entryList(QDir::Files).size(), 1);
+        QCOMPARE(k.komunikaty.Pokazane.size(), 1);
+        QCOMPARE(k.komunikaty.Pokazane[0].Rodzaj, rkInfo);
+        QVERIFY2(k.komunikaty.Pokazane[0].Tekst.contains(obcy),
+                 qPrintable(k.komunikaty.Pokazane[0].Tekst));
+    }
+
     // Entering reading mode saves pending edits first; when that save fails the editor stays,
     // holding them, instead of showing the stored page over them.
     void NieudanyZapisZostawiaEdytor() {
