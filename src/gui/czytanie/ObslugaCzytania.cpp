@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -82,6 +83,8 @@ void ObslugaCzytania::ZastosujWidok() {
         prawy_.pnlPodglad->show();
         if (!przegladarka_) {
             przegladarka_ = new Przegladarka(prawy_.pnlPodglad);
+            if (auto* stan = okno_.findChild<QLabel*>(QStringLiteral("LabelStatus")))
+                connect(przegladarka_, &Przegladarka::Stan, stan, &QLabel::setText);
             prawy_.pnlPodglad->layout()->addWidget(przegladarka_);
         }
         if (!klucz.isEmpty())
