@@ -10,6 +10,10 @@ struct WpisKatalogu {
     QString Nazwa;
     bool Folder = false;
     bool PlikZwykly = false;
+    // The entry itself is a symbolic link (Folder and PlikZwykly tell what it points to).
+    bool Dowiazanie = false;
+    // The name's bytes are not valid UTF-8: Nazwa cannot name the entry again.
+    bool NazwaNieznana = false;
     // Identity of a folder (device and inode, or the system's file index), to enter each
     // folder once even when links lead back up.
     quint64 Urzadzenie = 0;

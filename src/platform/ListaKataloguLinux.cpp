@@ -1,8 +1,10 @@
 #include "ListaKatalogu.h"
 
 #include <QFile>
+#include <QUtf8StringView>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 bool TozsamoscKatalogu(const QString& folder, quint64& urzadzenie, quint64& wezel) {
@@ -26,12 +28,16 @@ bool ListujKatalog(const QString& folder, const std::function<bool(const WpisKat
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
             continue;
         w.Nazwa = QFile::decodeName(n);
+        w.NazwaNieznana = !QUtf8StringView(n).isValidUtf8();
         w.Folder = false;
         w.PlikZwykly = false;
+        w.Dowiazanie = d->d_type == DT_LNK;
         w.Urzadzenie = w.Wezel = 0;
         // The entry type saves a stat per file; links and unknown types are looked up.
         unsigned char typ = d->d_type;
         struct stat st {};
+        if (typ == DT_UNKNOWN && ::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            w.Dowiazanie = S_ISLNK(st.st_mode);
         if (typ == DT_DIR || typ == DT_LNK || typ == DT_UNKNOWN) {
             if (::fstatat(fd, n, &st, 0) == 0) {
                 w.Folder = S_ISDIR(st.st_mode);

@@ -27,8 +27,9 @@ protected:
         rosol.Tresc = QStringLiteral("Gotować [img2] długo.");
         rosol.GlownyId = 0;
         Zapisz(T(u"Zupy/Rosół.txt"), TrescPlikuPrzepisu(rosol));
-        Zapisz(T(u"Zupy/Rosół_!picId!0.jpg"), "zdjecie0");
-        Zapisz(T(u"Zupy/Rosół_!picId!2.jpg"), "zdjecie2");
+        // Bytes that open like a JPEG image: the export copies only those.
+        Zapisz(T(u"Zupy/Rosół_!picId!0.jpg"), "\xFF\xD8\xFFzdjecie0");
+        Zapisz(T(u"Zupy/Rosół_!picId!2.jpg"), "\xFF\xD8\xFFzdjecie2");
         Zapisz(QStringLiteral("Zupy/Krem/Dyniowy.txt"), TrescPlikuPrzepisu(RecipeData{}));
         Zapisz(QStringLiteral("Ciasta/Placek.txt"), TrescPlikuPrzepisu(RecipeData{}));
     }
@@ -173,4 +174,50 @@ TEST_F(KsiazkaCli, EksportBledy) {
         EXPECT_FALSE(w.Bledy.isEmpty());
     }
     EXPECT_TRUE(QDir(cel.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A recipe over the size limit: the command names it with its size and ends with status 2,
+// for one recipe and for an export alike.
+TEST_F(KsiazkaCli, ZaDuzyPrzepisKonczySieBledem) {
+    const QString plik = przepisy + QStringLiteral("Zupy/Ogromny.txt");
+    {
+        QFile f(plik); // sparse: takes no room on the disk
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(64 * 1024 * 1024 + 1));
+    }
+    QTemporaryDir cel;
+    for (const QStringList& argumenty :
+         {QStringList{QStringLiteral("html"), QStringLiteral("Zupy/Ogromny")},
+          QStringList{QStringLiteral("eksport"), QStringLiteral("-o"),
+                      cel.path() + QStringLiteral("/x.html")}}) {
+        const WynikPolecenia w = Uruchom(argumenty);
+        EXPECT_EQ(w.Kod, 2) << argumenty.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(w.Bledy.contains(QStringLiteral("Ogromny.txt"))) << w.Bledy.toStdString();
+        EXPECT_TRUE(w.Bledy.contains(QStringLiteral("67108865"))) << w.Bledy.toStdString();
+        EXPECT_FALSE(w.Wyjscie.contains(QStringLiteral("<h2>Ogromny</h2>")));
+    }
+}
+
+// Photos an export leaves out are named on standard error; the export itself succeeds.
+TEST_F(KsiazkaCli, EksportNazywaPominieteZdjecia) {
+    QTemporaryDir obcy;
+    {
+        QFile f(obcy.path() + QStringLiteral("/sekret.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("haslo=tajne");
+    }
+    QFile::remove(przepisy + T(u"Zupy/Rosół_!picId!2.jpg"));
+    ASSERT_TRUE(QFile::link(obcy.path() + QStringLiteral("/sekret.txt"),
+                            przepisy + T(u"Zupy/Rosół_!picId!2.jpg")));
+    QTemporaryDir cel;
+    const QString plik = cel.path() + QStringLiteral("/Przepisy.html");
+    const WynikPolecenia w = Uruchom({QStringLiteral("eksport"), QStringLiteral("-o"), plik});
+    EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    EXPECT_TRUE(w.Bledy.contains(T(u"pominięto zdjęcie ") + przepisy + T(u"Zupy/Rosół_!picId!2.jpg")))
+        << w.Bledy.toStdString();
+    const QStringList kopie = QDir(cel.path() + QStringLiteral("/pic_files")).entryList(QDir::Files);
+    ASSERT_EQ(kopie.size(), 1);
+    QFile kopia(cel.path() + QStringLiteral("/pic_files/") + kopie[0]);
+    ASSERT_TRUE(kopia.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(kopia.readAll().contains("haslo"));
 }

@@ -8,13 +8,23 @@
 
 namespace {
 
-void WypiszGalaz(const DrzewoPrzepisow& d, int rodzic, int poziom, QString& wynik) {
+void WypiszGalaz(const DrzewoPrzepisow& d, int rodzic, int poziom, QString& wynik,
+                 QString& uwagi) {
     for (int w : d.Dzieci(rodzic)) {
         wynik += QString(poziom * 2, QLatin1Char(' ')) + d.Tekst(w);
         if (d.Rodzaj(w) == WezelKategoria)
             wynik += QLatin1Char('/');
         wynik += QLatin1Char('\n');
-        WypiszGalaz(d, w, poziom + 1, wynik);
+        const QString klucz = d.SciezkaWezla(w, QLatin1Char('/'));
+        if (d.Znaki(w) & ZnakNazwaNieznana)
+            uwagi += QString::fromUtf16(u"przepisy drzewo: nazwa w nieznanym kodowaniu, "
+                                        u"polecenia na niej nie działają: ") +
+                     klucz + QLatin1Char('\n');
+        if (d.Znaki(w) & ZnakDowiazanieNaZewnatrz)
+            uwagi += QString::fromUtf16(u"przepisy drzewo: dowiązanie poza książkę albo do "
+                                        u"folderu nad nim, nie otwierane: ") +
+                     klucz + QLatin1Char('\n');
+        WypiszGalaz(d, w, poziom + 1, wynik, uwagi);
     }
 }
 
@@ -34,10 +44,17 @@ int PolecenieDrzewo(const ArgumentyPolecenia& a) {
     DrzewoPrzepisow drzewo;
     const WynikSkanu w = WczytajDrzewo(drzewo, FolderPrzepisow);
     QString wynik;
-    WypiszGalaz(drzewo, DrzewoPrzepisow::Korzen, 0, wynik);
+    QString uwagi;
+    WypiszGalaz(drzewo, DrzewoPrzepisow::Korzen, 0, wynik, uwagi);
+    for (const QString& folder : w.Pominiete)
+        uwagi += QString::fromUtf16(u"przepisy drzewo: nie można odczytać folderu, jego "
+                                    u"zawartość pominięto: ") +
+                 folder + QLatin1Char('\n');
     wynik += QStringLiteral("Przepisów: %1 :: kategorii: %2\n")
                  .arg(w.LiczbaPrzepisow)
                  .arg(w.LiczbaKategorii);
     Wypisz(wynik);
+    if (!uwagi.isEmpty())
+        WypiszBlad(uwagi);
     return KodZnaleziono;
 }

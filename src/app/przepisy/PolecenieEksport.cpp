@@ -49,7 +49,11 @@ int PolecenieEksport(const ArgumentyPolecenia& a) {
     if (!FolderPrzepisowIstnieje("eksport"))
         return KodBledu;
     DrzewoPrzepisow drzewo;
-    WczytajDrzewo(drzewo, FolderPrzepisow);
+    const WynikSkanu skan = WczytajDrzewo(drzewo, FolderPrzepisow);
+    for (const QString& folder : skan.Pominiete)
+        WypiszBlad(QString::fromUtf16(u"przepisy eksport: nie można odczytać folderu, jego "
+                                      u"zawartość pominięto: ") +
+                   folder + QLatin1Char('\n'));
     std::vector<int> wezly;
     for (const QString& k : klucze) {
         const int w = ZnajdzKlucz(drzewo, k);
@@ -70,6 +74,9 @@ int PolecenieEksport(const ArgumentyPolecenia& a) {
     druk.FolderObrazkow = FolderObrazkowDla(plik);
     UstalStylPolecenia(druk.StylDruku);
     const Wynik wynik = GenerujHTML(druk, drzewo, wezly, true, plik);
+    for (const QString& zdjecie : druk.Pominiete())
+        WypiszBlad(QString::fromUtf16(u"przepisy eksport: pominięto zdjęcie ") + zdjecie +
+                   QLatin1Char('\n'));
     if (!wynik) {
         WypiszBlad(QStringLiteral("przepisy eksport: ") + wynik.Blad().Tekst() + QLatin1Char('\n'));
         return KodBledu;

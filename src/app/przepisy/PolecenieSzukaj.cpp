@@ -63,6 +63,9 @@ int PolecenieSzukaj(const ArgumentyPolecenia& a) {
         return Blad(QStringLiteral("brak folderu przepisów: ") + FolderPrzepisow);
     z.Fraza = *fraza;
     const WynikSzukania w = SzukajPrzepisow(FolderPrzepisow, z);
+    for (const QString& folder : w.Pominiete)
+        Blad(QString::fromUtf16(u"nie można odczytać folderu, jego przepisów nie przeszukano: ") +
+             folder);
     QString wynik;
     WypiszKlucze(w.Drzewo, DrzewoPrzepisow::Korzen, wynik);
     Wypisz(wynik);

@@ -1,6 +1,7 @@
 #include "html/TDruk.h"
 
 #include "OdczytPliku.h"
+#include "html/BezpieczneHtml.h"
 #include "html/ZnacznikiTekstu.h"
 #include "przepisy/CzytnikWierszy.h"
 #include "przepisy/DrzewoPrzepisow.h"
@@ -122,6 +123,7 @@ bool TDruk::ZaczynajDokument() {
     zdjecia_.Wyczysc();
     skopiowane_.clear();
     kopie_.clear();
+    pominiete_.clear();
     utworzylFolder_ = false;
     const QString styl = RodzajStylu == 1 ? StylPodgladu : StylDruku;
     return Dopisz(NaglowekDokumentu(WczytajStyl(FolderStylow + styl + QStringLiteral(".css"))));
@@ -178,6 +180,8 @@ bool TDruk::Zakoncz() {
     otwarty_ = false;
     plik_.reset();
     wyjscie_ = nullptr;
+    if (bledny_)
+        UsunKopie(); // a document that failed leaves no photos of its own behind
     return !bledny_;
 }
 
@@ -188,10 +192,15 @@ void TDruk::Porzuc() {
     wyjscie_ = nullptr;
     bufor_.clear();
     otwarty_ = false;
+    UsunKopie();
+}
+
+void TDruk::UsunKopie() {
     for (const QString& kopia : kopie_)
         QFile::remove(kopia);
     if (utworzylFolder_)
         QDir().rmdir(FolderObrazkow);
+    utworzylFolder_ = false;
     kopie_.clear();
     skopiowane_.clear();
 }
@@ -263,6 +272,12 @@ void TDruk::WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) co
         // Only regular files of a sane size: a pipe or a link to a device named like a
         // recipe must neither block the export nor fill the memory.
         PlikZwyklyDoOdczytu plik(katalog, w.Nazwa + QStringLiteral(".txt"));
+        if (plik.Otwarty() && plik.Rozmiar() > NajwiekszyPlikTekstowy) {
+            w.Zepsuty = true;
+            w.Blad = TekstZaDuzegoPliku(katalog.Sciezka() + w.Nazwa + QStringLiteral(".txt"),
+                                        plik.Rozmiar());
+            continue;
+        }
         if (!plik.CzytajCalosc(bajty, NajwiekszyPlikTekstowy))
             continue; // not opened: an empty recipe, as the editor shows it
         WynikWczytania wczytany = WczytajPrzepisZBajtow(std::move(bajty), DodawajGwiazdke);
@@ -365,7 +380,7 @@ QString TDruk::NaglowekDokumentu(const QString& styl) {
 }
 
 QString TDruk::WierszKategorii(const QString& nazwa) {
-    return QStringLiteral("<div class=\"kat_naglowek\"></div><h1>") + nazwa +
+    return QStringLiteral("<div class=\"kat_naglowek\"></div><h1>") + TekstHtml(nazwa) +
            QStringLiteral("</h1><div class=\"kat_odstep\"></div>");
 }
 
@@ -386,7 +401,7 @@ QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
     QString w;
     w.reserve(512 + nazwa.size() + 2 * (dane.Skladniki.size() + dane.Tresc.size()));
     w += QStringLiteral("<div class=\"naglowek\"></div><h2>");
-    w += nazwa;
+    w += TekstHtml(nazwa);
     w += QStringLiteral("</h2>");
     if (!przeliczenie.isEmpty()) {
         w += QStringLiteral("<p class=\"przeliczenie\">");
@@ -394,9 +409,10 @@ QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
         w += QStringLiteral("</p>");
     }
     const QString glowne = zdjecia.PlikGlowny(dane.GlownyId);
-    if (!glowne.isEmpty()) {
+    const QString zrodloGlownego = glowne.isEmpty() ? QString() : ZrodloObrazka(glowne);
+    if (!zrodloGlownego.isEmpty()) {
         w += QStringLiteral("<img class=\"foto\" src=\"");
-        w += ZrodloObrazka(glowne);
+        w += zrodloGlownego;
         w += QStringLiteral("\" alt=\"\" />");
     }
     w += QStringLiteral("<div class=\"przepis\">");
@@ -448,24 +464,34 @@ QString TDruk::KonwertujTekst(const QString& tekst, const ZdjeciaDokumentu& zdje
         const QString plik = zdjecia.PlikId(numer);
         if (plik.isEmpty() || !QFileInfo::exists(plik))
             return QString();
-        return ElementFotoTresc(ZrodloObrazka(plik));
+        const QString zrodlo = ZrodloObrazka(plik);
+        return zrodlo.isEmpty() ? QString() : ElementFotoTresc(zrodlo);
     });
 }
 
 QString TDruk::ZrodloObrazka(const QString& plik) {
     if (KopiujObrazki)
-        return ZakodujAdres(KopiujObrazek(plik));
+        return WartoscAtrybutuHtml(ZakodujAdres(KopiujObrazek(plik)));
     const QString sciezka = QDir::fromNativeSeparators(QFileInfo(plik).absoluteFilePath());
     // "file://" and an absolute path: "/home/…" here, "/C:/…" on Windows.
     return QStringLiteral("file://") +
            (sciezka.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
-           ZakodujAdres(sciezka);
+           WartoscAtrybutuHtml(ZakodujAdres(sciezka));
 }
 
 QString TDruk::KopiujObrazek(const QString& plik) {
     const auto znany = skopiowane_.constFind(plik);
     if (znany != skopiowane_.constEnd())
         return *znany;
+    // Only JPEG images of the cookbook itself go out: a photo that is a link to some other
+    // file would carry that file's bytes into the export.
+    QByteArray tresc;
+    const QString powod = CzytajZdjecieDoKopii(plik, FolderPrzepisow, tresc);
+    if (!powod.isEmpty()) {
+        pominiete_.append(plik + QStringLiteral(": ") + powod);
+        skopiowane_.insert(plik, QString());
+        return {};
+    }
     const QString nazwa = QFileInfo(plik).fileName();
     QString folder = FolderObrazkow;
     if (!folder.endsWith(Separator) && !folder.endsWith(QLatin1Char('/')))
@@ -477,10 +503,12 @@ QString TDruk::KopiujObrazek(const QString& plik) {
                 BladKopiiObrazka(QStringLiteral("nie można utworzyć folderu ") + FolderObrazkow));
         utworzylFolder_ = true;
     }
-    QFile zrodlo(plik);
-    if (!zrodlo.copy(cel))
-        throw BladOperacji(BladKopiiObrazka(zrodlo.errorString()));
+    QFile kopia(cel);
+    if (!kopia.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw BladOperacji(BladKopiiObrazka(kopia.errorString()));
     kopie_.append(cel);
+    if (kopia.write(tresc) != tresc.size() || !kopia.flush())
+        throw BladOperacji(BladKopiiObrazka(kopia.errorString()));
     const QString wzgledna =
         QDir(FolderObrazkow).dirName() + QLatin1Char('/') + QFileInfo(cel).fileName();
     skopiowane_.insert(plik, wzgledna);

@@ -62,6 +62,9 @@ public:
     bool Bledny() const { return bledny_; }
     // What the user is told when the document could not be written.
     static OpisBledu BladZapisu();
+    // Photos an export left out (a link out of the recipe folder, not a regular file, not a
+    // JPEG image): the file and why, one per entry.
+    const QStringList& Pominiete() const { return pominiete_; }
 
     // Writes the node's line and, when recursive, those of every node below it in the
     // tree's order. Throws BladOperacji when a photo cannot be copied or a recipe file
@@ -88,8 +91,9 @@ public:
     // The "src" value of a photo: the file URL of its own file, or with KopiujObrazki the
     // copy's path relative to the document.
     QString ZrodloObrazka(const QString& plik);
-    // Copies a photo into FolderObrazkow under a free name; returns "pic_files/" + its name.
-    // Throws BladOperacji with "err_during_save_pic_file" when the copy fails.
+    // Copies a photo into FolderObrazkow under a free name; returns "pic_files/" + its name,
+    // or an empty text for a photo left out (see Pominiete). Throws BladOperacji with
+    // "err_during_save_pic_file" when the copy fails.
     QString KopiujObrazek(const QString& plik);
 
     // A document line to be, and a run of recipes of one folder read together.
@@ -104,6 +108,7 @@ private:
                            const QString& kategoria) const;
     void WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) const;
     void ZglosBlad();
+    void UsunKopie();
 
     std::unique_ptr<QSaveFile> plik_;
     QIODevice* wyjscie_ = nullptr;
@@ -115,5 +120,6 @@ private:
     // Photos copied in this run: source file to its "src", so a photo is copied once.
     QHash<QString, QString> skopiowane_;
     QStringList kopie_;
+    QStringList pominiete_;
     bool utworzylFolder_ = false;
 };

@@ -43,36 +43,47 @@ QStringList PodzielWiersze(const QString& tekst) {
 }
 
 QString ZamienObrazki(const QString& tekst, const ElementObrazka& element) {
-    QString t = tekst;
-    // Everything before this position has been looked at; a deleted tag can join the
-    // three characters before it with what follows into a new tag, so the search backs up.
-    qsizetype od = 0;
-    qsizetype chronione = 0; // end of the last inserted element
-    while (true) {
-        const qsizetype p = t.indexOf(ZnacznikObrazka, od);
-        if (p < 0)
-            return t;
-        qsizetype j = p + ZnacznikObrazka.size();
-        while (j < t.size() && Cyfra(t.at(j)))
+    // One walk: characters move to the result one by one, and a tag is recognised when the
+    // result ends with "[img". Removing a malformed tag lets the three characters before it
+    // join what follows into a new tag, which this finds the same way; nothing before the end
+    // of an inserted element is ever part of a tag.
+    const qsizetype n = tekst.size();
+    const qsizetype dlugoscZnacznika = ZnacznikObrazka.size();
+    QString wynik;
+    wynik.reserve(n);
+    qsizetype chronione = 0; // end of the last inserted element in the result
+    const QChar* const z = tekst.constData();
+    for (qsizetype i = 0; i < n;) {
+        // Up to the next "g" nothing can complete a tag.
+        qsizetype j = i;
+        while (j < n && z[j] != QLatin1Char('g'))
             ++j;
-        const qsizetype cyfr = j - p - ZnacznikObrazka.size();
-        const int numer = cyfr > 0 && j < t.size()
-                              ? Liczba(QStringView(t).mid(p + ZnacznikObrazka.size(), cyfr))
-                              : -1;
-        if (numer < 0) {
-            t.remove(p, ZnacznikObrazka.size());
-            od = qMax(chronione, p - (ZnacznikObrazka.size() - 1));
-            continue;
+        if (j == n) {
+            wynik.append(z + i, n - i);
+            break;
         }
-        const QString wstawka = element ? element(numer) : QString();
-        t.replace(p, j + 1 - p, wstawka);
-        if (wstawka.isEmpty()) {
-            od = qMax(chronione, p - (ZnacznikObrazka.size() - 1));
-        } else {
-            chronione = p + wstawka.size();
-            od = chronione;
+        wynik.append(z + i, j + 1 - i);
+        i = j + 1;
+        const qsizetype p = wynik.size() - dlugoscZnacznika;
+        if (p < chronione || !QStringView(wynik).sliced(p).startsWith(ZnacznikObrazka))
+            continue;
+        wynik.truncate(p);
+        qsizetype k = i;
+        while (k < n && Cyfra(z[k]))
+            ++k;
+        const int numer = k > i && k < n ? Liczba(QStringView(tekst).sliced(i, k - i)) : -1;
+        if (numer < 0)
+            continue; // only "[img" goes; the digits follow as text
+        i = k + 1; // the character after the digits closes the tag, whatever it is
+        if (!element)
+            continue;
+        const QString wstawka = element(numer);
+        if (!wstawka.isEmpty()) {
+            wynik += wstawka;
+            chronione = wynik.size();
         }
     }
+    return wynik;
 }
 
 namespace {

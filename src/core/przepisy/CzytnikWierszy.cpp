@@ -12,6 +12,14 @@ bool CzyZwyklyPlikTekstowy(const QString& plik) {
     return info.isFile() && info.size() <= NajwiekszyPlikTekstowy;
 }
 
+QString TekstZaDuzegoPliku(const QString& plik, qint64 rozmiar) {
+    return QString::fromUtf16(u"Plik przepisu jest za duży, by go odczytać: %1 (%2 bajtów, "
+                              u"najwięcej %3).")
+        .arg(plik)
+        .arg(rozmiar)
+        .arg(NajwiekszyPlikTekstowy);
+}
+
 CzytnikWierszy::CzytnikWierszy(QByteArray tresc) : tresc_(std::move(tresc)) {}
 
 CzytnikWierszy::CzytnikWierszy(QIODevice& urzadzenie) {

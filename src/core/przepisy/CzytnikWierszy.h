@@ -13,6 +13,9 @@ inline constexpr qint64 NajwiekszyPlikTekstowy = 64 * 1024 * 1024;
 // devices and folders are not: reading them could block or never end.
 bool CzyZwyklyPlikTekstowy(const QString& plik);
 
+// The error for a text file over NajwiekszyPlikTekstowy, naming the file and its size.
+QString TekstZaDuzegoPliku(const QString& plik, qint64 rozmiar);
+
 // Reads a text file line by line the way the older program did: a line ends with CR LF, LF
 // or a lone CR, and the last line needs no end. Lines come back as raw bytes so that each
 // format decodes them with its own encoding.

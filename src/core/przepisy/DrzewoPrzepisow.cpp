@@ -48,7 +48,7 @@ void DrzewoPrzepisow::Wyczysc() {
 
 int DrzewoPrzepisow::Dodaj(int rodzic, const QString& tekst, int rodzaj) {
     const int nr = static_cast<int>(w_.size());
-    w_.push_back(WezelDrzewa{tekst, rodzaj, rodzic, {}, false});
+    w_.push_back(WezelDrzewa{tekst, rodzaj, rodzic, {}, false, 0});
     DzieciZmienne(rodzic).push_back(nr);
     return nr;
 }

@@ -8,6 +8,10 @@
 inline constexpr int WezelKategoria = 0;
 inline constexpr int WezelPrzepis = 1;
 
+// Marks of a node that commands must not treat as an ordinary category or recipe.
+inline constexpr int ZnakDowiazanieNaZewnatrz = 1; // a link out of the cookbook or up to an ancestor, not followed
+inline constexpr int ZnakNazwaNieznana = 2;        // a name that is not valid UTF-8
+
 // One node: its text and kind, and its place among the others. Nothing else is attached:
 // the node's file or folder follows from the chain of its ancestors.
 struct WezelDrzewa {
@@ -16,6 +20,7 @@ struct WezelDrzewa {
     int Rodzic = -1;
     std::vector<int> Dzieci;
     bool Usuniety = false;
+    int Znaki = 0; // Znak* bits
 };
 
 // The cookbook as a tree of categories and recipes, held in one flat list so that a node's
@@ -33,6 +38,8 @@ public:
     // Moves the node with everything below it to the end of another parent's children.
     void Przenies(int wezel, int nowyRodzic);
     void ZmienTekst(int wezel, const QString& tekst) { w_[Idx(wezel)].Tekst = tekst; }
+    void UstawZnaki(int wezel, int znaki) { w_[Idx(wezel)].Znaki = znaki; }
+    int Znaki(int wezel) const { return w_[Idx(wezel)].Znaki; }
 
     const WezelDrzewa& Wezel(int wezel) const { return w_[Idx(wezel)]; }
     const std::vector<int>& Dzieci(int wezel) const {

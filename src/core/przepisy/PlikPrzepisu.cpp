@@ -6,6 +6,7 @@
 #include "teksty/BladOperacji.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -343,9 +344,14 @@ WynikWczytania WczytajPrzepisZBajtow(QByteArray bajty, bool dodawajGwiazdke) {
 }
 
 WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke) {
-    // A pipe would block the window, a device never end; neither is a recipe.
-    if (!CzyZwyklyPlikTekstowy(plik))
+    // A pipe would block the window, a device never end; neither is a recipe. A recipe too
+    // large to read is an error, never an empty recipe that a save would then store.
+    if (!CzyZwyklyPlikTekstowy(plik)) {
+        const QFileInfo info(plik);
+        if (info.isFile() && info.size() > NajwiekszyPlikTekstowy)
+            return {WynikWczytania::Blad, RecipeData(), TekstZaDuzegoPliku(plik, info.size())};
         return {};
+    }
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly) || f.isSequential())
         return {};
@@ -357,6 +363,12 @@ WynikWczytania WczytajPrzepis(const QString& klucz, bool dodawajGwiazdke,
     const QString plik = SciezkaPlikuPrzepisu(klucz, folderPrzepisow);
     if (!CzyWewnatrzFolderu(plik, folderPrzepisow))
         return {};
+    // A name whose bytes were not UTF-8 came back with replacement characters and names no
+    // file: that is said, rather than showing an empty recipe.
+    if (klucz.contains(QChar(QChar::ReplacementCharacter)) && !QFileInfo::exists(plik))
+        return {WynikWczytania::Blad, RecipeData(),
+                QString::fromUtf16(u"Nie można otworzyć przepisu: nazwa w nieznanym kodowaniu: ") +
+                    plik};
     return WczytajPlikPrzepisu(plik, dodawajGwiazdke);
 }
 

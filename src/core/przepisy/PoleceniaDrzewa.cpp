@@ -7,6 +7,7 @@
 #include "zdjecia/NazwyZdjec.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -45,12 +46,45 @@ QString SprawdzNazwe(const QString& nazwa) {
     return PoprawnaNazwa(nazwa) ? QString() : TekstBlednejNazwy(nazwa);
 }
 
+bool KategoriaWKsiazce(const QString& kategoria, const QString& folderPrzepisow) {
+    const QString korzen = QFileInfo(folderPrzepisow).canonicalFilePath();
+    if (korzen.isEmpty())
+        return false;
+    // A folder that does not exist yet is judged by the nearest one above it that does.
+    QString sciezka = kategoria;
+    QString folder = QFileInfo(folderPrzepisow + sciezka).canonicalFilePath();
+    while (folder.isEmpty() && !sciezka.isEmpty()) {
+        const qsizetype i = sciezka.lastIndexOf(QDir::separator());
+        sciezka = i < 0 ? QString() : sciezka.left(i);
+        folder = QFileInfo(folderPrzepisow + sciezka).canonicalFilePath();
+    }
+    if (folder.isEmpty())
+        return false;
+    return folder == korzen || folder.startsWith(korzen + QLatin1Char('/'));
+}
+
+bool NazwaWNieznanymKodowaniu(const QString& sciezka) {
+    // Undecodable bytes come back as the replacement character, which names no entry.
+    return sciezka.contains(QChar(QChar::ReplacementCharacter)) && !Istnieje(sciezka);
+}
+
+namespace {
+
+QString Rodzic(const QString& sciezka) {
+    const qsizetype i = sciezka.lastIndexOf(QDir::separator());
+    return i < 0 ? QString() : sciezka.left(i);
+}
+
+} // namespace
+
 QString SciezkaDziecka(const QString& kategoria, const QString& nazwa) {
     return kategoria.isEmpty() ? nazwa : kategoria + QDir::separator() + nazwa;
 }
 
 QString UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow) {
     const QString folder = folderPrzepisow + sciezka;
+    if (!KategoriaWKsiazce(Rodzic(sciezka), folderPrzepisow))
+        return TekstyDrzewa::PozaKsiazka;
     if (Istnieje(folder))
         return TekstyDrzewa::KategoriaIstnieje;
     std::error_code kod;
@@ -62,6 +96,8 @@ QString UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow) 
 QString UtworzPrzepis(const QString& kategoria, const QString& nazwa,
                       const QString& folderPrzepisow) {
     const QString plik = SciezkaPlikuPrzepisu(SciezkaDziecka(kategoria, nazwa), folderPrzepisow);
+    if (!KategoriaWKsiazce(kategoria, folderPrzepisow))
+        return TekstyDrzewa::PozaKsiazka;
     if (Istnieje(plik))
         return TekstyDrzewa::PrzepisIstnieje;
     if (!ZapiszPlikPrzepisu(plik, RecipeData{}).Udany)
@@ -74,6 +110,10 @@ QString ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const
     const QString bazaStara = folderPrzepisow + SciezkaDziecka(kategoria, stara);
     const QString bazaNowa = folderPrzepisow + SciezkaDziecka(kategoria, nowa);
     const QString txt = QStringLiteral(".txt");
+    if (!KategoriaWKsiazce(kategoria, folderPrzepisow))
+        return TekstyDrzewa::PozaKsiazka;
+    if (NazwaWNieznanymKodowaniu(bazaStara + txt))
+        return TekstyDrzewa::NazwaNieznana;
     if (ZajetyPrzezInny(bazaStara + txt, bazaNowa + txt))
         return TekstyDrzewa::PrzepisIstnieje;
 
@@ -100,6 +140,10 @@ QString ZmienNazweKategorii(const QString& kategoria, const QString& stara, cons
                             const QString& folderPrzepisow) {
     const QString z = folderPrzepisow + SciezkaDziecka(kategoria, stara);
     const QString c = folderPrzepisow + SciezkaDziecka(kategoria, nowa);
+    if (!KategoriaWKsiazce(kategoria, folderPrzepisow))
+        return TekstyDrzewa::PozaKsiazka;
+    if (NazwaWNieznanymKodowaniu(z))
+        return TekstyDrzewa::NazwaNieznana;
     if (ZajetyPrzezInny(z, c))
         return TekstyDrzewa::KategoriaIstnieje;
     try {
@@ -113,6 +157,10 @@ QString ZmienNazweKategorii(const QString& kategoria, const QString& stara, cons
 QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow) {
     const QString baza = folderPrzepisow + klucz;
     const QString plik = baza + QStringLiteral(".txt");
+    if (!KategoriaWKsiazce(Rodzic(klucz), folderPrzepisow))
+        return TekstyDrzewa::PozaKsiazka;
+    if (NazwaWNieznanymKodowaniu(plik))
+        return TekstyDrzewa::NazwaNieznana;
     // The recipe goes first: when it cannot, its photos stay with it.
     std::error_code kod;
     if (Istnieje(plik) && !fs::remove(Fs(plik), kod))
@@ -126,10 +174,17 @@ QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow) {
 
 QString UsunKategorie(const QString& sciezka, const QString& folderPrzepisow) {
     const QString folder = folderPrzepisow + sciezka;
+    if (NazwaWNieznanymKodowaniu(folder))
+        return TekstyDrzewa::NazwaNieznana;
     if (!Istnieje(folder))
         return {};
+    if (!KategoriaWKsiazce(Rodzic(sciezka), folderPrzepisow))
+        return TekstyDrzewa::PozaKsiazka;
     std::error_code kod;
     const fs::file_status stan = fs::symlink_status(Fs(folder), kod);
+    // A link goes alone: nothing is ever deleted through it.
+    if (fs::is_symlink(stan))
+        return fs::remove(Fs(folder), kod) ? QString() : TekstyDrzewa::BladUsunieciaKategorii;
     // remove() would take a link or a file as well; only an empty folder may go.
     if (!fs::is_directory(stan) || !fs::remove(Fs(folder), kod))
         return TekstyDrzewa::BladUsunieciaKategorii;
@@ -141,7 +196,16 @@ QString PrzeniesNaDysku(const DrzewoPrzepisow& drzewo, int zrodlo, int cel,
     const QChar sep = QDir::separator();
     const QString stara = drzewo.SciezkaWezla(zrodlo, sep);
     const QString folder = cel < 0 ? QString() : drzewo.SciezkaWezla(cel, sep);
-    if (drzewo.Rodzaj(zrodlo) != WezelKategoria) {
+    if (!KategoriaWKsiazce(Rodzic(stara), folderPrzepisow) ||
+        !KategoriaWKsiazce(folder, folderPrzepisow) ||
+        (cel >= 0 && (drzewo.Znaki(cel) & ZnakDowiazanieNaZewnatrz)))
+        throw BladOperacji(TekstyDrzewa::PozaKsiazka);
+    const bool przepis = drzewo.Rodzaj(zrodlo) != WezelKategoria;
+    if ((drzewo.Znaki(zrodlo) & ZnakNazwaNieznana) ||
+        NazwaWNieznanymKodowaniu(folderPrzepisow + stara +
+                                 (przepis ? QStringLiteral(".txt") : QString())))
+        throw BladOperacji(TekstyDrzewa::NazwaNieznana);
+    if (przepis) {
         PrzeniesPrzepis(stara, folder, folderPrzepisow);
         return SciezkaDziecka(folder, drzewo.Tekst(zrodlo));
     }

@@ -36,12 +36,27 @@ inline const QString BladUsunieciaPrzepisu =
 inline const QString BladUsunieciaZdjec =
     QString::fromUtf16(u"Przepis usunięto, ale nie udało się usunąć wszystkich jego zdjęć.");
 inline const QString BladPrzeniesienia = QString::fromUtf16(u"Błąd! Nie można przenieść elementu.");
+inline const QString NazwaNieznana = QString::fromUtf16(
+    u"Tego elementu nie można zmienić, przenieść ani usunąć: jego nazwa jest zapisana w "
+    u"nieznanym kodowaniu (nazwa w nieznanym kodowaniu). Zmień ją w menedżerze plików.");
+inline const QString PozaKsiazka = QString::fromUtf16(
+    u"Ta kategoria jest dowiązaniem do folderu poza książką albo do folderu nad nią. "
+    u"Polecenia nie działają w jej wnętrzu: można ją tylko usunąć (usuwa się samo dowiązanie), "
+    u"przenieść albo zmienić jej nazwę.");
 } // namespace TekstyDrzewa
 
 // The name typed in the dialog, trimmed; the error text when it cannot name a category or
 // recipe (empty, a forbidden character, or only dots and blanks, which would address a
 // folder above).
 QString SprawdzNazwe(const QString& nazwa);
+
+// True when the category's folder, links resolved, is the recipe folder or lies in it. Commands
+// refuse to create, delete, rename or move anything in a category that is not.
+bool KategoriaWKsiazce(const QString& kategoria, const QString& folderPrzepisow = FolderPrzepisow);
+
+// True for a path whose name was not valid UTF-8 on the disk: its text stands for nothing
+// there, so no command may report success on it.
+bool NazwaWNieznanymKodowaniu(const QString& sciezka);
 
 // Relative path of a child of the category (empty category: the top level).
 QString SciezkaDziecka(const QString& kategoria, const QString& nazwa);
@@ -61,7 +76,8 @@ QString ZmienNazweKategorii(const QString& kategoria, const QString& stara, cons
 
 // Deletes exactly this recipe's file and its own photos.
 QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow = FolderPrzepisow);
-// Deletes the category folder, which must be empty. A folder already gone is no failure.
+// Deletes the category folder, which must be empty; a category that is a link loses the link
+// only, never what it points to. A folder already gone is no failure.
 QString UsunKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
 
 // Moves the node's file or folder below the target category (-1: the top level). Throws

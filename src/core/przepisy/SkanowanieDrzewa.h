@@ -2,6 +2,8 @@
 
 #include "przepisy/DrzewoPrzepisow.h"
 
+#include <QStringList>
+
 #include <functional>
 
 // Decides which recipe files a filtered tree keeps (the search fills it in).
@@ -25,13 +27,21 @@ struct WynikSkanu {
     int LiczbaKategorii = 0;
     int LiczbaPlikow = 0;
     bool Przerwany = false;
+    // Full paths of the entries shown marked and not read: links out of the recipe folder
+    // or up to a folder above, names in an unknown encoding.
+    QStringList Oznaczone;
+    // Folders that could not be read, ending with a separator: their entries are missing.
+    QStringList Pominiete;
 };
 
 // Adds the entries of a folder below the parent node, recursively: every folder a category,
-// every name ending exactly in ".txt" a recipe. Each folder is entered once, so links that
-// lead back up end there. A folder that cannot be listed adds nothing.
+// every name ending exactly in ".txt" a recipe. A link to a folder outside the recipe folder,
+// or to the folder holding it or one above, is one marked node (ZnakDowiazanieNaZewnatrz)
+// that is not entered; so is a name that is not valid UTF-8 (ZnakNazwaNieznana). Links
+// inside are followed, each folder entered once. A folder that cannot be listed adds nothing.
+// folderPrzepisow is the folder links may not leave; empty: the folder scanned.
 WynikSkanu SkanujKatalog(DrzewoPrzepisow& drzewo, const QString& folder, int rodzic,
-                         const OpcjeSkanu& opcje = {});
+                         const OpcjeSkanu& opcje = {}, const QString& folderPrzepisow = {});
 
 // Clears the tree, scans the recipe folder and sorts the result.
 WynikSkanu WczytajDrzewo(DrzewoPrzepisow& drzewo, const QString& folderPrzepisow,

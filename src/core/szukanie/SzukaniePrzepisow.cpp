@@ -169,9 +169,10 @@ WynikSzukania SzukajPrzepisow(const QString& folderPrzepisow, const ZapytanieSzu
             skan.Postep = opcje.Postep;
         const WynikSkanu w = WczytajDrzewo(wynik.Drzewo, folderPrzepisow, skan);
         if (w.Przerwany)
-            return {{}, 0, 0, true};
+            return {{}, 0, 0, true, {}};
         wynik.LiczbaPrzepisow = w.LiczbaPrzepisow;
         wynik.LiczbaKategorii = w.LiczbaKategorii;
+        wynik.Pominiete = w.Pominiete;
         return wynik;
     }
 
@@ -187,14 +188,15 @@ WynikSzukania SzukajPrzepisow(const QString& folderPrzepisow, const ZapytanieSzu
     const WynikSkanu spis = WczytajDrzewo(pelne, folderPrzepisow, skan);
     if (spis.Przerwany) {
         kolejka.Przerwij();
-        return {{}, 0, 0, true};
+        return {{}, 0, 0, true, {}};
     }
     if (!kolejka.Dokoncz(dalej) || !dalej())
-        return {{}, 0, 0, true};
+        return {{}, 0, 0, true, {}};
 
     const QChar s = QDir::separator();
     const QString folder = folderPrzepisow.endsWith(s) ? folderPrzepisow : folderPrzepisow + s;
     Przytnij(pelne, DrzewoPrzepisow::Korzen, folder, kolejka.Zachowane(), wynik);
     wynik.Drzewo = std::move(pelne);
+    wynik.Pominiete = spis.Pominiete;
     return wynik;
 }

@@ -4,6 +4,7 @@
 #include "szukanie/ZapytanieSzukania.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,6 +23,8 @@ struct WynikSzukania {
     int LiczbaPrzepisow = 0;
     int LiczbaKategorii = 0;
     bool Przerwany = false;
+    // Folders that could not be read, ending with a separator: their recipes were not searched.
+    QStringList Pominiete;
 };
 
 // Builds the tree of the recipe folder filtered by the search: the same recipes and

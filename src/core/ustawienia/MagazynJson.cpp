@@ -9,6 +9,8 @@
 
 #include <limits>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 using Json = nlohmann::ordered_json;
 
@@ -63,6 +65,86 @@ void Pisz(const Json& w, std::string& wynik) {
     }
 }
 
+// Builds the value while parsing, in linear time: a member joins its object at the end
+// (the ordered object's own insert looks through every member first), and a repeated name
+// replaces the earlier value in its place, as the ordered object does. A value nested
+// deeper than NajglebszeZagniezdzenie stops the parse: no settings file needs it, and the
+// recursive walks over such a value would run out of stack.
+class BudowaJson : public nlohmann::json_sax<Json> {
+public:
+    explicit BudowaJson(Json& wynik) : wynik_(wynik) {}
+
+    std::string Blad;
+
+    bool null() override { return Wartosc(Json(nullptr)); }
+    bool boolean(bool v) override { return Wartosc(Json(v)); }
+    bool number_integer(number_integer_t v) override { return Wartosc(Json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return Wartosc(Json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return Wartosc(Json(v)); }
+    bool string(string_t& v) override { return Wartosc(Json(std::move(v))); }
+    bool binary(binary_t& v) override { return Wartosc(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) override { return Otworz(Json::object()); }
+    bool start_array(std::size_t) override { return Otworz(Json::array()); }
+    bool end_object() override { return Zamknij(); }
+    bool end_array() override { return Zamknij(); }
+    bool key(string_t& nazwa) override {
+        klucz_ = std::move(nazwa);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& e) override {
+        Blad = e.what();
+        return false;
+    }
+
+private:
+    struct Poziom {
+        Json* Wartosc;
+        std::unordered_map<std::string, std::size_t> Nazwy; // member name to its place
+    };
+
+    // Puts the value where the parse is and returns where it landed.
+    Json* Umiesc(Json&& w) {
+        if (stos_.empty()) {
+            wynik_ = std::move(w);
+            return &wynik_;
+        }
+        Poziom& p = stos_.back();
+        if (p.Wartosc->is_array()) {
+            p.Wartosc->get_ref<Json::array_t&>().push_back(std::move(w));
+            return &p.Wartosc->get_ref<Json::array_t&>().back();
+        }
+        Json::object_t::Container& czlonki = p.Wartosc->get_ref<Json::object_t&>();
+        const auto [it, nowy] = p.Nazwy.try_emplace(klucz_, czlonki.size());
+        if (!nowy) {
+            czlonki[it->second].second = std::move(w);
+            return &czlonki[it->second].second;
+        }
+        czlonki.emplace_back(std::move(klucz_), std::move(w));
+        return &czlonki.back().second;
+    }
+    bool Wartosc(Json&& w) {
+        Umiesc(std::move(w));
+        return true;
+    }
+    bool Otworz(Json&& pusty) {
+        if (stos_.size() >= TMagazynJson::NajglebszeZagniezdzenie) {
+            Blad = "values nested too deeply";
+            return false;
+        }
+        stos_.push_back({Umiesc(std::move(pusty)), {}});
+        return true;
+    }
+    bool Zamknij() {
+        stos_.pop_back();
+        return true;
+    }
+
+    Json& wynik_;
+    std::vector<Poziom> stos_;
+    std::string klucz_;
+};
+
 } // namespace
 
 void TMagazynJson::Otworz(const QString& plik) {
@@ -77,11 +159,15 @@ void TMagazynJson::Otworz(const QString& plik) {
 
 void TMagazynJson::Wczytaj(const QByteArray& tresc) {
     Json nowe;
+    BudowaJson budowa(nowe);
+    bool udany = false;
     try {
-        nowe = Json::parse(tresc.constBegin(), tresc.constEnd());
+        udany = Json::sax_parse(tresc.constBegin(), tresc.constEnd(), &budowa);
     } catch (const Json::exception& e) {
         throw Uszkodzony(e.what());
     }
+    if (!udany)
+        throw Uszkodzony(budowa.Blad);
     if (!nowe.is_object())
         throw Uszkodzony("the top level is not an object");
     dane_ = std::move(nowe);

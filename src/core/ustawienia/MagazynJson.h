@@ -10,7 +10,10 @@
 // written again keeps its members (known or not) in their places.
 class TMagazynJson {
 public:
-    // Thrown when a file is not JSON or its top level is not an object.
+    // Objects and arrays nested deeper than this make a file damaged.
+    static constexpr std::size_t NajglebszeZagniezdzenie = 100;
+
+    // Thrown when a file is not JSON, nests too deeply or its top level is not an object.
     class Uszkodzony : public std::exception {
     public:
         explicit Uszkodzony(std::string opis) : opis_(std::move(opis)) {}

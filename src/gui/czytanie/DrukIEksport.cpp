@@ -129,6 +129,15 @@ void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa
         zapisany = GenerujHTML(druk, Drzewo(), wezly, true, pelny);
     }
     PokazBlad(zapisany);
+    if (!zapisany)
+        return;
+    // Photos that are not the cookbook's own JPEG files stay out; the user learns which.
+    if (!druk.Pominiete().isEmpty())
+        Komunikat(rkInfo,
+                  QString::fromUtf16(u"Eksport zapisano bez tych zdjęć (tylko pliki JPEG z folderu "
+                                     u"przepisów są kopiowane):\n") +
+                      druk.Pominiete().join(QLatin1Char('\n')),
+                  QStringLiteral("Eksport"));
 }
 
 QString DrukIEksport::DialogZapisu(const QString& proponowany) {

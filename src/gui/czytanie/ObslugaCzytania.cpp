@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,6 +98,7 @@ void ObslugaCzytania::ZastosujWidok() {
         prawy_.pnlPodglad->show();
         if (!przegladarka_) {
             przegladarka_ = new Przegladarka(prawy_.pnlPodglad);
+            connect(przegladarka_, &Przegladarka::Stan, this, &ObslugaCzytania::Stan);
             prawy_.pnlPodglad->layout()->addWidget(przegladarka_);
         }
         if (!klucz.isEmpty())

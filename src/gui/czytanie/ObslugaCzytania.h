@@ -64,6 +64,8 @@ public:
 Q_SIGNALS:
     // Reading mode was entered or left (or entering it was refused).
     void ZmienionoTryb(bool czytanie);
+    // A note for the status line: a link pointed at, opened or refused.
+    void Stan(const QString& tekst);
 
 private:
     const ModelUstawien& ustawienia_;

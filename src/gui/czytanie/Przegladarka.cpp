@@ -1,22 +1,28 @@
 #include "czytanie/Przegladarka.h"
 
 #include "Platforma.h"
+#include "czytanie/OdnosnikPodgladu.h"
 
+#include <QChildEvent>
+#include <QEvent>
 #include <QWebEngineSettings>
 
 namespace {
 
-// A window a link asks for (target="_blank"): its address goes to the system's browser.
+// A window a link asks for (target="_blank"): its address goes the way of a clicked link.
 class StronaNowegoOkna : public QWebEnginePage {
 public:
-    explicit StronaNowegoOkna(QObject* rodzic) : QWebEnginePage(rodzic) {}
+    explicit StronaNowegoOkna(StronaPodgladu* rodzic) : QWebEnginePage(rodzic), strona_(rodzic) {}
 
 protected:
     bool acceptNavigationRequest(const QUrl& adres, NavigationType, bool) override {
-        Platforma::Biezaca().OtworzWPowloce(adres.toString());
+        strona_->OtworzOdnosnik(adres);
         deleteLater();
         return false;
     }
+
+private:
+    StronaPodgladu* strona_;
 };
 
 } // namespace
@@ -30,10 +36,19 @@ StronaPodgladu::StronaPodgladu(QObject* rodzic) : QWebEnginePage(rodzic) {
 bool StronaPodgladu::acceptNavigationRequest(const QUrl& adres, NavigationType rodzaj,
                                              bool glownaRamka) {
     if (rodzaj == NavigationTypeLinkClicked) {
-        Platforma::Biezaca().OtworzWPowloce(adres.toString());
+        OtworzOdnosnik(adres);
         return false;
     }
     return QWebEnginePage::acceptNavigationRequest(adres, rodzaj, glownaRamka);
+}
+
+void StronaPodgladu::OtworzOdnosnik(const QUrl& adres) {
+    if (!OdnosnikDoOtwarcia(adres)) {
+        Q_EMIT Stan(TekstOdrzuconegoOdnosnika(adres));
+        return;
+    }
+    Q_EMIT Stan(TekstOtwieranegoOdnosnika(adres));
+    Platforma::Biezaca().OtworzWPowloce(adres.toString(QUrl::FullyEncoded));
 }
 
 QWebEnginePage* StronaPodgladu::createWindow(WebWindowType) {
@@ -43,9 +58,32 @@ QWebEnginePage* StronaPodgladu::createWindow(WebWindowType) {
 Przegladarka::Przegladarka(QWidget* rodzic) : QWebEngineView(rodzic) {
     setObjectName(QStringLiteral("Przegladarka"));
     setAccessibleName(QString::fromUtf16(u"Podgląd przepisu"));
-    setPage(new StronaPodgladu(this));
+    auto* strona = new StronaPodgladu(this);
+    setPage(strona);
+    connect(strona, &StronaPodgladu::Stan, this, &Przegladarka::Stan);
+    // The address of a link pointed at shows before anything opens.
+    connect(strona, &QWebEnginePage::linkHovered, this, [this](const QString& adres) {
+        najechany_ = QUrl(adres);
+        if (!adres.isEmpty())
+            Q_EMIT Stan(najechany_.toDisplayString());
+    });
+    if (focusProxy())
+        focusProxy()->installEventFilter(this);
     connect(this, &QWebEngineView::loadStarted, this, [this] { zaladowana_ = false; });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool) { zaladowana_ = true; });
+}
+
+void Przegladarka::childEvent(QChildEvent* zdarzenie) {
+    if (zdarzenie->added() && zdarzenie->child()->isWidgetType())
+        zdarzenie->child()->installEventFilter(this);
+    QWebEngineView::childEvent(zdarzenie);
+}
+
+bool Przegladarka::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (zdarzenie->type() == QEvent::MouseButtonRelease && !najechany_.isEmpty() &&
+        !OdnosnikDoOtwarcia(najechany_))
+        Q_EMIT Stan(TekstOdrzuconegoOdnosnika(najechany_));
+    return QWebEngineView::eventFilter(obiekt, zdarzenie);
 }
 
 void Przegladarka::Pokaz(const QString& plik) {

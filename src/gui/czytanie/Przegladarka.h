@@ -4,11 +4,18 @@
 #include <QWebEngineView>
 
 // The page of the reading view: scripts off, and a link the user follows opens in the
-// system's browser instead of replacing the recipe.
+// system's browser instead of replacing the recipe, when it is a web page or an e-mail.
 class StronaPodgladu : public QWebEnginePage {
     Q_OBJECT
 public:
     explicit StronaPodgladu(QObject* rodzic);
+
+    // Shows the address on the status line, then opens it or says why it does not.
+    void OtworzOdnosnik(const QUrl& adres);
+
+Q_SIGNALS:
+    // A text for the status line.
+    void Stan(const QString& tekst);
 
 protected:
     bool acceptNavigationRequest(const QUrl& adres, NavigationType rodzaj,
@@ -26,6 +33,17 @@ public:
     bool Zaladowana() const { return zaladowana_; }
     void Pokaz(const QString& plik);
 
+Q_SIGNALS:
+    // A text for the status line: the address of a link pointed at or followed.
+    void Stan(const QString& tekst);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void childEvent(QChildEvent* zdarzenie) override;
+
 private:
     bool zaladowana_ = false;
+    // The link under the mouse: a click on one the engine never asks about (a "javascript:"
+    // link with scripts off) is refused with a note all the same.
+    QUrl najechany_;
 };

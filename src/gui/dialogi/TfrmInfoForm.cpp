@@ -53,6 +53,7 @@ TfrmInfoForm::TfrmInfoForm(QWidget* owner)
     imgIkona->setPixmap(Ikona());
     lbMsg = new QLabel(pnlTlo);
     lbMsg->setObjectName(QStringLiteral("lbMsg"));
+    lbMsg->setTextFormat(Qt::PlainText); // notices name files
     lbMsg->setFont(UtworzCzcionke(QStringLiteral("Tahoma"), -15, clCzarny, 0).Font);
     lbMsg->setWordWrap(true);
     lbMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -56,6 +56,8 @@ QMessageBox::StandardButton PrzyciskStandardowy(int kod) {
 int WyswietlaczKomunikatowQt::Pokaz(const OpisKomunikatu& opis) {
     QMessageBox okno(Ikona(opis.Rodzaj), opis.Tytul, opis.Tekst, QMessageBox::NoButton,
                      QApplication::activeWindow());
+    // Messages name files and folders, which are user data: never read as markup.
+    okno.setTextFormat(Qt::PlainText);
     QHash<QAbstractButton*, int> kody;
     QAbstractButton* escape = nullptr;
     const int domyslny = opis.KodDomyslny();

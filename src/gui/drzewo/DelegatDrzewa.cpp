@@ -2,6 +2,7 @@
 
 #include "drzewo/ModelDrzewa.h"
 #include "okno/IkonyProgramu.h"
+#include "przepisy/OznaczeniaWezlow.h"
 #include "wyglad/KoloryFunkcje.h"
 #include "wyglad/RysowanieGradientu.h"
 #include "wyglad/TZmieniaczKolorow.h"
@@ -103,6 +104,7 @@ void DelegatDrzewa::RysujWiersz(QPainter& p, const QRect& r, int wezel, const St
     p.setFont(f);
     p.setPen(DoQColor(tekst));
     const QString napis =
-        QFontMetrics(f).elidedText(d.Tekst(wezel), Qt::ElideRight, std::max(0, obszar.width()));
+        QFontMetrics(f).elidedText(TekstWezlaDoPokazania(d, wezel), Qt::ElideRight,
+                                   std::max(0, obszar.width()));
     p.drawText(obszar, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, napis);
 }

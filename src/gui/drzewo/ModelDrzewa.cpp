@@ -1,5 +1,7 @@
 #include "drzewo/ModelDrzewa.h"
 
+#include "przepisy/OznaczeniaWezlow.h"
+
 #include <utility>
 
 namespace {
@@ -174,7 +176,7 @@ QVariant ModelDrzewa::data(const QModelIndex& indeks, int rola) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return d_.Tekst(Wezel(indeks));
+        return TekstWezlaDoPokazania(d_, Wezel(indeks));
     default:
         return {};
     }

@@ -139,10 +139,12 @@ QWidget* PanelPrzepisu::UtworzNazwe() {
     pnlNazwaInside->setAutoFillBackground(true);
     lbSciezka = new QLabel(pnlNazwaInside);
     lbSciezka->setObjectName(QStringLiteral("lbSciezka"));
+    lbSciezka->setTextFormat(Qt::PlainText); // names are user data, never markup
     lbSciezka->setFont(Czcionka(11));
     KolorTekstu(lbSciezka, QColor(0xE2, 0xE2, 0xE2));
     lbNazwa = new QLabel(pnlNazwaInside);
     lbNazwa->setObjectName(QStringLiteral("lbNazwa"));
+    lbNazwa->setTextFormat(Qt::PlainText);
     lbNazwa->setFont(Czcionka(17, true));
     KolorTekstu(lbNazwa, Qt::white);
     lbNazwa->setWordWrap(true);
@@ -293,6 +295,7 @@ QWidget* PanelPrzepisu::UtworzObrazek(AkcjeGlowne& akcje) {
     ImageBrak->hide();
     lbFotoPodpis = new QLabel(PanelZdjecie);
     lbFotoPodpis->setObjectName(QStringLiteral("lbFotoPodpis"));
+    lbFotoPodpis->setTextFormat(Qt::PlainText);
     lbFotoPodpis->setFont(Czcionka(16));
     lbFotoPodpis->setAutoFillBackground(true);
     lbFotoPodpis->setContentsMargins(6, 2, 6, 2);

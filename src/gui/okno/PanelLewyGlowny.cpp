@@ -81,6 +81,7 @@ void PanelLewyGlowny::UtworzInfo() {
 
     LbDrzewoInfo = new QLabel(pnlDrzewoInfo);
     LbDrzewoInfo->setObjectName(QStringLiteral("LbDrzewoInfo"));
+    LbDrzewoInfo->setTextFormat(Qt::PlainText); // shows the search phrase as typed
     LbDrzewoInfo->setWordWrap(true);
     LbDrzewoInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont czcionka(QStringLiteral("Tahoma"));
@@ -144,6 +145,7 @@ void PanelLewyGlowny::UtworzStatus() {
     PanelStatus->setFixedHeight(23);
     LabelStatus = new QLabel(PanelStatus);
     LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    LabelStatus->setTextFormat(Qt::PlainText); // shows link addresses from recipes
     Progres = new QProgressBar(PanelStatus);
     Progres->setObjectName(QStringLiteral("Progres"));
     Progres->setAccessibleName(QString::fromUtf16(u"Postęp"));

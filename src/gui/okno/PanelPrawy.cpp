@@ -51,6 +51,7 @@ void PanelPrawy::UtworzKategorie() {
     ImageWybKat->setAlignment(Qt::AlignCenter);
     lbWybranaKategoria = new QLabel(pnlPrawyKategoria);
     lbWybranaKategoria->setObjectName(QStringLiteral("lbWybranaKategoria"));
+    lbWybranaKategoria->setTextFormat(Qt::PlainText); // names are user data, never markup
     lbWybranaKategoria->setAlignment(Qt::AlignCenter);
     lbWybranaKategoria->setWordWrap(true);
     lbWybranaKategoria->setCursor(Qt::PointingHandCursor);

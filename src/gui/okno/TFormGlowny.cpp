@@ -160,6 +160,7 @@ void TFormGlowny::Polacz() {
     connect(Drzewo_, &KontrolerDrzewa::ZmienionoStan, this, &TFormGlowny::OdswiezAkcje);
     connect(&Drzewo_->Model(), &ModelDrzewa::LiczbyZmienione, this, &TFormGlowny::OdswiezAkcje);
     // Back in the editor the selection opens there, unless edits a failed save kept wait.
+    connect(Czytanie_, &ObslugaCzytania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
     connect(Czytanie_, &ObslugaCzytania::ZmienionoTryb, this, [this](bool czytanie) {
         if (!czytanie && !Sesja().Zmieniony()) {
             QString klucz;

@@ -1,5 +1,6 @@
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
+#include "przepisy/CzytnikWierszy.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SkanowanieDrzewa.h"
@@ -128,6 +129,8 @@ protected:
 };
 
 const QString Koniec = QStringLiteral("</body></html>");
+// The start of every JPEG file; an export copies nothing else.
+const QByteArray Jpeg("\xFF\xD8\xFF\xE0", 4);
 
 } // namespace
 
@@ -233,7 +236,7 @@ TEST_F(Druk, PrzypadkiWierszy) {
              QStringLiteral("<div class=\"skladniki\"></div><div class=\"tresc\"></div>") + inne +
              koszt(QStringLiteral("niski")) + czas(QStringLiteral("szybko")) + koniec},
         {"poziomy poza zakresem", poziomy, QStringLiteral("A & <B>"),
-         poczatek(QStringLiteral("A & <B>")) + inne + koszt(QString()) + czas(T(u"długo")) +
+         poczatek(QStringLiteral("A &amp; &lt;B&gt;")) + inne + koszt(QString()) + czas(T(u"długo")) +
              koniec},
         {"porcje, kalorie, źródło", wysokie, QStringLiteral("Zupa"),
          poczatek(QStringLiteral("Zupa")) + inne + koszt(QStringLiteral("wysoki")) +
@@ -243,7 +246,7 @@ TEST_F(Druk, PrzypadkiWierszy) {
     for (const Przypadek& c : przypadki)
         EXPECT_EQ(druk.WierszPrzepisu(c.nazwa, c.dane, {}), c.wiersz) << c.opis;
     EXPECT_EQ(TDruk::WierszKategorii(QStringLiteral("Ciasta & <desery>")),
-              QStringLiteral("<div class=\"kat_naglowek\"></div><h1>Ciasta & <desery></h1>"
+              QStringLiteral("<div class=\"kat_naglowek\"></div><h1>Ciasta &amp; &lt;desery&gt;</h1>"
                              "<div class=\"kat_odstep\"></div>"));
 }
 
@@ -339,9 +342,9 @@ TEST_F(Druk, EksportKopiujeZdjeciaPodRoznymiNazwami) {
     dane.GlownyId = 0;
     for (const QString& kat : {QStringLiteral("Zupy"), QStringLiteral("Inne")}) {
         Przepis(kat + S + T(u"Rosół"), dane);
-        Plik(kat + S + T(u"Rosół_!picId!0.jpg"), kat.toUtf8());
+        Plik(kat + S + T(u"Rosół_!picId!0.jpg"), Jpeg + kat.toUtf8());
     }
-    Plik(QStringLiteral("Zupy") + S + T(u"Rosół_!picId!2.jpg"), "2");
+    Plik(QStringLiteral("Zupy") + S + T(u"Rosół_!picId!2.jpg"), Jpeg + "2");
     Wczytaj();
     const QString plik = wyjscie + QStringLiteral("Przepisy.html");
     druk.KopiujObrazki = true;
@@ -358,7 +361,7 @@ TEST_F(Druk, EksportKopiujeZdjeciaPodRoznymiNazwami) {
         // Each copy is linked relatively, by its own name.
         EXPECT_TRUE(dokument.contains(QStringLiteral("src=\"pic_files/") + k + QLatin1Char('"')))
             << k.toStdString();
-        zawartosci << QString::fromUtf8(Czytaj(druk.FolderObrazkow + S + k));
+        zawartosci << QString::fromUtf8(Czytaj(druk.FolderObrazkow + S + k).mid(Jpeg.size()));
     }
     zawartosci.sort();
     EXPECT_EQ(zawartosci,
@@ -424,7 +427,7 @@ TEST_F(Druk, NieudanaKopiaZdjeciaPrzerywaBezDokumentu) {
     RecipeData dane;
     dane.GlownyId = 0;
     Przepis(QStringLiteral("Zupa"), dane);
-    Plik(QStringLiteral("Zupa.jpg"), "0");
+    Plik(QStringLiteral("Zupa.jpg"), Jpeg + "0");
     Wczytaj();
     // The photo folder cannot be made: a file stands where its parent should be.
     const QString zajete = wyjscie + QStringLiteral("plik");
@@ -455,7 +458,7 @@ TEST_F(Druk, NieczytelnyPrzepisPrzerywaIZabieraKopie) {
     RecipeData dane;
     dane.GlownyId = 0;
     Przepis(QStringLiteral("A") + S + QStringLiteral("Dobry"), dane);
-    Plik(QStringLiteral("A") + S + QStringLiteral("Dobry.jpg"), "0");
+    Plik(QStringLiteral("A") + S + QStringLiteral("Dobry.jpg"), Jpeg + "0");
     // An old-format file whose cost is not a number cannot be read.
     Plik(QStringLiteral("B") + S + QStringLiteral("Zepsuty.txt"),
          "a\r\n%#%\r\nb\r\n%#%\r\nc\r\n%#%\r\n abc \r\n");
@@ -525,4 +528,136 @@ TEST_F(Druk, PlikiSpecjalneNieBlokujaDokumentu) {
     EXPECT_TRUE(wiersze.join(QString()).contains(QStringLiteral("<li>buraki</li>")));
     EXPECT_TRUE(wiersze.join(QString()).contains(QStringLiteral("Rura")));
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
+}
+
+// Names come from file names, which others can choose: in the document they are text. What
+// the user typed into the recipe stays their own HTML. A photo path that holds a quote
+// cannot leave its attribute, and "%", "#", "?" stay percent-encoded.
+TEST_F(Druk, NazwyIAtrybutyJakoTekst) {
+    const QString wrogi = QStringLiteral("<img src=x onerror=alert(9)>");
+    const QString kategoria = QStringLiteral("<b onclick=x>Kat & \"'");
+    const QString cytat = QStringLiteral("Zupa \" onerror=\"alert(1) #1?%");
+    RecipeData dane;
+    dane.Tresc = QStringLiteral("<i>moje</i> [img0]");
+    dane.GlownyId = 0;
+    Przepis(kategoria + S + wrogi, dane);
+    Przepis(kategoria + S + cytat, dane);
+    Plik(kategoria + S + cytat + QStringLiteral(".jpg"), Jpeg);
+    Wczytaj();
+    for (bool kopie : {false, true}) {
+        SCOPED_TRACE(kopie);
+        druk.KopiujObrazki = kopie;
+        druk.FolderObrazkow = wyjscie + QStringLiteral("pic_files");
+        const QString dokument = QString::fromUtf8(
+            Dokument({Wezel(kategoria, WezelKategoria)}, true));
+        EXPECT_TRUE(dokument.contains(
+            QStringLiteral("<h1>&lt;b onclick=x&gt;Kat &amp; &quot;&#39;</h1>")));
+        EXPECT_TRUE(
+            dokument.contains(QStringLiteral("<h2>&lt;img src=x onerror=alert(9)&gt;</h2>")));
+        EXPECT_TRUE(dokument.contains(
+            QStringLiteral("<h2>Zupa &quot; onerror=&quot;alert(1) #1?%</h2>")));
+        EXPECT_FALSE(dokument.contains(QStringLiteral("<img src=x")));
+        EXPECT_FALSE(dokument.contains(QStringLiteral("<b onclick")));
+        EXPECT_FALSE(dokument.contains(QStringLiteral("\" onerror=\"")));
+        EXPECT_TRUE(dokument.contains(QStringLiteral("<i>moje</i>")));
+        const QString src = kopie ? QStringLiteral("src=\"pic_files/Zupa &quot; "
+                                                   "onerror=&quot;alert(1) %231%3F%25.jpg\"")
+                                  : QStringLiteral("Zupa &quot; onerror=&quot;alert(1) "
+                                                   "%231%3F%25.jpg\" alt=\"\" />");
+        EXPECT_EQ(dokument.count(src), 2) << dokument.toStdString();
+    }
+}
+
+// An export copies only JPEG images that are regular files of the cookbook itself; a photo
+// that is a link to a file outside (a secret text went out as a photo) or a file that is
+// not a JPEG image is left out with a note, and the outside stays as it was.
+TEST_F(Druk, EksportKopiujeTylkoZdjeciaJpegZKsiazki) {
+    const QString obcy = p.Korzen() + QStringLiteral("Obcy") + S;
+    QDir().mkpath(obcy);
+    const QByteArray sekret = "haslo=tajne\n";
+    {
+        QFile f(obcy + QStringLiteral("sekret.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sekret);
+        QFile j(obcy + QStringLiteral("obcy.jpg"));
+        ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+        j.write(Jpeg + "obcy");
+    }
+    RecipeData dane;
+    dane.Tresc = QStringLiteral("[img1][img2][img3]");
+    dane.GlownyId = 0;
+    Przepis(QStringLiteral("Barszcz"), dane);
+    ASSERT_EQ(::symlink(QFile::encodeName(obcy + QStringLiteral("sekret.txt")).constData(),
+                        QFile::encodeName(FolderPrzepisow + QStringLiteral("Barszcz.jpg"))),
+              0);
+    ASSERT_EQ(::symlink(QFile::encodeName(obcy + QStringLiteral("obcy.jpg")).constData(),
+                        QFile::encodeName(FolderPrzepisow + QStringLiteral("Barszcz_!picId!1.jpg"))),
+              0);
+    Plik(QStringLiteral("Barszcz_!picId!2.jpg"), "to nie jest obraz");
+    Plik(QStringLiteral("Barszcz_!picId!3.jpg"), Jpeg + "3");
+    Wczytaj();
+    const QString plik = wyjscie + QStringLiteral("Przepisy.html");
+    druk.KopiujObrazki = true;
+    druk.FolderObrazkow = FolderObrazkowDla(plik);
+    ASSERT_TRUE(GenerujHTML(druk, drzewo, {Wezel(QStringLiteral("Barszcz"), WezelPrzepis)}, true,
+                            plik));
+    const QStringList kopie = Pliki(druk.FolderObrazkow);
+    ASSERT_EQ(kopie, QStringList({QStringLiteral("Barszcz_!picId!3.jpg")}));
+    EXPECT_EQ(Czytaj(druk.FolderObrazkow + S + kopie[0]), Jpeg + "3");
+    const QString dokument = QString::fromUtf8(Czytaj(plik));
+    EXPECT_EQ(dokument.count(QStringLiteral("<img ")), 1);
+    EXPECT_FALSE(dokument.contains(QStringLiteral("haslo")));
+    const QStringList pominiete = druk.Pominiete();
+    ASSERT_EQ(pominiete.size(), 3) << pominiete.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(pominiete[0].startsWith(FolderPrzepisow + QStringLiteral("Barszcz.jpg: ")));
+    EXPECT_TRUE(pominiete[0].endsWith(T(u"leży poza folderem przepisów")));
+    EXPECT_TRUE(pominiete[1].endsWith(T(u"leży poza folderem przepisów")));
+    EXPECT_TRUE(pominiete[2].endsWith(QStringLiteral("nie jest obrazem JPEG")));
+    // The outside folder byte for byte as it was.
+    EXPECT_EQ(Pliki(obcy), QStringList({QStringLiteral("obcy.jpg"), QStringLiteral("sekret.txt")}));
+    EXPECT_EQ(Czytaj(obcy + QStringLiteral("sekret.txt")), sekret);
+    EXPECT_EQ(Czytaj(obcy + QStringLiteral("obcy.jpg")), Jpeg + "obcy");
+}
+
+// A write that fails part-way (a full disk) takes back the photos the run copied.
+TEST_F(Druk, NieudanyZapisZabieraKopieZdjec) {
+    RecipeData dane;
+    dane.GlownyId = 0;
+    dane.Tresc = QString(200, QLatin1Char('x'));
+    for (const char* n : {"A", "B", "C"}) {
+        Przepis(QString::fromLatin1(n), dane);
+        Plik(QString::fromLatin1(n) + QStringLiteral(".jpg"), Jpeg);
+    }
+    Wczytaj();
+    druk.KopiujObrazki = true;
+    druk.FolderObrazkow = wyjscie + QStringLiteral("pic_files");
+    PelnyDysk pelny(500);
+    std::vector<int> glowne(drzewo.Dzieci(DrzewoPrzepisow::Korzen));
+    const Wynik wynik = GenerujHTML(druk, drzewo, glowne, true, pelny);
+    ASSERT_FALSE(wynik);
+    EXPECT_EQ(wynik.Bledy().size(), 1);
+    EXPECT_EQ(wynik.Blad(), TDruk::BladZapisu());
+    EXPECT_FALSE(QFileInfo::exists(druk.FolderObrazkow));
+    EXPECT_TRUE(Pliki(wyjscie).isEmpty());
+}
+
+// A recipe file over the size limit stops the document with an error naming the file and its
+// size; it is never written as an empty recipe.
+TEST_F(Druk, ZaDuzyPrzepisToBladZNazwaIWielkoscia) {
+    Przepis(QStringLiteral("Zupy") + S + QStringLiteral("Barszcz"), RecipeData{});
+    const QString duzy = Przepis(QStringLiteral("Zupy") + S + QStringLiteral("Duzy"), RecipeData{});
+    {
+        QFile f(duzy); // sparse: takes no room on the disk
+        ASSERT_TRUE(f.resize(NajwiekszyPlikTekstowy + 1));
+    }
+    Wczytaj();
+    const QString plik = wyjscie + QStringLiteral("Przepisy.html");
+    const Wynik wynik =
+        GenerujHTML(druk, drzewo, {Wezel(QStringLiteral("Zupy"), WezelKategoria)}, true, plik);
+    ASSERT_FALSE(wynik);
+    ASSERT_EQ(wynik.Bledy().size(), 1);
+    const QString tekst = wynik.Blad().Tekst();
+    EXPECT_TRUE(tekst.contains(duzy)) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QString::number(NajwiekszyPlikTekstowy + 1)));
+    EXPECT_FALSE(QFileInfo::exists(plik));
 }

@@ -107,3 +107,83 @@ TEST(ZnacznikiTekstu, PodzialNaWiersze) {
     EXPECT_EQ(PodzielWiersze(QStringLiteral("a\n\rb")),
               QStringList({QStringLiteral("a"), QString(), QStringLiteral("b")}));
 }
+
+namespace {
+
+// The conversion as it was first written (the text edited in place, searching again after
+// each change): slow on large texts, but the reference for what the result must be.
+QString ZamienObrazkiWzorzec(const QString& tekst, const ElementObrazka& element) {
+    const QString znacznik = QStringLiteral("[img");
+    QString t = tekst;
+    qsizetype od = 0;
+    qsizetype chronione = 0;
+    while (true) {
+        const qsizetype p = t.indexOf(znacznik, od);
+        if (p < 0)
+            return t;
+        qsizetype j = p + znacznik.size();
+        while (j < t.size() && t.at(j) >= u'0' && t.at(j) <= u'9')
+            ++j;
+        const qsizetype cyfr = j - p - znacznik.size();
+        int numer = -1;
+        if (cyfr > 0 && j < t.size()) {
+            bool ok = false;
+            const qint64 n = QStringView(t).mid(p + znacznik.size(), cyfr).toLongLong(&ok);
+            numer = ok && n <= 2147483647 ? static_cast<int>(n) : -1;
+        }
+        if (numer < 0) {
+            t.remove(p, znacznik.size());
+            od = qMax(chronione, p - (znacznik.size() - 1));
+            continue;
+        }
+        const QString wstawka = element ? element(numer) : QString();
+        t.replace(p, j + 1 - p, wstawka);
+        if (wstawka.isEmpty()) {
+            od = qMax(chronione, p - (znacznik.size() - 1));
+        } else {
+            chronione = p + wstawka.size();
+            od = chronione;
+        }
+    }
+}
+
+} // namespace
+
+// Texts made of the tag's pieces give exactly what the in-place conversion gave, with and
+// without elements (one of which ends like the start of a tag).
+TEST(ZnacznikiTekstu, ObrazkiJakWzorzecNaLosowychTekstach) {
+    const char16_t* const kawalki[] = {u"[", u"i", u"m", u"g", u"[img", u"[im", u"[i", u"0", u"1",
+                                       u"12", u"]", u"x", u"ł", u"\r\n", u"99999999999"};
+    const ElementObrazka elementy[] = {
+        {}, Element, [](int numer) { return numer == 0 ? QStringLiteral("<a>[im") : QString(); }};
+    unsigned los = 24;
+    for (int proba = 0; proba < 20000; ++proba) {
+        QString tekst;
+        los = los * 1103515245u + 12345u;
+        const unsigned dlugosc = (los >> 16) % 20;
+        for (unsigned i = 0; i < dlugosc; ++i) {
+            los = los * 1103515245u + 12345u;
+            tekst += QString::fromUtf16(kawalki[(los >> 16) % std::size(kawalki)]);
+        }
+        for (const ElementObrazka& e : elementy)
+            ASSERT_EQ(ZamienObrazki(tekst, e), ZamienObrazkiWzorzec(tekst, e))
+                << tekst.toStdString();
+    }
+}
+
+// A recipe of tens of megabytes with a tag on every line is converted in one walk (the
+// in-place conversion took minutes here; the suite's time limit catches a slow one).
+TEST(ZnacznikiTekstu, DuzyTekstZeZnacznikiemWKazdymWierszu) {
+    const QString wiersz = QStringLiteral("[img1] i [img5] oraz [im[imgg12] koniec\r\n");
+    const qsizetype wierszy = 24 * 1024 * 1024 / wiersz.size();
+    QString tekst;
+    tekst.reserve(wiersz.size() * wierszy);
+    for (qsizetype i = 0; i < wierszy; ++i)
+        tekst += wiersz;
+    const QString wynik = ZamienObrazki(tekst, Element);
+    const QString oczekiwany = QStringLiteral("<P1/> i  oraz <P12/> koniec\r\n");
+    ASSERT_EQ(wynik.size(), oczekiwany.size() * wierszy);
+    EXPECT_TRUE(wynik.startsWith(oczekiwany));
+    EXPECT_TRUE(wynik.endsWith(oczekiwany));
+    EXPECT_EQ(wynik.count(QStringLiteral("<P12/>")), wierszy);
+}

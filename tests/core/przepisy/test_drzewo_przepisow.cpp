@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +34,8 @@ protected:
         for (int w : d.Dzieci(rodzic)) {
             s += QString(poziom * 2, QLatin1Char(' ')) + d.Tekst(w) +
                  (d.Rodzaj(w) == WezelKategoria ? QStringLiteral("/") : QString()) +
+                 (d.Znaki(w) & ZnakDowiazanieNaZewnatrz ? QStringLiteral(" =>") : QString()) +
+                 (d.Znaki(w) & ZnakNazwaNieznana ? QStringLiteral(" ?") : QString()) +
                  QLatin1Char('\n');
             s += Obraz(d, w, poziom + 1);
         }
@@ -127,27 +133,145 @@ TEST_F(DrzewoZFolderu, PrzerwanieSkanu) {
     EXPECT_EQ(w.LiczbaPlikow, 10);
 }
 
+// A link to a folder outside the recipe folder, to "/" or to a folder above is one marked
+// row ("=>") with nothing read below it; a link inside to another folder inside is followed,
+// each folder once. The scan leaves the outside alone.
 TEST_F(DrzewoZFolderu, LinkiDoFolderow) {
     Plik(QStringLiteral("Zupy/Barszcz.txt"));
     Plik(QStringLiteral("Zupy/Krem/Dyniowy.txt"));
-    QTemporaryDir inny;
-    QDir().mkpath(inny.path() + QStringLiteral("/Desery"));
-    QFile(inny.path() + QStringLiteral("/Desery/Lody.txt")).open(QIODevice::WriteOnly);
-    // A link back up would recurse for ever; one to a folder elsewhere is followed.
-    ASSERT_EQ(
-        ::symlink(QFile::encodeName(korzen()).constData(),
-                  QFile::encodeName(korzen() + QStringLiteral("Zupy/Krem/wGore")).constData()),
-        0);
-    ASSERT_EQ(::symlink(QFile::encodeName(inny.path() + QStringLiteral("/Desery")).constData(),
-                        QFile::encodeName(korzen() + QStringLiteral("Desery")).constData()),
-              0);
-    ASSERT_EQ(::symlink("/nie/ma/takiego.txt",
-                        QFile::encodeName(korzen() + QStringLiteral("Zepsuty.txt")).constData()),
-              0);
+    Plik(QStringLiteral("Desery/Ciasta/Sernik.txt"));
+    const QString obcy = dir_.path() + QStringLiteral("-obcy/");
+    QDir().mkpath(obcy + QStringLiteral("Desery"));
+    {
+        QFile f(obcy + QStringLiteral("Desery/Lody.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("lody");
+    }
+    const auto link = [&](const QByteArray& cel, const QString& gdzie) {
+        ASSERT_EQ(::symlink(cel.constData(), QFile::encodeName(korzen() + gdzie).constData()), 0)
+            << gdzie.toStdString();
+    };
+    link(QFile::encodeName(korzen()), QStringLiteral("Zupy/Krem/wGore"));
+    link("..", QStringLiteral("Zupy/rodzic"));
+    link("/", QStringLiteral("Dysk"));
+    link(QFile::encodeName(obcy + QStringLiteral("Desery")), QStringLiteral("Obce"));
+    link(QFile::encodeName(korzen() + QStringLiteral("Desery/Ciasta")), QStringLiteral("Zupy/Ciasta"));
+    link("../Zupy/Krem", QStringLiteral("Desery/Kremy"));
+    link("/nie/ma/takiego.txt", QStringLiteral("Zepsuty.txt"));
+    for (const QString& korzenSkanu : {korzen(), dir_.path()}) {
+        DrzewoPrzepisow d;
+        const WynikSkanu w = WczytajDrzewo(d, korzenSkanu);
+        EXPECT_EQ(Obraz(d),
+                  QStringLiteral("Desery/\n  Ciasta/\n    Sernik\n  Kremy/\n    wGore/ =>\n"
+                                 "    Dyniowy\nDysk/ =>\nObce/ =>\nZupy/\n  Ciasta/\n    Sernik\n"
+                                 "  Krem/\n    wGore/ =>\n    Dyniowy\n  rodzic/ =>\n  Barszcz\n"
+                                 "Zepsuty\n"));
+        EXPECT_EQ(w.Oznaczone.size(), 5);
+    }
+    // What the links point to outside is as it was.
+    EXPECT_EQ(QDir(obcy + QStringLiteral("Desery")).entryList(QDir::Files),
+              QStringList({QStringLiteral("Lody.txt")}));
+    QFile f(obcy + QStringLiteral("Desery/Lody.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("lody"));
+    QDir(obcy).removeRecursively();
+}
+
+// Links inside that lead to each other are followed once, never round and round.
+TEST_F(DrzewoZFolderu, LinkiWewnatrzBezPetli) {
+    Plik(QStringLiteral("A/a.txt"));
+    Plik(QStringLiteral("B/b.txt"));
+    ASSERT_EQ(::symlink("../B", QFile::encodeName(korzen() + QStringLiteral("A/doB")).constData()), 0);
+    ASSERT_EQ(::symlink("../A", QFile::encodeName(korzen() + QStringLiteral("B/doA")).constData()), 0);
     DrzewoPrzepisow d;
     WczytajDrzewo(d, korzen());
-    EXPECT_EQ(Obraz(d), QStringLiteral("Desery/\n  Lody\nZupy/\n  Krem/\n    wGore/\n"
-                                       "    Dyniowy\n  Barszcz\nZepsuty\n"));
+    const QString obraz = Obraz(d);
+    EXPECT_LE(obraz.count(QLatin1Char('\n')), 12) << obraz.toStdString();
+    EXPECT_TRUE(obraz.startsWith(QStringLiteral("A/\n  doB/\n"))) << obraz.toStdString();
+}
+
+// A name whose bytes are not UTF-8 cannot be opened by its decoded text: it is listed marked
+// ("?") and nothing below it is read; a filtered scan leaves it out but names it.
+TEST_F(DrzewoZFolderu, NazwyWNieznanymKodowaniu) {
+    Plik(QStringLiteral("Zupy/Barszcz.txt"));
+    const QByteArray folder = QFile::encodeName(korzen()) + "Zupy/";
+    for (const QByteArray& nazwa : {QByteArray("Zupa\xff.txt"), QByteArray("Kat\xc3")}) {
+        const QByteArray pelna = folder + nazwa;
+        if (nazwa.endsWith(".txt")) {
+            FILE* plik = ::fopen(pelna.constData(), "w");
+            ASSERT_NE(plik, nullptr);
+            ::fclose(plik);
+        } else {
+            ASSERT_EQ(::mkdir(pelna.constData(), 0700), 0);
+            FILE* plik = ::fopen((pelna + "/W.txt").constData(), "w");
+            ASSERT_NE(plik, nullptr);
+            ::fclose(plik);
+        }
+    }
+    DrzewoPrzepisow d;
+    const WynikSkanu w = WczytajDrzewo(d, korzen());
+    EXPECT_EQ(Obraz(d), QStringLiteral("Zupy/\n  Kat\uFFFD/ ?\n  Barszcz\n  Zupa\uFFFD ?\n"));
+    EXPECT_EQ(w.Oznaczone.size(), 2);
+}
+
+namespace {
+
+// Removes a folder tree through folder descriptors, so paths longer than the system takes
+// go as well.
+void UsunPrzezDeskryptory(int rodzic, const char* nazwa) {
+    const int fd = ::openat(rodzic, nazwa, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd >= 0) {
+        DIR* katalog = ::fdopendir(fd);
+        while (const dirent* d = ::readdir(katalog)) {
+            const char* n = d->d_name;
+            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+                continue;
+            if (d->d_type == DT_DIR)
+                UsunPrzezDeskryptory(fd, n);
+            else
+                ::unlinkat(fd, n, 0);
+        }
+        ::closedir(katalog);
+    }
+    ::unlinkat(rodzic, nazwa, AT_REMOVEDIR);
+}
+
+} // namespace
+
+// Categories nested deeper than the longest path the system takes cannot be listed by path:
+// the scan names the first folder it could not read instead of stopping in silence.
+TEST_F(DrzewoZFolderu, ZaDlugieSciezkiNazwane) {
+    const QByteArray nazwa(100, 'k');
+    const int poziomow = 60; // about 6,000 bytes, beyond the 4,096 of a path
+    int fd = ::open(QFile::encodeName(korzen()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < poziomow; ++i) {
+        ASSERT_EQ(::mkdirat(fd, nazwa.constData(), 0700), 0);
+        const int nastepny = ::openat(fd, nazwa.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        ASSERT_GE(nastepny, 0);
+        fd = nastepny;
+    }
+    const int przepis = ::openat(fd, "Gleboki.txt", O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(przepis, 0);
+    ::close(przepis);
+    ::close(fd);
+
+    DrzewoPrzepisow d;
+    const WynikSkanu w = WczytajDrzewo(d, korzen());
+    ASSERT_EQ(w.Pominiete.size(), 1) << w.Pominiete.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(QFile::encodeName(w.Pominiete[0]).size(), 4000);
+    EXPECT_TRUE(w.Pominiete[0].startsWith(korzen() + QString::fromLatin1(nazwa)));
+    // Every level the system could list is in the tree.
+    int poziom = 0;
+    for (int wezel = d.Dzieci(DrzewoPrzepisow::Korzen).front(); !d.Dzieci(wezel).empty();
+         wezel = d.Dzieci(wezel).front())
+        ++poziom;
+    EXPECT_EQ(korzen().size() + (poziom + 1) * 101, w.Pominiete[0].size());
+
+    const int folder = ::open(QFile::encodeName(korzen()).constData(), O_RDONLY | O_DIRECTORY);
+    UsunPrzezDeskryptory(folder, nazwa.constData());
+    ::close(folder);
 }
 
 TEST(DrzewoPrzepisowOperacje, KluczeSciezkiIPrzenoszenie) {

@@ -439,11 +439,14 @@ TEST(PlikPrzepisu, CzytaTylkoZwyklePlikiRozsadnejWielkosci) {
     p.Zapisz(QStringLiteral("Na granicy.txt"), Naglowek);
     QFile graniczny(folder + QStringLiteral("Na granicy.txt"));
     ASSERT_TRUE(graniczny.resize(NajwiekszyPlikTekstowy));
-    for (const char* klucz : {"Folder", "Duzy"}) {
-        SCOPED_TRACE(klucz);
-        EXPECT_EQ(WczytajPrzepis(QString::fromUtf8(klucz), false, folder).Stan,
-                  WynikWczytania::NieOtwarty);
-    }
+    EXPECT_EQ(WczytajPrzepis(QStringLiteral("Folder"), false, folder).Stan,
+              WynikWczytania::NieOtwarty);
+    // A recipe too large to read is an error naming the file and its size, never an empty
+    // recipe that a save would then store over it.
+    const WynikWczytania duzy = WczytajPrzepis(QStringLiteral("Duzy"), false, folder);
+    EXPECT_EQ(duzy.Stan, WynikWczytania::Blad);
+    EXPECT_TRUE(duzy.Tekst.contains(folder + QStringLiteral("Duzy.txt"))) << duzy.Tekst.toStdString();
+    EXPECT_TRUE(duzy.Tekst.contains(QString::number(NajwiekszyPlikTekstowy + 1)));
     EXPECT_EQ(WczytajPrzepis(QStringLiteral("Na granicy"), false, folder).Stan,
               WynikWczytania::Wczytany);
     // A link to a recipe is read like the recipe.

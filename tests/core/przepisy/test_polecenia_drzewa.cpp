@@ -2,14 +2,21 @@
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/PoleceniaDrzewa.h"
 #include "przepisy/RegulyDrzewa.h"
+#include "przepisy/SkanowanieDrzewa.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/PoprawnaNazwa.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -255,6 +262,113 @@ TEST_F(PoleceniaNaDysku, PrzenoszenieNaGornyPoziomIDoKategorii) {
     Plik(QStringLiteral("Zupy/Schabowy.txt"));
     EXPECT_THROW(PrzeniesNaDysku(t.d, t.Schabowy, t.Zupy, Korzen()), BladOperacji);
     EXPECT_TRUE(Jest(QStringLiteral("Obiady/Schabowy.txt")));
+}
+
+// A category that is a link to a folder outside: delete removes the link, rename renames
+// the link, move moves the link, and nothing is created, deleted or moved inside it. The
+// outside folder stays as it was, byte for byte.
+TEST_F(PoleceniaNaDysku, KategoriaDowiazanieDzialaTylkoNaDowiazaniu) {
+    const QString obcy = Korzen() + QStringLiteral("obcy/");
+    const QString ksiazka = Korzen() + QStringLiteral("Przepisy/");
+    QDir().mkpath(obcy + QStringLiteral("Sekrety"));
+    QDir().mkpath(ksiazka + QStringLiteral("Zupy"));
+    const auto zapisz = [](const QString& plik, const QByteArray& tresc) {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    };
+    zapisz(obcy + QStringLiteral("Sekrety/Barszcz.txt"), "barszcz");
+    zapisz(obcy + QStringLiteral("Sekrety/Barszcz.jpg"), "zdjecie");
+    zapisz(ksiazka + QStringLiteral("Zupy/Rosol.txt"), "rosol");
+    const auto stanObcego = [&] {
+        QStringList s;
+        QDirIterator it(obcy, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = it.next();
+            QFile f(p);
+            s << p + QLatin1Char('=') +
+                     (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toHex())
+                                                  : QStringLiteral("<folder>"));
+        }
+        s.sort();
+        return s;
+    };
+    const QStringList przed = stanObcego();
+    ASSERT_EQ(przed.size(), 3);
+    ASSERT_EQ(::symlink(QFile::encodeName(obcy + QStringLiteral("Sekrety")).constData(),
+                        QFile::encodeName(ksiazka + QStringLiteral("Obce")).constData()),
+              0);
+    const QChar sep = QDir::separator();
+
+    // Nothing inside it: new recipe, new category, delete or rename a recipe, move into it.
+    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Obce"), QStringLiteral("Nowy"), ksiazka),
+              TekstyDrzewa::PozaKsiazka);
+    EXPECT_EQ(UtworzKategorie(QStringLiteral("Obce") + sep + QStringLiteral("K"), ksiazka),
+              TekstyDrzewa::PozaKsiazka);
+    EXPECT_EQ(UsunPrzepis(QStringLiteral("Obce") + sep + QStringLiteral("Barszcz"), ksiazka),
+              TekstyDrzewa::PozaKsiazka);
+    EXPECT_EQ(ZmienNazwePrzepisu(QStringLiteral("Obce"), QStringLiteral("Barszcz"),
+                                 QStringLiteral("Inny"), ksiazka),
+              TekstyDrzewa::PozaKsiazka);
+    DrzewoPrzepisow d;
+    const int zupy = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Zupy"), WezelKategoria);
+    const int rosol = d.Dodaj(zupy, QStringLiteral("Rosol"), WezelPrzepis);
+    const int obce = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Obce"), WezelKategoria);
+    d.UstawZnaki(obce, ZnakDowiazanieNaZewnatrz);
+    EXPECT_THROW(PrzeniesNaDysku(d, rosol, obce, ksiazka), BladOperacji);
+    EXPECT_TRUE(QFileInfo::exists(ksiazka + QStringLiteral("Zupy/Rosol.txt")));
+    EXPECT_EQ(stanObcego(), przed);
+
+    // Rename and move take the link along.
+    EXPECT_EQ(ZmienNazweKategorii(QString(), QStringLiteral("Obce"), QStringLiteral("Cudze"),
+                                  ksiazka),
+              QString());
+    d.ZmienTekst(obce, QStringLiteral("Cudze"));
+    EXPECT_TRUE(QFileInfo(ksiazka + QStringLiteral("Cudze")).isSymLink());
+    EXPECT_EQ(PrzeniesNaDysku(d, obce, zupy, ksiazka),
+              QStringLiteral("Zupy") + sep + QStringLiteral("Cudze"));
+    EXPECT_TRUE(QFileInfo(ksiazka + QStringLiteral("Zupy/Cudze")).isSymLink());
+    EXPECT_EQ(stanObcego(), przed);
+
+    // Delete removes the link only, even though the folder it points to is not empty.
+    EXPECT_EQ(UsunKategorie(QStringLiteral("Zupy") + sep + QStringLiteral("Cudze"), ksiazka),
+              QString());
+    EXPECT_FALSE(QFileInfo(ksiazka + QStringLiteral("Zupy/Cudze")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(ksiazka + QStringLiteral("Zupy/Cudze")));
+    EXPECT_EQ(stanObcego(), przed);
+}
+
+// A recipe and a category whose names are not valid UTF-8: every command says it cannot act
+// on them, nothing reports success, and the files stay.
+TEST_F(PoleceniaNaDysku, NazwyWNieznanymKodowaniuNieUdajaSukcesu) {
+    const QByteArray korzen = QFile::encodeName(Korzen());
+    FILE* plik = ::fopen((korzen + "Zupa\xff.txt").constData(), "w");
+    ASSERT_NE(plik, nullptr);
+    ::fclose(plik);
+    ASSERT_EQ(::mkdir((korzen + "Kat\xc3").constData(), 0700), 0);
+    DrzewoPrzepisow d;
+    WczytajDrzewo(d, Korzen());
+    ASSERT_EQ(d.Dzieci(DrzewoPrzepisow::Korzen).size(), 2u);
+    const int kat = d.Dzieci(DrzewoPrzepisow::Korzen)[0];
+    const int zupa = d.Dzieci(DrzewoPrzepisow::Korzen)[1];
+    ASSERT_EQ(d.Znaki(kat), ZnakNazwaNieznana);
+    ASSERT_EQ(d.Znaki(zupa), ZnakNazwaNieznana);
+    const QString przepis = d.Tekst(zupa);
+    const QString kategoria = d.Tekst(kat);
+    EXPECT_EQ(UsunPrzepis(przepis, Korzen()), TekstyDrzewa::NazwaNieznana);
+    EXPECT_EQ(ZmienNazwePrzepisu(QString(), przepis, QStringLiteral("Inna"), Korzen()),
+              TekstyDrzewa::NazwaNieznana);
+    EXPECT_EQ(UsunKategorie(kategoria, Korzen()), TekstyDrzewa::NazwaNieznana);
+    EXPECT_EQ(ZmienNazweKategorii(QString(), kategoria, QStringLiteral("Inna"), Korzen()),
+              TekstyDrzewa::NazwaNieznana);
+    EXPECT_THROW(PrzeniesNaDysku(d, zupa, kat, Korzen()), BladOperacji);
+    const WynikWczytania odczyt = WczytajPrzepis(przepis, false, Korzen());
+    EXPECT_EQ(odczyt.Stan, WynikWczytania::Blad);
+    EXPECT_TRUE(odczyt.Tekst.contains(QStringLiteral("nazwa w nieznanym kodowaniu")));
+    struct stat st {};
+    EXPECT_EQ(::stat((korzen + "Zupa\xff.txt").constData(), &st), 0);
+    EXPECT_EQ(::stat((korzen + "Kat\xc3").constData(), &st), 0);
 }
 
 } // namespace

@@ -194,7 +194,10 @@ TEST_F(KonfigTest, OknoZOdlaczonegoEkranuPrzesunieteNaWidoczny) {
 }
 
 TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
-    for (const QByteArray& tresc : {QByteArray("{ \"frmMain\" : "), QByteArray("[1, 2]")}) {
+    // The third nests deeper than any settings file: writing it back ran out of stack.
+    const QByteArray glebokie =
+        "{ \"frmMain\" : " + QByteArray(60000, '[') + QByteArray(60000, ']') + " }";
+    for (const QByteArray& tresc : {QByteArray("{ \"frmMain\" : "), QByteArray("[1, 2]"), glebokie}) {
         ZapiszPlik(tresc);
         komunikaty.Pokazane.clear();
         OknoTestowe nowe;
@@ -215,7 +218,8 @@ TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
     // The first damaged file keeps the plain name, the next one a numbered one.
     EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony")), QByteArray("{ \"frmMain\" : "));
     EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony2")), QByteArray("[1, 2]"));
-    EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(Plik() + QStringLiteral(".uszkodzony2")));
+    EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony3")), glebokie);
+    EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(Plik() + QStringLiteral(".uszkodzony3")));
 
     okno.Normalne = QRect(100, 50, 949, 597);
     ASSERT_TRUE(konfig.Zapisz(okno, dialog));
@@ -224,7 +228,7 @@ TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
     // A file damaged while the program ran is set aside at close too, never overwritten.
     ZapiszPlik("zepsuty");
     ASSERT_TRUE(konfig.Zapisz(okno, dialog));
-    EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony3")), QByteArray("zepsuty"));
+    EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony4")), QByteArray("zepsuty"));
     EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
 }
 

@@ -82,3 +82,56 @@ TEST(MagazynJson, BrakPlikuToPustyObiektAZapisTworzyPlik) {
     drugi.Otworz(plik);
     EXPECT_EQ(drugi.Int(QStringLiteral("a/b"), 0), 3);
 }
+
+namespace {
+
+QByteArray Zagniezdzone(int poziomy, char otwarcie, char zamkniecie) {
+    return "{ \"a\" : " + QByteArray(poziomy - 1, otwarcie) + QByteArray(poziomy - 1, zamkniecie) +
+           " }";
+}
+
+} // namespace
+
+// Values nested deeper than the limit are a damaged file (writing one ran out of stack at
+// 60,000 levels, reading at 300,000); up to the limit they are kept and written back.
+TEST(MagazynJson, GlebokieZagniezdzenieToUszkodzonyPlik) {
+    const int granica = static_cast<int>(TMagazynJson::NajglebszeZagniezdzenie);
+    for (const char* para : {"[]", "{}"}) {
+        const auto poziomy = [&](int n) {
+            if (para[0] == '[')
+                return Zagniezdzone(n, '[', ']');
+            QByteArray t;
+            for (int i = 0; i < n; ++i)
+                t += "{ \"a\" : ";
+            return t.chopped(8) + "{}" + QByteArray(n - 1, '}');
+        };
+        for (int n : {granica + 1, 60000, 300000}) {
+            SCOPED_TRACE(n);
+            TMagazynJson m;
+            EXPECT_THROW(m.Wczytaj(poziomy(n)), TMagazynJson::Uszkodzony);
+        }
+        TMagazynJson m;
+        ASSERT_NO_THROW(m.Wczytaj(poziomy(granica)));
+        TMagazynJson drugi;
+        ASSERT_NO_THROW(drugi.Wczytaj(m.Tresc()));
+        EXPECT_EQ(drugi.Tresc(), m.Tresc());
+    }
+}
+
+// Many members read in one pass (each one was compared with all before it), keep their
+// order, and a repeated name keeps the first place with the last value.
+TEST(MagazynJson, WieleCzlonkowIPowtorzoneNazwy) {
+    QByteArray tresc = "{ \"x\" : 1, \"y\" : { \"p\" : 1, \"q\" : 2, \"p\" : 3 }, \"x\" : 2";
+    const int ile = 400000;
+    for (int i = 0; i < ile; ++i)
+        tresc += ", \"k" + QByteArray::number(i) + "\" : " + QByteArray::number(i);
+    tresc += " }";
+    TMagazynJson m;
+    ASSERT_NO_THROW(m.Wczytaj(tresc));
+    EXPECT_EQ(m.Int(QStringLiteral("x"), 0), 2);
+    EXPECT_EQ(m.Int(QStringLiteral("k399999"), 0), 399999);
+    EXPECT_EQ(m.Int(QStringLiteral("y/p"), 0), 3);
+    const QByteArray zapisane = m.Tresc();
+    EXPECT_TRUE(zapisane.startsWith("{ \"x\" : 2, \"y\" : { \"p\" : 3, \"q\" : 2 }, \"k0\" : 0, "));
+    EXPECT_TRUE(zapisane.endsWith("\"k399999\" : 399999 }\r\n"));
+}

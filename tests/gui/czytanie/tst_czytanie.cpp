@@ -225,6 +225,66 @@ private Q_SLOTS:
         k.okno->UstawDialogUstawien(nullptr);
     }
 
+    // Only web pages and e-mail addresses leave the program, after the status line showed
+    // them; "file:", "javascript:" and other schemes are refused with a note there.
+    void OdnosnikiInnychRodzajowOdrzucane() {
+        Ksiazka k;
+        RecipeData dane;
+        dane.Tresc = QStringLiteral(
+            "<a id=\"plik\" href=\"file:///etc/passwd\">plik</a><br/><br/>"
+            "<a id=\"skrypt\" href=\"javascript:alert(1)\">skrypt</a><br/><br/>"
+            "<a id=\"inny\" href=\"smb://serwer/udzial\">inny</a><br/><br/>"
+            "<a id=\"poczta\" href=\"mailto:kucharz@example.com\">poczta</a><br/><br/>"
+            "<a id=\"www\" href=\"http://example.com/zupa\">www</a>");
+        dane.GlownyId = -1;
+        QVERIFY(ZapiszPrzepis(k.rosol, dane));
+        QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
+        QVERIFY(TekstStrony(k.Widok()).contains(QStringLiteral("skrypt")));
+        auto* stan = k.Znajdz<QLabel>("LabelStatus");
+        QVERIFY(stan);
+        const auto kliknij = [&](const QString& id) {
+            Skrypt(k.Widok(),
+                   QStringLiteral("document.getElementById('%1').scrollIntoView()").arg(id));
+            QTest::qWait(200);
+            const QVariantList srodek =
+                Skrypt(k.Widok(),
+                       QStringLiteral("(() => { const r = document.getElementById('%1')"
+                                      ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                                      " r.y + r.height / 2]; })()")
+                           .arg(id))
+                    .toList();
+            QCOMPARE(srodek.size(), 2);
+            const QPoint punkt(qRound(srodek[0].toDouble()), qRound(srodek[1].toDouble()));
+            QWidget* cel = k.Widok()->focusProxy() ? k.Widok()->focusProxy() : k.Widok();
+            // Pointing at the link first shows its address on the status line.
+            QTest::mouseMove(cel, punkt);
+            QTRY_VERIFY_WITH_TIMEOUT(!stan->text().startsWith(QStringLiteral("Przepis")) &&
+                                         !stan->text().startsWith(T(u"Otwieranie")) &&
+                                         !stan->text().startsWith(T(u"Nie otwarto")),
+                                     10000);
+            QTest::mouseClick(cel, Qt::LeftButton, {}, punkt);
+        };
+        for (const char* id : {"plik", "skrypt", "inny"}) {
+            const QString poprzedni = stan->text();
+            kliknij(QString::fromLatin1(id));
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                stan->text() != poprzedni && stan->text().startsWith(T(u"Nie otwarto odnośnika")),
+                qPrintable(QString::fromLatin1(id) + QLatin1Char(' ') + stan->text()), 10000);
+        }
+        kliknij(QStringLiteral("poczta"));
+        QTRY_COMPARE_WITH_TIMEOUT(k.platforma.Otwarte.value(0),
+                                  QStringLiteral("mailto:kucharz@example.com"), 10000);
+        QCOMPARE(stan->text(), T(u"Otwieranie odnośnika: mailto:kucharz@example.com"));
+        kliknij(QStringLiteral("www"));
+        QTRY_COMPARE_WITH_TIMEOUT(k.platforma.Otwarte.value(1),
+                                  QStringLiteral("http://example.com/zupa"), 10000);
+        QTest::qWait(200);
+        // Nothing else went out, and the page still shows the recipe.
+        QCOMPARE(k.platforma.Otwarte.size(), 2);
+        QCOMPARE(k.Widok()->url(),
+                 QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
+    }
+
     void KategoriaPokazujeSwojNaglowek() {
         Ksiazka k;
         k.zrodlo.wybrany = k.zrodlo.drzewo.ZnajdzSciezke(QStringLiteral("Zupy"), WezelKategoria);
@@ -294,6 +354,29 @@ private Q_SLOTS:
         QVERIFY(k.okno->Sesja().Zmieniony());
         QCOMPARE(k.okno->Sesja().SciezkaPrzepisu(), k.rosol);
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
+    }
+
+    // A photo that is not a JPEG image stays out of the export, and the user is told which.
+    void EksportPomijaZdjecieKtoreNieJestJpeg() {
+        Ksiazka k;
+        const QString obcy = FolderPrzepisow + k.rosol + QStringLiteral("_!picId!2.jpg");
+        QFile::remove(obcy);
+        {
+            QFile f(obcy);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("haslo=tajne");
+        }
+        QTemporaryDir cel;
+        k.okno->Czytanie().Drukowanie().ZapytajOPlik = [&](const QString&) {
+            return cel.filePath(T(u"Rosół.html"));
+        };
+        k.okno->Akcje().acEksportujWybrane->trigger();
+        QVERIFY(QFile::exists(cel.filePath(T(u"Rosół.html"))));
+        QCOMPARE(QDir(cel.filePath(QStringLiteral("pic_files"))).entryList(QDir::Files).size(), 1);
+        QCOMPARE(k.komunikaty.Pokazane.size(), 1);
+        QCOMPARE(k.komunikaty.Pokazane[0].Rodzaj, rkInfo);
+        QVERIFY2(k.komunikaty.Pokazane[0].Tekst.contains(obcy),
+                 qPrintable(k.komunikaty.Pokazane[0].Tekst));
     }
 
     // Entering reading mode saves pending edits first; when that save fails the editor stays,

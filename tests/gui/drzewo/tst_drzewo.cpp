@@ -216,6 +216,30 @@ private Q_SLOTS:
         QVERIFY(znaleziony);
     }
 
+    // Names are user data: a name holding markup is shown as the characters it is, never
+    // as bold or italic text. So is every other label that shows what the user brought in.
+    void EtykietyPokazujaNazwyJakoTekst() {
+        // No "/" in them: that would make folders.
+        const QString kat = QStringLiteral("<b>Kat<b>");
+        const QString przepis = QStringLiteral("<i>Zupa & <u>x");
+        Okno o({kat + QLatin1Char('/') + przepis + QStringLiteral(".txt")});
+        QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
+        const auto etykieta = [&](const char* nazwa) {
+            auto* l = o.okno->findChild<QLabel*>(QString::fromLatin1(nazwa));
+            [&] { QVERIFY2(l, nazwa); }();
+            return l;
+        };
+        o.k().Wybierz(o.Kategoria(kat));
+        QCOMPARE(etykieta("lbWybranaKategoria")->text(), kat);
+        o.k().Wybierz(o.Przepis(kat + QLatin1Char('/') + przepis));
+        QTRY_VERIFY(o.Widoczny("lbNazwa"));
+        QCOMPARE(etykieta("lbNazwa")->text(), przepis);
+        QVERIFY(etykieta("lbSciezka")->text().contains(kat));
+        for (const char* nazwa : {"lbWybranaKategoria", "lbNazwa", "lbSciezka", "lbFotoPodpis",
+                                  "LbDrzewoInfo", "LabelStatus"})
+            QVERIFY2(etykieta(nazwa) && etykieta(nazwa)->textFormat() == Qt::PlainText, nazwa);
+    }
+
     void WyborPrzepisuIKategorii() {
         Okno o(Ksiazka);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));

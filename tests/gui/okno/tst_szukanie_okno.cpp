@@ -182,7 +182,7 @@ private Q_SLOTS:
                     const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
                     for (int n = 1; std::chrono::steady_clock::now() < koniec; ++n) {
                         if (!opcje.Postep(n))
-                            return WynikSzukania{{}, 0, 0, true};
+                            return WynikSzukania{{}, 0, 0, true, {}};
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     }
                     return WynikSzukania{};
