@@ -39,18 +39,19 @@ DialogSkladnika::DialogSkladnika(const std::vector<WierszZIloscia>& wiersze, QWi
     BtnAnuluj = dol.Anuluj;
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ListaSkladnikow, &QListWidget::currentRowChanged, this, &DialogSkladnika::Sprawdz);
+    connect(ListaSkladnikow, &QListWidget::itemSelectionChanged, this, &DialogSkladnika::Sprawdz);
     connect(EditPosiadanaIlosc, &QLineEdit::textChanged, this, &DialogSkladnika::Sprawdz);
-    // A single line needs no picking.
-    if (wiersze_.size() == 1)
-        ListaSkladnikow->setCurrentRow(0);
+    // The first line starts chosen, and shows so: a line the list only made current on
+    // focus would be used without the person seeing it.
+    ListaSkladnikow->setCurrentRow(0);
     Sprawdz();
     resize(420, 340);
     UzupelnijNazwyDostepnosci(this);
 }
 
 std::optional<ZadanieSkalowania> DialogSkladnika::Zadanie() const {
-    const int wiersz = ListaSkladnikow->currentRow();
+    const QList<QListWidgetItem*> wybrane = ListaSkladnikow->selectedItems();
+    const int wiersz = wybrane.isEmpty() ? -1 : ListaSkladnikow->row(wybrane.first());
     if (wiersz < 0 || wiersz >= int(wiersze_.size()))
         return std::nullopt;
     const auto ilosc = CzytajPosiadanaIlosc(EditPosiadanaIlosc->text());

@@ -239,6 +239,8 @@ private Q_SLOTS:
         QString szukany;
         QString ilosc;
         bool okBezIlosci = true;
+        bool okBezWyboru = true;
+        bool pierwszyWybrany = false;
         // The test answers the dialog itself, picking the line that names the ingredient.
         k.okno->Czytanie().ZapytajOSkladnik = [&](const std::vector<WierszZIloscia>& wiersze) {
             DialogSkladnika dialog(wiersze, k.okno.get());
@@ -246,9 +248,16 @@ private Q_SLOTS:
             podane.clear();
             for (int i = 0; i < dialog.ListaSkladnikow->count(); ++i)
                 podane << dialog.ListaSkladnikow->item(i)->text();
+            pierwszyWybrany = dialog.ListaSkladnikow->selectedItems() ==
+                              QList<QListWidgetItem*>{dialog.ListaSkladnikow->item(0)};
+            // A line that is only current, not chosen, does not count.
+            dialog.ListaSkladnikow->clearSelection();
+            QTest::keyClicks(dialog.EditPosiadanaIlosc, ilosc);
+            okBezWyboru = dialog.BtnOK->isEnabled();
             for (int i = 0; i < dialog.ListaSkladnikow->count(); ++i)
                 if (dialog.ListaSkladnikow->item(i)->text().contains(szukany))
                     dialog.ListaSkladnikow->setCurrentRow(i);
+            dialog.EditPosiadanaIlosc->clear();
             QTest::keyClicks(dialog.EditPosiadanaIlosc, QStringLiteral("sporo"));
             okBezIlosci = dialog.BtnOK->isEnabled();
             dialog.EditPosiadanaIlosc->clear();
@@ -264,6 +273,8 @@ private Q_SLOTS:
         QCOMPARE(podane, QStringList({T(u"*2 szklanki mąki"), T(u"*1 łyżeczka soli"),
                                       QStringLiteral("*Masło: 200 g")}));
         QVERIFY(!okBezIlosci);
+        QVERIFY(!okBezWyboru);
+        QVERIFY(pierwszyWybrany);
         Sprawdz(k.Strona(),
                 {QStringLiteral("Masło: 300 g"), T(u"3 szklanki mąki"), T(u"Przeliczono ×1,5")},
                 {});
