@@ -60,8 +60,8 @@ class TestSkalaCzytania : public QObject {
     Q_OBJECT
 
 private:
-    // Ciasta/Placek (for 4) and Ciasta/Bułki (portions without a number), the main window
-    // on them, Placek selected and reading mode on.
+    // Ciasta/Placek (for 4), Ciasta/Bułki (portions without a number) and Ciasta/Herbata (no
+    // quantities), the main window on them, Placek selected and reading mode on.
     struct Ksiazka {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
@@ -83,6 +83,10 @@ private:
             bez.IlePorcji = T(u"na blachę");
             bez.Skladniki = T(u"*3 jajka\r\n*500 g mąki");
             QVERIFY(ZapiszPrzepis(bulki, bez));
+            RecipeData herbata;
+            herbata.Skladniki = T(u"*woda\r\n*cukier do smaku");
+            QVERIFY(ZapiszPrzepis(
+                QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Herbata"), herbata));
             WczytajDrzewo(zrodlo.drzewo, FolderPrzepisow);
             okno->Czytanie().UstawZrodloWezlow(&zrodlo);
             okno->show();
@@ -292,7 +296,21 @@ private Q_SLOTS:
         QCOMPARE(k.okno->Czytanie().Skala()->Sposob, ZadanieSkalowania::WedlugSkladnika);
         Sprawdz(k.Strona(), {T(u"Przeliczono ×1,5")}, {});
 
+        // A recipe without quantities has nothing to pick: said, without the dialog.
+        k.komunikaty.Pokazane.clear();
+        podane.clear();
+        k.Wybierz(QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Herbata"));
+        QVERIFY(k.Strona().contains(QStringLiteral("woda")));
+        QTest::mouseClick(przycisk, Qt::LeftButton);
+        QCOMPARE(k.komunikaty.Pokazane.size(), 1);
+        QCOMPARE(k.komunikaty.Pokazane[0].Tekst,
+                 T(u"Żaden składnik tego przepisu nie podaje ilości."));
+        QVERIFY(podane.isEmpty());
+        QVERIFY(!k.okno->Czytanie().Skala());
+
         // "Jak w przepisie" goes back to the recipe as written.
+        k.Wybierz(k.placek);
+        QVERIFY(k.okno->Czytanie().UstawSkale(ZadanieSkalowania::Mnoznik(1.5)));
         QTest::mouseClick(k.Znajdz<QPushButton>("BtnJakWPrzepisie"), Qt::LeftButton);
         Sprawdz(k.Strona(), {T(u"2 szklanki mąki")}, {QStringLiteral("Przeliczono")});
         QVERIFY(!k.okno->Czytanie().Skala());
