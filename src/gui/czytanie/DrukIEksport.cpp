@@ -62,6 +62,7 @@ TDruk& DrukIEksport::UstawDruk(int rodzajStylu, const QString& folderObrazkow) {
     druk_->FolderObrazkow = folderObrazkow;
     // Old-format files read as the editor reads them.
     druk_->DodawajGwiazdke = ustawienia_.Wartosc().DodawajGwiazdke;
+    druk_->Skala.reset();
     return *druk_;
 }
 
@@ -84,7 +85,12 @@ std::vector<int> DrukIEksport::Wszystkie() const {
 }
 
 void DrukIEksport::acDrukujWybraneExecute() {
-    Drukuj(Wybrane());
+    const std::vector<int> wezly = Wybrane();
+    // A scaled recipe on the reading page prints scaled.
+    std::optional<ZadanieSkalowania> skala;
+    if (wezly.size() == 1 && SkalaWezla)
+        skala = SkalaWezla(wezly.front());
+    Drukuj(wezly, skala);
 }
 
 void DrukIEksport::acDrukujWszystkieExecute() {
@@ -100,8 +106,9 @@ void DrukIEksport::acEksportujWszystkieExecute() {
     Eksportuj(Wszystkie(), QStringLiteral("Przepisy.html"));
 }
 
-void DrukIEksport::Drukuj(const std::vector<int>& wezly) {
+void DrukIEksport::Drukuj(const std::vector<int>& wezly, std::optional<ZadanieSkalowania> skala) {
     TDruk& druk = UstawDruk(0, QString());
+    druk.Skala = std::move(skala);
     const QString plik = FolderWydruku + PlikWydruku;
     Wynik zapisany;
     {

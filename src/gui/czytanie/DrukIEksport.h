@@ -1,10 +1,13 @@
 #pragma once
 
+#include "skalowanie/ZadanieSkalowania.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AkcjeGlowne;
@@ -30,7 +33,8 @@ public:
     void UstawZrodloWezlow(ZrodloWezlow* zrodlo) { zrodlo_ = zrodlo; }
     TDruk& Druk() const { return *druk_; }
     // The builder set for one run: the style (0 print, 1 preview) and, for an export, the
-    // folder that receives the photo copies (empty: photos linked where they lie).
+    // folder that receives the photo copies (empty: photos linked where they lie); recipes
+    // as written.
     TDruk& UstawDruk(int rodzajStylu, const QString& folderObrazkow);
 
     void acDrukujWybraneExecute();
@@ -43,11 +47,15 @@ public:
     // Asks where to save the export, starting with the proposed full name; an empty answer
     // cancels. The program asks with the save dialog; tests answer themselves.
     std::function<QString(const QString& proponowany)> ZapytajOPlik;
+    // The scale the reading view shows a node with, so that printing the shown recipe prints
+    // what is shown; nothing: the recipe as written.
+    std::function<std::optional<ZadanieSkalowania>(int wezel)> SkalaWezla;
     // The file name the export dialog offered last.
     QString Proponowany() const { return proponowany_; }
 
 private:
-    void Drukuj(const std::vector<int>& wezly);
+    void Drukuj(const std::vector<int>& wezly,
+                std::optional<ZadanieSkalowania> skala = std::nullopt);
     void Eksportuj(const std::vector<int>& wezly, const QString& nazwa);
     std::vector<int> Wybrane() const;
     std::vector<int> Wszystkie() const;

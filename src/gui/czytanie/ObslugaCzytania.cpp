@@ -1,17 +1,22 @@
 #include "czytanie/ObslugaCzytania.h"
 
 #include "Platforma.h"
+#include "czytanie/DialogSkladnika.h"
 #include "czytanie/DrukIEksport.h"
+#include "czytanie/PasekSkali.h"
 #include "czytanie/PomocTagow.h"
 #include "czytanie/Przegladarka.h"
 #include "czytanie/ZrodloWezlow.h"
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
+#include "okno/AkcjeGlowne.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelPrawy.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PlikPrzepisu.h"
 #include "przepisy/StraznikZmian.h"
 #include "przepisy/TZaladowane.h"
+#include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
 #include "teksty/Zasoby.h"
 #include "ustawienia/FolderyDanych.h"
@@ -23,11 +28,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlowny& lewy,
                                  PanelPrawy& prawy, AkcjeGlowne& akcje, StraznikZmian& straznik,
                                  const ModelUstawien& ustawienia)
-    : QObject(&okno), ustawienia_(ustawienia), straznik_(straznik), gora_(gora), prawy_(prawy),
-      zaladowane_(std::make_unique<TZaladowane>(this)) {
+    : QObject(&okno), okno_(okno), ustawienia_(ustawienia), straznik_(straznik), gora_(gora),
+      prawy_(prawy), zaladowane_(std::make_unique<TZaladowane>(this)) {
     setObjectName(QStringLiteral("ObslugaCzytania"));
     drukowanie_ = std::make_unique<DrukIEksport>(okno, akcje, ustawienia);
     pomoc_ = std::make_unique<PomocTagow>(lewy, akcje);
@@ -42,6 +49,20 @@ ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlown
     });
     auto* uklad = new QVBoxLayout(prawy_.pnlPodglad);
     uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    pasek_ = new PasekSkali(*akcje.acDrukujBiezacy, prawy_.pnlPodglad);
+    pasek_->hide();
+    uklad->addWidget(pasek_);
+    connect(pasek_, &PasekSkali::Zadano, this,
+            [this](std::optional<ZadanieSkalowania> z) { UstawSkale(std::move(z)); });
+    connect(pasek_, &PasekSkali::BlednyMnoznik, this,
+            [](const BladSkalowania& blad) { PokazBlad(OpisBledu::ZTekstu(blad.Tekst())); });
+    connect(pasek_, &PasekSkali::WybranoWedlugSkladnika, this,
+            &ObslugaCzytania::SkalujWedlugSkladnika);
+    ZapytajOSkladnik = [this](const std::vector<WierszZIloscia>& wiersze) {
+        return DialogSkladnika::Zapytaj(wiersze, &okno_);
+    };
+    drukowanie_->SkalaWezla = [this](int wezel) { return SkalaWezla(wezel); };
     connect(gora_.BtnPodlgad, &QAbstractButton::clicked, this, &ObslugaCzytania::BtnPodlgadClick);
     connect(gora_.BtnPomoc, &QAbstractButton::clicked, this, &ObslugaCzytania::BtnPomocClick);
 }
@@ -107,6 +128,9 @@ void ObslugaCzytania::ZastosujWidok() {
         delete przegladarka_;
         przegladarka_ = nullptr;
         zaladowane_->CzyscWPodgladzie();
+        // The editor shows the recipe as written; so does the next reading.
+        ZapomnijSkale();
+        pasek_->hide();
     }
     Q_EMIT ZmienionoTryb(czytanie_);
 }
@@ -114,8 +138,13 @@ void ObslugaCzytania::ZastosujWidok() {
 void ObslugaCzytania::Podglad(const QString& klucz) {
     if (!przegladarka_ || !zaladowane_->InnyWPodgladzie(klucz))
         return;
+    if (klucz != kluczSkali_) {
+        ZapomnijSkale();
+        kluczSkali_ = klucz;
+    }
     zaladowane_->UstawWPodgladzie(klucz);
     TDruk& druk = drukowanie_->UstawDruk(1, QString());
+    druk.Skala = skala_;
     const QString plik = FolderWydruku + PlikPodgladu;
     const int wezel = WezelKlucza(klucz);
     std::vector<int> wezly;
@@ -128,7 +157,91 @@ void ObslugaCzytania::Podglad(const QString& klucz) {
         zaladowane_->CzyscWPodgladzie();
         return;
     }
+    PokazPasek(klucz);
     przegladarka_->Pokaz(plik);
+}
+
+void ObslugaCzytania::PokazPasek(const QString& klucz) {
+    const bool przepis = !klucz.isEmpty() && !klucz.startsWith(PrefiksKategorii);
+    std::optional<double> porcje;
+    if (przepis) {
+        const WynikWczytania wczytany =
+            WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke);
+        if (wczytany.Udany())
+            porcje = LiczbaPorcji(wczytany.Dane.IlePorcji);
+    }
+    pasek_->Pokaz(porcje, czynnik_);
+    pasek_->setVisible(przepis);
+}
+
+void ObslugaCzytania::ZapomnijSkale() {
+    kluczSkali_.clear();
+    czynnik_ = 1;
+    if (!skala_)
+        return;
+    skala_.reset();
+    Q_EMIT ZmienionoSkale();
+}
+
+bool ObslugaCzytania::UstawSkale(std::optional<ZadanieSkalowania> skala) {
+    const QString klucz = zaladowane_->WPodgladzie;
+    if (!przegladarka_ || klucz.isEmpty() || klucz.startsWith(PrefiksKategorii))
+        return false;
+    double czynnik = 1;
+    if (skala) {
+        const WynikWczytania wczytany =
+            WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke);
+        if (!wczytany.Udany()) {
+            PokazPasek(klucz);
+            return false;
+        }
+        const WynikSkalowania wynik = SkalujPrzepis(wczytany.Dane, *skala);
+        if (wynik.Blad) {
+            PokazBlad(OpisBledu::ZTekstu(wynik.Blad->Tekst()));
+            // The bar goes back to the scale still shown.
+            PokazPasek(klucz);
+            return false;
+        }
+        czynnik = wynik.Czynnik;
+        // A factor of one is the recipe as written, without a line saying otherwise.
+        if (std::abs(czynnik - 1) < 1e-9) {
+            skala.reset();
+            czynnik = 1;
+        }
+    }
+    const bool zmiana = skala != skala_;
+    skala_ = std::move(skala);
+    czynnik_ = czynnik;
+    kluczSkali_ = klucz;
+    zaladowane_->CzyscWPodgladzie();
+    Podglad(klucz);
+    if (zmiana)
+        Q_EMIT ZmienionoSkale();
+    return true;
+}
+
+void ObslugaCzytania::SkalujWedlugSkladnika() {
+    const QString klucz = zaladowane_->WPodgladzie;
+    if (!przegladarka_ || klucz.isEmpty() || klucz.startsWith(PrefiksKategorii))
+        return;
+    const WynikWczytania wczytany = WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke);
+    if (!wczytany.Udany())
+        return;
+    const std::vector<WierszZIloscia> wiersze = WierszeZIloscia(wczytany.Dane.Skladniki);
+    if (wiersze.empty()) {
+        Komunikat(rkInfo, QString::fromUtf16(u"Żaden składnik tego przepisu nie podaje ilości."),
+                  QString::fromUtf16(u"Według składnika"));
+        return;
+    }
+    if (const auto zadanie = ZapytajOSkladnik(wiersze))
+        UstawSkale(zadanie);
+}
+
+std::optional<ZadanieSkalowania> ObslugaCzytania::SkalaWezla(int wezel) const {
+    if (!czytanie_ || !skala_ || wezel < 0 || zaladowane_->WPodgladzie != kluczSkali_ ||
+        WezelKlucza(kluczSkali_) != wezel)
+        return std::nullopt;
+    return skala_;
 }
 
 void ObslugaCzytania::BtnPomocClick() {

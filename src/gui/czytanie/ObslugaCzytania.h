@@ -1,9 +1,15 @@
 #pragma once
 
+#include "skalowanie/SkalowaniePrzepisu.h"
+#include "skalowanie/ZadanieSkalowania.h"
+
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class AkcjeGlowne;
 class DrzewoPrzepisow;
@@ -12,6 +18,7 @@ class ModelUstawien;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
+class PasekSkali;
 class PomocTagow;
 class Przegladarka;
 class QWidget;
@@ -21,7 +28,8 @@ class ZrodloWezlow;
 
 // Reading mode of the main window and the owner of the mode: the view switch, the embedded
 // browser that shows the selected recipe or category, and the program's help; it owns the
-// print, export and tag help parts. Others learn of the mode by ZmienionoTryb.
+// print, export and tag help parts, and of the scale the shown recipe is read at (the bar
+// above the page). Others learn of the mode by ZmienionoTryb, of the scale by ZmienionoSkale.
 class ObslugaCzytania : public QObject {
     Q_OBJECT
 public:
@@ -44,8 +52,22 @@ public:
     // Which item key the page and the editor show.
     TZaladowane& Zaladowane() const { return *zaladowane_; }
     // Shows the item (item key) in the browser; nothing in editing mode or when it is
-    // already shown.
+    // already shown. Another recipe starts as written.
     void Podglad(const QString& klucz);
+
+    // How the shown recipe is scaled; nothing: as written.
+    const std::optional<ZadanieSkalowania>& Skala() const { return skala_; }
+    // Scales the shown recipe as asked (nothing: back to as written) and redraws the page at
+    // once. A request the recipe cannot meet is shown as a message and changes nothing;
+    // false then, and when no recipe is shown.
+    bool UstawSkale(std::optional<ZadanieSkalowania> skala);
+    // "Według składnika…": asks for a line and an amount, then scales by them.
+    void SkalujWedlugSkladnika();
+    // Asks which ingredient line and how much of it; nothing when cancelled. The program
+    // asks with DialogSkladnika; tests answer themselves.
+    std::function<std::optional<ZadanieSkalowania>(const std::vector<WierszZIloscia>& wiersze)>
+        ZapytajOSkladnik;
+    PasekSkali& Pasek() const { return *pasek_; }
     void BtnPomocClick();
 
     // The browser while reading mode is on, else none.
@@ -66,8 +88,16 @@ Q_SIGNALS:
     void ZmienionoTryb(bool czytanie);
     // A note for the status line: a link pointed at, opened or refused.
     void Stan(const QString& tekst);
+    // The shown recipe's scale changed (Skala).
+    void ZmienionoSkale();
 
 private:
+    // Shows the bar over a recipe with its portions and factor; hides it otherwise.
+    void PokazPasek(const QString& klucz);
+    void ZapomnijSkale();
+    std::optional<ZadanieSkalowania> SkalaWezla(int wezel) const;
+
+    QWidget& okno_;
     const ModelUstawien& ustawienia_;
     StraznikZmian& straznik_;
     PanelGorny& gora_;
@@ -76,6 +106,11 @@ private:
     bool czytanie_ = false;
     std::unique_ptr<TZaladowane> zaladowane_;
     Przegladarka* przegladarka_ = nullptr;
+    PasekSkali* pasek_ = nullptr;
+    std::optional<ZadanieSkalowania> skala_;
+    double czynnik_ = 1;
+    // The recipe the scale belongs to.
+    QString kluczSkali_;
     std::unique_ptr<DrukIEksport> drukowanie_;
     std::unique_ptr<PomocTagow> pomoc_;
 };
