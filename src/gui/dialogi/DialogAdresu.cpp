@@ -21,6 +21,8 @@ DialogAdresu::DialogAdresu(QWidget* rodzic) : QDialog(rodzic) {
 
     auto* tresc = new TGradientPanel(this);
     tresc->setObjectName(QStringLiteral("pnlAdres"));
+    tresc->SetGradientStartColorChange(10);
+    tresc->SetGradientEndColorChange(-10);
     LbAdres = new QLabel(QString::fromUtf16(u"Adres strony z przepisem:"), tresc);
     LbAdres->setObjectName(QStringLiteral("LbAdres"));
     EditAdres = new QLineEdit(tresc);

@@ -1,3 +1,4 @@
+#include "dialogi/DialogAdresu.h"
 #include "dialogi/TFormNazwa.h"
 #include "drzewo/ImportDoDrzewa.h"
 #include "drzewo/KontrolerDrzewa.h"
@@ -17,10 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
@@ -381,6 +384,43 @@ private Q_SLOTS:
             QVERIFY2(przycisk, nazwa);
             QVERIFY2(!przycisk->accessibleName().isEmpty(), nazwa);
         }
+    }
+
+    // The address dialog's OK waits for a web address; the field is named by its label.
+    void DialogAdresu_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("pusty") << QString() << false;
+        QTest::newRow("sam schemat") << QStringLiteral("https://") << false;
+        QTest::newRow("ftp") << QStringLiteral("ftp://example.com/przepis") << false;
+        QTest::newRow("plik") << QStringLiteral("/home/ala/przepis.html") << false;
+        QTest::newRow("https ze spacjami")
+            << QStringLiteral("  https://example.com/przepis  ") << true;
+        QTest::newRow("http") << QStringLiteral("HTTP://example.com") << true;
+    }
+    void DialogAdresu() {
+        QFETCH(QString, tekst);
+        QFETCH(bool, ok);
+        ::DialogAdresu dialog;
+        QCOMPARE(dialog.EditAdres->accessibleName(), QStringLiteral("Adres strony z przepisem"));
+        dialog.EditAdres->setText(tekst);
+        QCOMPARE(dialog.BtnOK->isEnabled(), ok);
+        QCOMPARE(dialog.Adres(), tekst.trimmed());
+    }
+
+    // Dropped on the empty space below the nodes: the top level.
+    void UpuszczenieNaPustePole() {
+        Okno o;
+        QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
+        const QString plik =
+            o.Plik(QStringLiteral("a.html"), Strona(QStringLiteral("Luzny"), QStringLiteral("a")));
+        const QPoint puste(60, o.widok().viewport()->height() - 5);
+        QCOMPARE(o.widok().WezelPod(puste), -1);
+        QSignalSpy koniec(&o.import(), &ImportDoDrzewa::Zakonczono);
+        o.Upusc({plik}, puste);
+        QVERIFY(o.CzekajNaKoniec(koniec));
+        QVERIFY(QFileInfo::exists(o.przepisy + QStringLiteral("Luzny.txt")));
+        QCOMPARE(o.Wybrany(), QStringLiteral("Luzny"));
     }
 
     // The count takes the Polish plural form.
