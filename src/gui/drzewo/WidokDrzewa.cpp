@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QUrl>
 
 const QString WidokDrzewa::TypPrzeciagania = QStringLiteral("application/x-tarvel-przepisy-wezel");
 
@@ -162,15 +163,38 @@ void WidokDrzewa::startDrag(Qt::DropActions) {
         OnKoniecPrzeciagania();
 }
 
+QStringList WidokDrzewa::PlikiPrzeciagania(const QMimeData* dane) {
+    QStringList pliki;
+    if (!dane || !dane->hasUrls())
+        return pliki;
+    for (const QUrl& url : dane->urls())
+        if (url.isLocalFile())
+            pliki << url.toLocalFile();
+    return pliki;
+}
+
+bool WidokDrzewa::PrzyjmijPliki(QDropEvent* zdarzenie) const {
+    if (zdarzenie->mimeData()->hasFormat(TypPrzeciagania) ||
+        PlikiPrzeciagania(zdarzenie->mimeData()).isEmpty() || !OnPrzeciagajPliki ||
+        !OnPrzeciagajPliki(zdarzenie->position().toPoint()))
+        return false;
+    // Files are copied in; the originals stay where they are.
+    zdarzenie->setDropAction(Qt::CopyAction);
+    zdarzenie->accept();
+    return true;
+}
+
 void WidokDrzewa::dragEnterEvent(QDragEnterEvent* zdarzenie) {
     if (zdarzenie->mimeData()->hasFormat(TypPrzeciagania))
         zdarzenie->acceptProposedAction();
-    else
+    else if (!PrzyjmijPliki(zdarzenie))
         zdarzenie->ignore();
 }
 
 void WidokDrzewa::dragMoveEvent(QDragMoveEvent* zdarzenie) {
     QTreeView::dragMoveEvent(zdarzenie); // scrolls near the edges
+    if (PrzyjmijPliki(zdarzenie))
+        return;
     const bool wolno = zdarzenie->mimeData()->hasFormat(TypPrzeciagania) && OnPrzeciagaj &&
                        OnPrzeciagaj(zdarzenie->position().toPoint());
     if (wolno) {
@@ -188,6 +212,12 @@ void WidokDrzewa::dragLeaveEvent(QDragLeaveEvent* zdarzenie) {
 }
 
 void WidokDrzewa::dropEvent(QDropEvent* zdarzenie) {
+    if (PrzyjmijPliki(zdarzenie)) {
+        stopAutoScroll();
+        Q_EMIT UpuszczonoPliki(PlikiPrzeciagania(zdarzenie->mimeData()),
+                               WezelPod(zdarzenie->position().toPoint()));
+        return;
+    }
     // The model is never asked to drop: the command moves files first, then nodes.
     if (!zdarzenie->mimeData()->hasFormat(TypPrzeciagania) || !OnUpusc) {
         zdarzenie->ignore();

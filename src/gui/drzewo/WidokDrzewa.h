@@ -7,6 +7,7 @@
 
 class DelegatDrzewa;
 class ModelDrzewa;
+class QMimeData;
 
 // The category tree: read-only rows drawn by DelegatDrzewa over ModelDrzewa, the selection
 // visible without focus, one indent of 19 px. Right clicks, F2, Delete and drops are handed
@@ -38,12 +39,19 @@ public:
     std::function<void(const QPoint&)> OnUpusc;
     // The drag left the tree or ended.
     std::function<void()> OnKoniecPrzeciagania;
+    // Files dragged in from elsewhere (a file manager): may they be dropped at the point?
+    std::function<bool(const QPoint&)> OnPrzeciagajPliki;
+
+    // The local files of a drag from elsewhere; empty when it carries none.
+    static QStringList PlikiPrzeciagania(const QMimeData* dane);
 
 Q_SIGNALS:
     // A right click, before the context menu opens; -1 for empty space.
     void PrawyKlik(int wezel);
     void KlawiszZmienNazwe();
     void KlawiszUsun();
+    // Files from elsewhere were dropped on the node (-1: empty space).
+    void UpuszczonoPliki(const QStringList& pliki, int wezel);
 
 protected:
     void drawRow(QPainter* p, const QStyleOptionViewItem& opcje,
@@ -60,6 +68,7 @@ protected:
     void dropEvent(QDropEvent* zdarzenie) override;
 
 private:
+    bool PrzyjmijPliki(QDropEvent* zdarzenie) const;
     void UstawGoracy(const QModelIndex& indeks);
 
     ModelDrzewa* model_;

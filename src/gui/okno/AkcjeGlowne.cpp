@@ -54,6 +54,11 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
                                    T(u"Wyłącz obrazek główny"), 18);
     acPokazPomoc =
         Utworz("acPokazPomoc", T(u"Lista tagów w tekście"), T(u"Lista tagów w tekście"), 19);
+    acImportujPrzepisy =
+        Utworz("acImportujPrzepisy", T(u"Importuj przepisy…"),
+               T(u"Importuj przepisy z plików (strony internetowe, JSON, MealMaster)"), 20);
+    acImportujZAdresu = Utworz("acImportujZAdresu", T(u"Importuj z adresu…"),
+                               T(u"Importuj przepis ze strony internetowej"), 21);
 
     // Keys a desktop user reaches for; the toolbar hints show them.
     acZmienNazwe->setShortcut(QKeySequence(Qt::Key_F2));
@@ -81,9 +86,9 @@ int AkcjeGlowne::IndeksObrazka(const QAction* akcja) {
 }
 
 QList<QAction*> AkcjeGlowne::Edycyjne() const {
-    return {acNowaKategoriaGlowna, acPrzeniesPoziomWyzej,    acDodajObrazek,
-            acWylaczObrazekGlowny, acUstawObrazekJakoGlowny, acUsunObrazek,
-            acAkceptujZmiany,      acAnulujZmiany,           acZmienNazwe,
-            acNowyPrzepis,         acUsunWybranyPrzepis,     acNowaKategoria,
-            acUsunWybranaKategorie};
+    return {acNowaKategoriaGlowna,  acPrzeniesPoziomWyzej,    acDodajObrazek,
+            acWylaczObrazekGlowny,  acUstawObrazekJakoGlowny, acUsunObrazek,
+            acAkceptujZmiany,       acAnulujZmiany,           acZmienNazwe,
+            acNowyPrzepis,          acUsunWybranyPrzepis,     acNowaKategoria,
+            acUsunWybranaKategorie, acImportujPrzepisy,       acImportujZAdresu};
 }

@@ -33,6 +33,8 @@ public:
     QAction* acUstawObrazekJakoGlowny;
     QAction* acWylaczObrazekGlowny;
     QAction* acPokazPomoc;
+    QAction* acImportujPrzepisy;
+    QAction* acImportujZAdresu;
 
     // Every action, in the order above.
     QList<QAction*> Wszystkie() const { return aclDrzewo_; }

@@ -28,6 +28,8 @@ constexpr std::array<const char*, IkonyProgramu::LiczbaIkonAkcji> NazwyAkcji{
     "akcja_17_obrazek_glowny",
     "akcja_18_bez_obrazka_glownego",
     "akcja_19_lista_tagow",
+    "akcja_20_importuj",
+    "akcja_21_importuj_z_adresu",
 };
 
 constexpr std::array<const char*, 5> NazwyDrzewa{

@@ -8,7 +8,7 @@
 namespace IkonyProgramu {
 // Action images by their index in the action image list (0..19).
 QIcon Akcja(int indeks);
-inline constexpr int LiczbaIkonAkcji = 20;
+inline constexpr int LiczbaIkonAkcji = 22;
 // Tree images: 0 category, 1 recipe, 2 top-level category, 3 expanded, 4 collapsed.
 QIcon Drzewo(int indeks);
 // Any embedded icon by its file name without ".svg".

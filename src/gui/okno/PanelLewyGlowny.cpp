@@ -26,7 +26,8 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
                              akcje.acUsunWybranaKategorie, akcje.acNowyPrzepis,
                              akcje.acUsunWybranyPrzepis, akcje.acZmienNazwe, akcje.acDrzewoRozwin,
                              akcje.acDrzewoZwin, akcje.acDrukujWybrane, akcje.acDrukujWszystkie,
-                             akcje.acEksportujWybrane, akcje.acEksportujWszystkie},
+                             akcje.acEksportujWybrane, akcje.acEksportujWszystkie,
+                             akcje.acImportujPrzepisy, akcje.acImportujZAdresu},
                             pnlToolbarLewy);
     auto* ukladPaska = new QVBoxLayout(pnlToolbarLewy);
     // The panel is as high as the (wrapping) toolbar plus its offset above and below.
@@ -47,6 +48,9 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
     PopupDrzewo->addAction(akcje.acUsunWybranaKategorie);
     PopupDrzewo->addSeparator();
     PopupDrzewo->addAction(akcje.acPrzeniesPoziomWyzej);
+    PopupDrzewo->addSeparator();
+    PopupDrzewo->addAction(akcje.acImportujPrzepisy);
+    PopupDrzewo->addAction(akcje.acImportujZAdresu);
 
     UtworzInfo();
     UtworzPomoc();

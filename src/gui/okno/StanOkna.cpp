@@ -12,6 +12,8 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
     w.PrzeniesPoziomWyzej = zmiany && s.Drzewo.PrzeniesPoziomWyzej;
     w.DrukujWybrane = s.RodzajWybranego >= 0;
     w.EksportujWybrane = s.RodzajWybranego >= 0;
+    // Like a new top-level category, an import always has a place to go.
+    w.Importuj = zmiany;
 
     const bool edycja = zmiany && s.PrzepisZaladowany;
     w.DodajObrazek = edycja;

@@ -48,6 +48,8 @@ struct WidokOkna {
     bool WylaczObrazekGlowny = false;
     bool AkceptujZmiany = false;
     bool AnulujZmiany = false;
+    // Import from files and from a link: into the selected category, or the top level.
+    bool Importuj = false;
     // The mode button offers the other mode.
     QString PrzyciskWidoku;
     QString IkonaWidoku;

@@ -4,6 +4,7 @@
 #include "czytanie/ObslugaCzytania.h"
 #include "czytanie/PomocTagow.h"
 #include "dialogi/TFormInfo.h"
+#include "drzewo/ImportDoDrzewa.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/TTreeHelper.h"
@@ -133,6 +134,8 @@ void TFormGlowny::UtworzUklad() {
             [this](const QPoint& p) {
                 PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));
             });
+    auto* import = new ImportDoDrzewa(*this, *Drzewo_, *PanelLewy_->Progres, *straznik_);
+    connect(import, &ImportDoDrzewa::Zakonczono, this, &TFormGlowny::OdswiezAkcje);
     Czytanie_ = new ObslugaCzytania(*this, *pnlGora_, *PanelLewy_, *PanelPrawy_, *aclDrzewo_,
                                     *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
@@ -339,6 +342,8 @@ void TFormGlowny::OdswiezAkcje() {
     a.acWylaczObrazekGlowny->setEnabled(w.WylaczObrazekGlowny);
     a.acAkceptujZmiany->setEnabled(w.AkceptujZmiany);
     a.acAnulujZmiany->setEnabled(w.AnulujZmiany);
+    a.acImportujPrzepisy->setEnabled(w.Importuj);
+    a.acImportujZAdresu->setEnabled(w.Importuj);
     pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
     pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));
     PanelLewy_->LabelStatus->setText(w.Status);

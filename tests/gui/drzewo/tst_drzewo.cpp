@@ -331,7 +331,8 @@ private Q_SLOTS:
             kolejnosc << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         QCOMPARE(kolejnosc.join(QLatin1Char(' ')),
                  QStringLiteral("acZmienNazwe - acNowyPrzepis acUsunWybranyPrzepis - "
-                                "acNowaKategoria acUsunWybranaKategorie - acPrzeniesPoziomWyzej"));
+                                "acNowaKategoria acUsunWybranaKategorie - acPrzeniesPoziomWyzej - "
+                                "acImportujPrzepisy acImportujZAdresu"));
 
         const QPoint barszcz = o.Punkt(o.Przepis(QStringLiteral("Zupy/Barszcz")));
         o.PrawyKlik(barszcz);

@@ -165,6 +165,10 @@ private Q_SLOTS:
              "Ustaw wybrany obrazek jako główny", 17},
             {"acWylaczObrazekGlowny", "Wyłącz obrazek główny", "Wyłącz obrazek główny", 18},
             {"acPokazPomoc", "Lista tagów w tekście", "Lista tagów w tekście", 19},
+            {"acImportujPrzepisy", "Importuj przepisy…",
+             "Importuj przepisy z plików (strony internetowe, JSON, MealMaster)", 20},
+            {"acImportujZAdresu", "Importuj z adresu…", "Importuj przepis ze strony internetowej",
+             21},
         };
         QCOMPARE(okno.Akcje().Wszystkie().size(), static_cast<qsizetype>(std::size(akcje)));
         for (const auto& a : akcje) {
@@ -178,7 +182,7 @@ private Q_SLOTS:
         // Each toolbar carries its actions as buttons.
         QCOMPARE(
             okno.findChild<QWidget*>(QStringLiteral("tbLewy"))->findChildren<QToolButton*>().size(),
-            12);
+            14);
         QCOMPARE(okno.findChild<QWidget*>(QStringLiteral("tbPrawy"))
                      ->findChildren<QToolButton*>()
                      .size(),

@@ -135,7 +135,10 @@ private Q_SLOTS:
     void AkcjeZeStanu() {
         QFETCH(StanOkna, stan);
         QFETCH(QString, wlaczone);
-        QCOMPARE(Wlaczone(ObliczWidokOkna(stan)), wlaczone);
+        const WidokOkna w = ObliczWidokOkna(stan);
+        QCOMPARE(Wlaczone(w), wlaczone);
+        // Import needs no selection (nothing selected: the top level), only a writable cookbook.
+        QCOMPARE(w.Importuj, !stan.TylkoOdczyt);
     }
 
     // The mode button offers the other mode; the status line counts what the tree holds;
