@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
     TFormNazwa formNazwa(&okno);
     TFormInfo formInfo(&okno);
     okno.UstawDialogi(&formNazwa, &formInfo);
-    TfrmUstawienia frmUstawienia(okno.Ustawienia(), {&okno, &formNazwa, &formInfo}, &okno);
+    TfrmUstawienia frmUstawienia(okno.UstawieniaModel(), okno.Straznik(), {&okno, &formNazwa, &formInfo},
+                                 &okno);
     okno.UstawDialogUstawien(&frmUstawienia);
     okno.show();
     const int wynik = QApplication::exec();

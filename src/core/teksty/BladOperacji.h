@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teksty/Komunikaty.h"
+#include "teksty/RodzajKomunikatu.h"
 
 #include <QList>
 #include <QString>

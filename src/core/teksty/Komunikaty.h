@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teksty/RodzajKomunikatu.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,13 +11,6 @@
 struct OpisBledu;
 class Wynik;
 
-// Kinds of message; any value above 3 behaves as information.
-enum RodzajKomunikatu : std::uint8_t {
-    rkPytanie = 0,
-    rkBlad = 1,
-    rkOstrzezenie = 2,
-    rkInfo = 3,
-};
 
 // Result codes of the message box's buttons.
 enum WynikKomunikatu : int {

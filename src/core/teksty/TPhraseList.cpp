@@ -1,6 +1,5 @@
 #include "teksty/TPhraseList.h"
 
-#include "teksty/BladOperacji.h"
 #include "teksty/Zasoby.h"
 
 #include <QDir>
@@ -64,11 +63,11 @@ bool TPhraseList::RozbierzWiersz(const QString& wiersz, QString& klucz, QString&
     return true;
 }
 
-void TPhraseList::WczytajPlik(const QString& plik) {
+bool TPhraseList::WczytajPlik(const QString& plik) {
     Wyczysc();
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly))
-        throw BladOperacji(f.errorString());
+        return false;
     QByteArray zawartosc = f.readAll();
     zawartosc.remove(0, DlugoscSygnatury(zawartosc));
     const QString tekst = QString::fromUtf8(zawartosc);
@@ -82,6 +81,7 @@ void TPhraseList::WczytajPlik(const QString& plik) {
         if (RozbierzWiersz(w.toString(), klucz, wartosc))
             Dodaj(klucz, wartosc);
     }
+    return true;
 }
 
 void TPhraseList::Dodaj(const QString& klucz, const QString& wartosc) {
@@ -104,13 +104,8 @@ void TPhraseList::Wyczysc() {
 bool WybierzJezykZFolderu(const QString& folder, const QString& jezyk) {
     if (!Frazy)
         Frazy = new TPhraseList;
-    try {
-        Frazy->WczytajPlik(folder + QStringLiteral("Lng") + QDir::separator() + jezyk +
-                           QStringLiteral(".lng"));
-        return true;
-    } catch (const BladOperacji&) {
-        return false;
-    }
+    return Frazy->WczytajPlik(folder + QStringLiteral("Lng") + QDir::separator() + jezyk +
+                              QStringLiteral(".lng"));
 }
 
 bool WybierzJezyk(const QString& jezyk) {

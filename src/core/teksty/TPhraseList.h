@@ -10,7 +10,8 @@ public:
     // Pairs in file order; duplicates stay, the first one answers a lookup.
     QList<QPair<QString, QString>> Slownik;
 
-    void WczytajPlik(const QString& plik); // throws BladOperacji when the file cannot be opened
+    // False, and the list left empty, when the file cannot be opened.
+    bool WczytajPlik(const QString& plik);
     void Dodaj(const QString& klucz, const QString& wartosc);
     QString Fraza(const QString& klucz) const;
     void Wyczysc();

@@ -14,6 +14,14 @@ ModelUstawien::Pola ModelUstawien::Roznice(const UstawieniaProgramu& a,
     p.setFlag(Pole::WysokoscElementuDrzewa, a.WysokoscElementuDrzewa != b.WysokoscElementuDrzewa);
     p.setFlag(Pole::CzcionkaDrzewa, a.CzcionkaDrzewa != b.CzcionkaDrzewa);
     p.setFlag(Pole::CzcionkaPrzepisu, a.CzcionkaPrzepisu != b.CzcionkaPrzepisu);
+    p.setFlag(Pole::Kolory, a.WlasnyKolor != b.WlasnyKolor || a.Kolor != b.Kolor);
+    p.setFlag(Pole::PolozenieOkna, a.Granice != b.Granice || a.StanOkna != b.StanOkna);
+    p.setFlag(Pole::RozmiaryPaneli, a.SzerokoscDrzewa != b.SzerokoscDrzewa ||
+                                        a.SzerokoscSkladu != b.SzerokoscSkladu ||
+                                        a.WysokoscObrazka != b.WysokoscObrazka);
+    p.setFlag(Pole::Szukanie,
+              a.OpcjeSzukania != b.OpcjeSzukania || a.TekstSzukania != b.TekstSzukania);
+    p.setFlag(Pole::Czytanie, a.Czytanie != b.Czytanie);
     return p;
 }
 
@@ -23,4 +31,9 @@ void ModelUstawien::Ustaw(const UstawieniaProgramu& nowe) {
         return;
     u_ = nowe;
     Q_EMIT Zmieniono(co);
+}
+
+void ModelUstawien::UstawWszystko(const UstawieniaProgramu& nowe) {
+    u_ = nowe;
+    Q_EMIT Zmieniono(Pola::fromInt(WszystkiePola));
 }

@@ -11,21 +11,31 @@ class ModelUstawien : public QObject {
     Q_OBJECT
 public:
     enum class Pole {
-        StylDruku = 0x01,
-        StylPodgladu = 0x02,
-        DodawajGwiazdke = 0x04,
-        TylkoOdczyt = 0x08,
-        WysokoscElementuDrzewa = 0x10,
-        CzcionkaDrzewa = 0x20,
-        CzcionkaPrzepisu = 0x40,
+        StylDruku = 0x0001,
+        StylPodgladu = 0x0002,
+        DodawajGwiazdke = 0x0004,
+        TylkoOdczyt = 0x0008,
+        WysokoscElementuDrzewa = 0x0010,
+        CzcionkaDrzewa = 0x0020,
+        CzcionkaPrzepisu = 0x0040,
+        Kolory = 0x0080,
+        // Bounds and state of the main window.
+        PolozenieOkna = 0x0100,
+        RozmiaryPaneli = 0x0200,
+        Szukanie = 0x0400,
+        Czytanie = 0x0800,
     };
     Q_DECLARE_FLAGS(Pola, Pole)
+    static constexpr int WszystkiePola = 0x0FFF;
 
     explicit ModelUstawien(QObject* rodzic = nullptr);
 
     const UstawieniaProgramu& Wartosc() const { return u_; }
     // Takes the new settings; emits Zmieniono with the fields that differ, nothing when none.
     void Ustaw(const UstawieniaProgramu& nowe);
+    // Takes the settings loaded at start-up and names every field, so that each part applies
+    // its settings once, whether they differ from the designed ones or not.
+    void UstawWszystko(const UstawieniaProgramu& nowe);
     // The fields in which two values differ.
     static Pola Roznice(const UstawieniaProgramu& a, const UstawieniaProgramu& b);
 

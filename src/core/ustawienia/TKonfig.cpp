@@ -4,10 +4,10 @@
 #include "StareUstawienia.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/TPhraseList.h"
-#include "ustawienia/DialogUstawien.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/ListaStylow.h"
 #include "ustawienia/MagazynJson.h"
-#include "ustawienia/OknoUstawien.h"
+#include "ustawienia/UstawieniaProgramu.h"
 #include "wyglad/TFontTextOut.h"
 
 #include <QFile>
@@ -33,10 +33,26 @@ QString K(const char* klucz) {
     return QString::fromLatin1(klucz);
 }
 
-const std::array<OknoUstawien::Panel, 3> Panele = {
-    OknoUstawien::PanelLewy, OknoUstawien::PanelSklad, OknoUstawien::PanelObrazek};
 const std::array<const char*, 3> KluczePaneli = {
     "frmMain/widths/pnlLeft", "frmMain/widths/pnlSklad", "frmMain/heights/pnlPicture"};
+
+std::array<int*, 3> Panele(UstawieniaProgramu& u) {
+    return {&u.SzerokoscDrzewa, &u.SzerokoscSkladu, &u.WysokoscObrazka};
+}
+
+// The style at that place of the list; a place outside it leaves the choice as it is.
+void UstawStyl(QString& styl, const QStringList& style, int indeks) {
+    if (indeks >= 0 && indeks < style.size())
+        styl = style[indeks];
+}
+
+// A style name the list does not hold gives way to the list's first entry.
+void DopasujStyl(QString& styl, const QStringList& style) {
+    if (style.isEmpty())
+        return;
+    const int i = IndeksStylu(style, styl);
+    styl = style[i >= 0 ? i : 0];
+}
 
 bool Zapisywalny(const QString& folder) {
     try {
@@ -68,35 +84,31 @@ QString TKonfig::PlikKonfiguracji() {
     return FolderDanych + QStringLiteral("TarvelPrzepisy.kfg");
 }
 
-void TKonfig::UstawDomyslne() {
-    DodawajGwiazdke = true;
-    TylkoOdczyt = false;
-}
-
 bool TKonfig::CzyDaneZapisywalne() {
     return Zapisywalny(FolderDanych) && Zapisywalny(FolderPrzepisow);
 }
 
-Wynik TKonfig::Wczytaj(OknoUstawien& okno, DialogUstawien& dialog) {
+Wynik TKonfig::Wczytaj(UstawieniaProgramu& u, const QStringList& style,
+                     const EkranyOkna& ekrany) {
     Wynik wynik;
-    UstawDomyslne();
+    u.DodawajGwiazdke = true;
+    u.TylkoOdczyt = false;
     if (!CzyDaneZapisywalne()) {
-        TylkoOdczyt = true;
+        u.TylkoOdczyt = true;
         wynik.Uwaga(OpisBledu::ZFrazy(QStringLiteral("readOnlyModeIsOn"), {}, rkInfo));
     }
 
     const QString plik = PlikKonfiguracji();
     bool znaleziony = false;
-    bool zapisanaWysokosc = false;
-    bool zapisanyImport = false;
     if (QFileInfo::exists(plik)) {
         TMagazynJson magazyn;
         try {
             magazyn.Otworz(plik);
-            WczytajZPliku(magazyn, okno, dialog);
+            // Read into a copy, so that a damaged file leaves nothing half taken.
+            UstawieniaProgramu wczytane = u;
+            WczytajZPliku(magazyn, wczytane, style, ekrany);
+            u = wczytane;
             znaleziony = true;
-            zapisanaWysokosc = magazyn.Jest(K("frmMain/tree/itemheight"));
-            zapisanyImport = magazyn.Jest(K("import/add_asterisk"));
         } catch (const TMagazynJson::Uszkodzony&) {
             // The user's other settings are gone, but the program starts, and the damaged
             // file is kept for whoever wants to look into it.
@@ -105,37 +117,27 @@ Wynik TKonfig::Wczytaj(OknoUstawien& okno, DialogUstawien& dialog) {
             wynik.Uwaga(e.Opis());
         }
     } else {
-        znaleziony = PrzejmijZRejestru(okno, dialog);
+        znaleziony = PrzejmijZRejestru(u, style, ekrany);
     }
 
     if (!znaleziony) {
-        okno.UstawCzytanie(false);
-        const QRect ekran = okno.Ekran();
-        const QRect g = okno.Granice();
+        u.Czytanie = false;
+        const QRect& ekran = ekrany.Glowny;
+        const QRect g = u.Granice;
         const int lewa = ekran.x() + (ekran.width() - g.width()) / 2;
         const int gora = ekran.y() + (ekran.height() - g.height()) / 2;
-        okno.UstawGraniceNormalne(QRect(lewa, gora, g.width(), g.height()));
+        u.Granice = QRect(lewa, gora, g.width(), g.height());
     }
-
-    dialog.UstawStanPoczatkowy();
-    dialog.Zastosuj(true);
-    // A stored tree item height and import option last: they take effect at start-up.
-    if (zapisanaWysokosc)
-        okno.UstawWysokoscElementuDrzewa(dialog.PoleWysokosciElementu());
-    if (zapisanyImport)
-        DodawajGwiazdke = dialog.PoleDodawajGwiazdke();
-    okno.ZastosujWidok();
+    DopasujStyl(u.StylDruku, style);
+    DopasujStyl(u.StylPodgladu, style);
     return wynik;
 }
 
-void TKonfig::ZastosujPolozenie(OknoUstawien& okno, int prawa, int dol, int lewa, int gora,
-                                int stan) {
+void TKonfig::ZastosujPolozenie(UstawieniaProgramu& u, const EkranyOkna& ekrany, int prawa,
+                                int dol, int lewa, int gora, int stan) {
     const QRect granice(lewa, gora, prawa - lewa, dol - gora);
-    okno.UstawGraniceNormalne(NaWidocznymEkranie(granice, okno.Ekrany()));
-    if (stan == OknoUstawien::Zminimalizowany)
-        okno.PokazZminimalizowane();
-    else
-        okno.UstawStanOkna(stan);
+    u.Granice = NaWidocznymEkranie(granice, ekrany.Widoczne);
+    u.StanOkna = stan;
 }
 
 QRect TKonfig::NaWidocznymEkranie(const QRect& granice, const QList<QRect>& ekrany) {
@@ -164,41 +166,41 @@ QString TKonfig::OdlozUszkodzony(const QString& plik) {
     return QFile::rename(plik, cel) ? cel : QString();
 }
 
-void TKonfig::WczytajZPliku(const TMagazynJson& m, OknoUstawien& okno, DialogUstawien& dialog) {
-    const QRect g = okno.Granice();
+void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u,
+                           const QStringList& style, const EkranyOkna& ekrany) {
+    const QRect g = u.Granice;
     const int prawa = m.Int(K("frmMain/position/right"), g.x() + g.width());
     const int dol = m.Int(K("frmMain/position/bottom"), g.y() + g.height());
     const int lewa = m.Int(K("frmMain/position/left"), g.x());
     const int gora = m.Int(K("frmMain/position/top"), g.y());
     const int stan = m.Int(K("frmMain/position/state"), 0);
-    ZastosujPolozenie(okno, prawa, dol, lewa, gora, stan);
+    ZastosujPolozenie(u, ekrany, prawa, dol, lewa, gora, stan);
 
-    for (std::size_t i = 0; i < Panele.size(); ++i)
-        okno.UstawRozmiarPanelu(Panele[i],
-                                m.Int(K(KluczePaneli[i]), okno.RozmiarPanelu(Panele[i])));
+    const std::array<int*, 3> panele = Panele(u);
+    for (std::size_t i = 0; i < panele.size(); ++i)
+        *panele[i] = m.Int(K(KluczePaneli[i]), *panele[i]);
     for (int n = 1; n <= 4; ++n)
-        okno.UstawOpcjeSzukania(n, m.Bool(K("frmMain/chSearch") + QString::number(n), false));
-    okno.UstawTekstSzukania(m.Tekst(K("frmMain/SearchText"), QString()));
-    dialog.UstawPoleWysokosciElementu(
-        m.Int(K("frmMain/tree/itemheight"), WysokoscElementuDomyslna));
-    okno.UstawCzytanie(m.Bool(K("frmMain/Preview"), false));
+        u.OpcjeSzukania[std::size_t(n - 1)] =
+            m.Bool(K("frmMain/chSearch") + QString::number(n), false);
+    u.TekstSzukania = m.Tekst(K("frmMain/SearchText"), QString());
+    // Without a stored height the tree keeps the one it has.
+    if (m.Jest(K("frmMain/tree/itemheight")))
+        u.WysokoscElementuDrzewa = m.Int(K("frmMain/tree/itemheight"), WysokoscElementuDomyslna);
+    u.Czytanie = m.Bool(K("frmMain/Preview"), false);
 
-    for (int n = 1; n <= 2; ++n) {
-        OpisCzcionki czcionka = dialog.Czcionka(n);
-        WczytajCzcionke(m, QStringLiteral("font") + QString::number(n), czcionka);
-        dialog.UstawCzcionke(n, czcionka);
-    }
-    dialog.UstawIndeksStyluDruku(
-        m.Int(K("cssStyles/style1"), dialog.IndeksStylu(StylDrukuDomyslny)));
-    dialog.UstawIndeksStyluPodgladu(
-        m.Int(K("cssStyles/style2"), dialog.IndeksStylu(StylPodgladuDomyslny)));
-    dialog.UstawKolorPrzycisku(0, LiczbaDoKoloru(m.Int(K("customize/colors/bg1/color"),
-                                                       KolorDoLiczby(KolorRGB(clBtnFace)))));
-    dialog.UstawKolorPrzycisku(1, LiczbaDoKoloru(m.Int(K("customize/colors/distinguish/color"),
-                                                       KolorDoLiczby(KolorRGB(clHighlight)))));
-    dialog.UstawWlasnyKolor(0, !m.Bool(K("customize/colors/bg1/default"), true));
-    dialog.UstawWlasnyKolor(1, !m.Bool(K("customize/colors/distinguish/default"), true));
-    dialog.UstawPoleDodawajGwiazdke(m.Bool(K("import/add_asterisk"), true));
+    WczytajCzcionke(m, QStringLiteral("font1"), u.CzcionkaDrzewa);
+    WczytajCzcionke(m, QStringLiteral("font2"), u.CzcionkaPrzepisu);
+    UstawStyl(u.StylDruku, style,
+              m.Int(K("cssStyles/style1"), int(style.indexOf(StylDrukuDomyslny))));
+    UstawStyl(u.StylPodgladu, style,
+              m.Int(K("cssStyles/style2"), int(style.indexOf(StylPodgladuDomyslny))));
+    u.Kolor[0] = LiczbaDoKoloru(
+        m.Int(K("customize/colors/bg1/color"), KolorDoLiczby(KolorRGB(clBtnFace))));
+    u.Kolor[1] = LiczbaDoKoloru(
+        m.Int(K("customize/colors/distinguish/color"), KolorDoLiczby(KolorRGB(clHighlight))));
+    u.WlasnyKolor[0] = !m.Bool(K("customize/colors/bg1/default"), true);
+    u.WlasnyKolor[1] = !m.Bool(K("customize/colors/distinguish/default"), true);
+    u.DodawajGwiazdke = m.Bool(K("import/add_asterisk"), true);
 }
 
 void TKonfig::WczytajCzcionke(const TMagazynJson& m, const QString& nazwa, OpisCzcionki& c) {
@@ -225,31 +227,33 @@ void TKonfig::ZapiszCzcionke(TMagazynJson& m, const QString& nazwa, const OpisCz
     m.UstawBool(p + K("Style/Italic"), (c.Styl & fsItalic) != 0);
 }
 
-bool TKonfig::PrzejmijZRejestru(OknoUstawien& okno, DialogUstawien& dialog) {
+bool TKonfig::PrzejmijZRejestru(UstawieniaProgramu& u, const QStringList& style,
+                               const EkranyOkna& ekrany) {
     const std::unique_ptr<StareUstawienia> klucz = Platforma::Biezaca().OtworzStareUstawienia();
     if (!klucz)
         return false;
     // A value of the wrong type counts as missing instead of stopping the take-over.
     auto liczba = [&](const char* nazwa) { return klucz->Liczba(K(nazwa)); };
 
-    const QRect g = okno.Granice();
-    ZastosujPolozenie(okno, liczba("Right").value_or(g.x() + g.width()),
+    const QRect g = u.Granice;
+    ZastosujPolozenie(u, ekrany, liczba("Right").value_or(g.x() + g.width()),
                       liczba("Bottom").value_or(g.y() + g.height()), liczba("Left").value_or(g.x()),
                       liczba("Top").value_or(g.y()), liczba("State").value_or(0));
 
-    const std::array<const char*, 3> panele = {"Szerokosc1", "Szerokosc2", "Wysokosc1"};
-    for (std::size_t i = 0; i < panele.size(); ++i)
-        if (const auto v = liczba(panele[i]))
-            okno.UstawRozmiarPanelu(Panele[i], *v);
+    const std::array<const char*, 3> nazwyPaneli = {"Szerokosc1", "Szerokosc2", "Wysokosc1"};
+    const std::array<int*, 3> panele = Panele(u);
+    for (std::size_t i = 0; i < nazwyPaneli.size(); ++i)
+        if (const auto v = liczba(nazwyPaneli[i]))
+            *panele[i] = *v;
     for (int n = 1; n <= 4; ++n)
         if (const auto v = klucz->Liczba(QStringLiteral("ChSzuk") + QString::number(n)))
-            okno.UstawOpcjeSzukania(n, *v != 0);
+            u.OpcjeSzukania[std::size_t(n - 1)] = *v != 0;
     if (const auto v = klucz->Tekst(K("Szukaj")))
-        okno.UstawTekstSzukania(*v);
+        u.TekstSzukania = *v;
 
     for (int n = 1; n <= 2; ++n) {
         const QString p = QStringLiteral("font") + QString::number(n) + QStringLiteral("_");
-        OpisCzcionki c = dialog.Czcionka(n);
+        OpisCzcionki& c = n == 1 ? u.CzcionkaDrzewa : u.CzcionkaPrzepisu;
         if (const auto v = klucz->Tekst(p + K("name")))
             c.Nazwa = *v;
         if (const auto v = klucz->Liczba(p + K("height")))
@@ -263,21 +267,21 @@ bool TKonfig::PrzejmijZRejestru(OknoUstawien& okno, DialogUstawien& dialog) {
             c.Styl |= fsBold;
         if (const auto v = klucz->Liczba(p + K("style_italic")); v && *v != 0)
             c.Styl |= fsItalic;
-        dialog.UstawCzcionke(n, c);
     }
     // Its mere presence meant the reading mode was on.
     if (klucz->JestWartosc(K("Podglad")))
-        okno.UstawCzytanie(true);
-    dialog.UstawIndeksStyluDruku(liczba("Styl1").value_or(dialog.IndeksStylu(StylDrukuDomyslny)));
-    dialog.UstawIndeksStyluPodgladu(
-        liczba("Styl2").value_or(dialog.IndeksStylu(StylPodgladuDomyslny)));
+        u.Czytanie = true;
+    UstawStyl(u.StylDruku, style,
+              liczba("Styl1").value_or(int(style.indexOf(StylDrukuDomyslny))));
+    UstawStyl(u.StylPodgladu, style,
+              liczba("Styl2").value_or(int(style.indexOf(StylPodgladuDomyslny))));
 
     // A key that cannot be deleted is only taken over again at the next start without a file.
     klucz->Usun();
     return true;
 }
 
-Wynik TKonfig::Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) const {
+Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
     if (!Zapisywalny(FolderDanych))
         return Wynik::Niewykonany();
     const QString plik = PlikKonfiguracji();
@@ -293,31 +297,33 @@ Wynik TKonfig::Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) co
         return e.Opis();
     }
 
-    const QRect g = okno.GraniceNormalne();
+    const QRect& g = u.Granice;
     m.UstawInt(K("frmMain/position/right"), g.x() + g.width());
     m.UstawInt(K("frmMain/position/bottom"), g.y() + g.height());
     m.UstawInt(K("frmMain/position/left"), g.x());
     m.UstawInt(K("frmMain/position/top"), g.y());
-    const int stan = okno.StanOkna();
     // A window minimised at exit opens normally next time.
-    m.UstawInt(K("frmMain/position/state"),
-               stan == OknoUstawien::Zminimalizowany ? OknoUstawien::Normalny : stan);
-    for (std::size_t i = 0; i < Panele.size(); ++i)
-        m.UstawInt(K(KluczePaneli[i]), okno.RozmiarPanelu(Panele[i]));
+    m.UstawInt(K("frmMain/position/state"), u.StanOkna == UstawieniaProgramu::Zminimalizowany
+                                                 ? int(UstawieniaProgramu::Normalny)
+                                                 : u.StanOkna);
+    const std::array<int, 3> panele = {u.SzerokoscDrzewa, u.SzerokoscSkladu, u.WysokoscObrazka};
+    for (std::size_t i = 0; i < panele.size(); ++i)
+        m.UstawInt(K(KluczePaneli[i]), panele[i]);
     for (int n = 1; n <= 4; ++n)
-        m.UstawBool(K("frmMain/chSearch") + QString::number(n), okno.OpcjaSzukania(n));
-    m.UstawTekst(K("frmMain/SearchText"), okno.TekstSzukania());
-    m.UstawBool(K("frmMain/Preview"), okno.CzyCzytanie());
-    m.UstawInt(K("frmMain/tree/itemheight"), okno.WysokoscElementuDrzewa());
-    ZapiszCzcionke(m, QStringLiteral("font1"), dialog.Czcionka(1));
-    ZapiszCzcionke(m, QStringLiteral("font2"), dialog.Czcionka(2));
-    m.UstawInt(K("cssStyles/style1"), dialog.IndeksStyluDruku());
-    m.UstawInt(K("cssStyles/style2"), dialog.IndeksStyluPodgladu());
-    m.UstawBool(K("customize/colors/bg1/default"), !dialog.WlasnyKolor(0));
-    m.UstawBool(K("customize/colors/distinguish/default"), !dialog.WlasnyKolor(1));
-    m.UstawInt(K("customize/colors/bg1/color"), KolorDoLiczby(dialog.KolorPrzycisku(0)));
-    m.UstawInt(K("customize/colors/distinguish/color"), KolorDoLiczby(dialog.KolorPrzycisku(1)));
-    m.UstawBool(K("import/add_asterisk"), DodawajGwiazdke);
+        m.UstawBool(K("frmMain/chSearch") + QString::number(n),
+                    u.OpcjeSzukania[std::size_t(n - 1)]);
+    m.UstawTekst(K("frmMain/SearchText"), u.TekstSzukania);
+    m.UstawBool(K("frmMain/Preview"), u.Czytanie);
+    m.UstawInt(K("frmMain/tree/itemheight"), u.WysokoscElementuDrzewa);
+    ZapiszCzcionke(m, QStringLiteral("font1"), u.CzcionkaDrzewa);
+    ZapiszCzcionke(m, QStringLiteral("font2"), u.CzcionkaPrzepisu);
+    m.UstawInt(K("cssStyles/style1"), IndeksStylu(style, u.StylDruku));
+    m.UstawInt(K("cssStyles/style2"), IndeksStylu(style, u.StylPodgladu));
+    m.UstawBool(K("customize/colors/bg1/default"), !u.WlasnyKolor[0]);
+    m.UstawBool(K("customize/colors/distinguish/default"), !u.WlasnyKolor[1]);
+    m.UstawInt(K("customize/colors/bg1/color"), KolorDoLiczby(u.Kolor[0]));
+    m.UstawInt(K("customize/colors/distinguish/color"), KolorDoLiczby(u.Kolor[1]));
+    m.UstawBool(K("import/add_asterisk"), u.DodawajGwiazdke);
 
     try {
         m.Zapisz(plik);

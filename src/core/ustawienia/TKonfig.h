@@ -5,38 +5,43 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
-class DialogUstawien;
-class OknoUstawien;
 class TMagazynJson;
 struct OpisCzcionki;
+struct UstawieniaProgramu;
+
+// The screens the main window may stand on: the main screen's full area, and the visible
+// areas of every attached screen.
+struct EkranyOkna {
+    QRect Glowny;
+    QList<QRect> Widoczne;
+};
 
 // The user's settings between runs: read from the JSON file in the data root at the main
 // window's first showing (or taken over once from the older version), written when the
-// main window closes. The settings themselves live in the windows' controls; the store only
-// copies them, and keeps the two flags other parts of the program read.
+// main window closes. The settings travel as one value; the style lists are the names the
+// settings dialog offers, in its order, since the file keeps a style as its place there.
 class TKonfig {
 public:
-    // Import option for recipe files of the old format.
-    bool DodawajGwiazdke = true;
-    // Read-only mode: the data root or the recipe folder cannot be written.
-    bool TylkoOdczyt = false;
-
     // The configuration file in the data root.
     static QString PlikKonfiguracji();
 
-    void UstawDomyslne();
-    // Start-up load: defaults, the read-only decision, then the file or the older version's
-    // settings, pushed to the windows. The notices for the user come back (read-only mode,
-    // a damaged or unreadable file): the start goes on with the defaults.
-    Wynik Wczytaj(OknoUstawien& okno, DialogUstawien& dialog);
+    // Start-up load into the value, which comes with the window's designed state: the
+    // read-only decision, then the file or the older version's settings, a setting missing
+    // from both keeping what the value had. The notices for the user come back (read-only
+    // mode, a damaged or unreadable file): the start goes on with the defaults.
+    static Wynik Wczytaj(UstawieniaProgramu& u, const QStringList& style,
+                         const EkranyOkna& ekrany);
     // Writes every setting; a failure when nothing was written (data root not writable, a
     // damaged file that could not be put aside, or an error, which it then carries).
-    Wynik Zapisz(const OknoUstawien& okno, const DialogUstawien& dialog) const;
+    static Wynik Zapisz(const UstawieniaProgramu& u, const QStringList& style);
 
-    void WczytajZPliku(const TMagazynJson& magazyn, OknoUstawien& okno, DialogUstawien& dialog);
+    static void WczytajZPliku(const TMagazynJson& magazyn, UstawieniaProgramu& u,
+                              const QStringList& style, const EkranyOkna& ekrany);
     // Takes over the older version's settings and deletes them; false when there are none.
-    bool PrzejmijZRejestru(OknoUstawien& okno, DialogUstawien& dialog);
+    static bool PrzejmijZRejestru(UstawieniaProgramu& u, const QStringList& style,
+                                  const EkranyOkna& ekrany);
     static void ZapiszCzcionke(TMagazynJson& magazyn, const QString& nazwa,
                                const OpisCzcionki& czcionka);
     static void WczytajCzcionke(const TMagazynJson& magazyn, const QString& nazwa,
@@ -51,6 +56,6 @@ public:
     static QString OdlozUszkodzony(const QString& plik);
 
 private:
-    static void ZastosujPolozenie(OknoUstawien& okno, int prawa, int dol, int lewa, int gora,
-                                  int stan);
+    static void ZastosujPolozenie(UstawieniaProgramu& u, const EkranyOkna& ekrany, int prawa,
+                                  int dol, int lewa, int gora, int stan);
 };

@@ -1,23 +1,48 @@
 #pragma once
 
-#include <QFont>
+#include "ustawienia/OpisCzcionki.h"
+#include "wyglad/KoloryFunkcje.h"
+
+#include <QRect>
 #include <QString>
 
-// The settings the program's parts read while it runs, as one value. The settings dialog
-// edits them and hands them to ModelUstawien; the configuration store keeps them between
-// runs.
+#include <array>
+
+// Every setting the program keeps between runs, as one value. ModelUstawien holds it while the
+// program runs; the settings dialog edits a copy; TKonfig reads and writes it. The window's
+// bounds, panel sizes, search options and reading mode are the ones at start and at close:
+// while the program runs the window and its panels own them.
 struct UstawieniaProgramu {
+    // Window states as stored.
+    enum Stan { Normalny = 0, Zminimalizowany = 1, Zmaksymalizowany = 2 };
+
+    // The main window's bounds in the normal (restored) state, and how it is shown.
+    QRect Granice;
+    int StanOkna = Normalny;
+    // Width of the tree column and of the ingredients, height of the photo panel.
+    int SzerokoscDrzewa = 0;
+    int SzerokoscSkladu = 0;
+    int WysokoscObrazka = 0;
+    // Search in names, methods, ingredients, sources; the phrase in the search field.
+    std::array<bool, 4> OpcjeSzukania{false, false, false, false};
+    QString TekstSzukania;
+    bool Czytanie = false;
+
+    int WysokoscElementuDrzewa = 25;
+    // The tree's font, and that of the ingredients, method, portions, calories and source.
+    OpisCzcionki CzcionkaDrzewa{QStringLiteral("Tahoma"), -13, clWindowText, 1, 0};
+    OpisCzcionki CzcionkaPrzepisu{QStringLiteral("Tahoma"), -13, clWindowText, 1, 0};
     // Names of the chosen CSS styles (file names without ".css").
     QString StylDruku;
     QString StylPodgladu;
+    // The base colours of the scheme: 0 background, 1 highlight. A colour counts only when
+    // the user chose to use their own; otherwise the scheme takes the system's.
+    std::array<bool, 2> WlasnyKolor{false, false};
+    std::array<TKolor, 2> Kolor{KolorRGB(clBtnFace), KolorRGB(clHighlight)};
     // Old-format recipe files get the bullet "*" on their lines.
     bool DodawajGwiazdke = true;
     // The data root or the recipe folder cannot be written: nothing may change them.
     bool TylkoOdczyt = false;
-    int WysokoscElementuDrzewa = 25;
-    // The tree's font, and that of the ingredients, method, portions, calories and source.
-    QFont CzcionkaDrzewa;
-    QFont CzcionkaPrzepisu;
 
     bool operator==(const UstawieniaProgramu&) const = default;
 };

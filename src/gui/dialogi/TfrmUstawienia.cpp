@@ -10,7 +10,8 @@
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
-#include "ustawienia/OknoUstawien.h"
+#include "przepisy/StraznikZmian.h"
+#include "ustawienia/ListaStylow.h"
 #include "ustawienia/PrzeniesienieDanych.h"
 #include "wyglad/TFontTextOut.h"
 #include "wyglad/TZmieniaczKolorow.h"
@@ -51,33 +52,6 @@ constexpr std::array<TKolor, 20> KoloryWlasne = {0x000000, 0x000080, 0x008000, 0
                                                  0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00,
                                                  0xFFFFFF, 0xC0DCC0, 0xF0CAA6, 0xF0FBFF, 0xA4A0A0};
 
-// The style names compare with the case of a to z ignored, and of nothing else.
-bool RowneBezWielkosciAscii(const QString& a, const QString& b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        QChar x = a[i];
-        QChar y = b[i];
-        if (x >= u'A' && x <= u'Z')
-            x = QChar(x.unicode() + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = QChar(y.unicode() + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-// A sorted list keeps its entries in alphabetical order, letter case aside.
-int DodajPosortowany(QComboBox* lista, const QString& nazwa) {
-    int i = 0;
-    while (i < lista->count() &&
-           QString::compare(lista->itemText(i), nazwa, Qt::CaseInsensitive) <= 0)
-        ++i;
-    lista->insertItem(i, nazwa);
-    return i;
-}
-
 TGradientPanel* PanelStrony(QWidget* strona, const char* nazwa) {
     auto* panel = Nazwij(new TGradientPanel(strona), nazwa);
     panel->SetGradientStartColorChange(10);
@@ -100,8 +74,9 @@ QLabel* Probka(QWidget* rodzic, const char* nazwa, const QString& tekst) {
 
 } // namespace
 
-TfrmUstawienia::TfrmUstawienia(OknoUstawien& okno, const QList<QWidget*>& okna, QWidget* rodzic)
-    : QDialog(rodzic), okno_(okno) {
+TfrmUstawienia::TfrmUstawienia(ModelUstawien& model, StraznikZmian& straznik,
+                               const QList<QWidget*>& okna, QWidget* rodzic)
+    : QDialog(rodzic), model_(model), straznik_(straznik) {
     setObjectName(QStringLiteral("frmUstawienia"));
     setWindowTitle(QStringLiteral("Ustawienia"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -305,6 +280,21 @@ void TfrmUstawienia::UtworzStrony() {
 
     connect(cbKolorTla, &QCheckBox::toggled, colbTlo1, &QWidget::setEnabled);
     connect(cbKolorWyroznienia, &QCheckBox::toggled, colbEl, &QWidget::setEnabled);
+    connect(cbKolorTla, &QCheckBox::toggled, this, [this](bool w) { kopia_.WlasnyKolor[0] = w; });
+    connect(cbKolorWyroznienia, &QCheckBox::toggled, this,
+            [this](bool w) { kopia_.WlasnyKolor[1] = w; });
+    connect(seDrzewoItemHeight, &QSpinBox::valueChanged, this,
+            [this](int w) { kopia_.WysokoscElementuDrzewa = w; });
+    connect(chImportDodawajGwiazdke, &QCheckBox::toggled, this,
+            [this](bool w) { kopia_.DodawajGwiazdke = w; });
+    connect(cbStylDruk, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!wypelnianie_ && i >= 0)
+            kopia_.StylDruku = cbStylDruk->itemText(i);
+    });
+    connect(cbStylPodglad, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!wypelnianie_ && i >= 0)
+            kopia_.StylPodgladu = cbStylPodglad->itemText(i);
+    });
     connect(colbTlo1, &QToolButton::clicked, this, [this] { KolorClick(0); });
     connect(colbEl, &QToolButton::clicked, this, [this] { KolorClick(1); });
     connect(BtnCzcionka1, &QToolButton::clicked, this, [this] { BtnCzcionka1Click(1); });
@@ -321,13 +311,11 @@ void TfrmUstawienia::UtworzStrony() {
 }
 
 void TfrmUstawienia::FormCreate() {
-    kolorCzcionki_ = {clWindowText, clWindowText};
-    UstawKolorPrzycisku(0, KolorRGB(clBtnFace));
-    UstawKolorPrzycisku(1, KolorRGB(clHighlight));
-    colbTlo1->setEnabled(false);
-    colbEl->setEnabled(false);
+    kopia_ = model_.Wartosc();
     ZastosujWyglad();
     WczytajStyle();
+    Wypelnij();
+    connect(&model_, &ModelUstawien::Zmieniono, this, &TfrmUstawienia::UstawieniaZmienione);
     ZmieniaczKolorow().Zarejestruj(pnlDol, 3);
     PageControl1->setCurrentWidget(tbCzcionki);
     const QString tytul = Fraza(QStringLiteral("set_caption"));
@@ -347,12 +335,39 @@ void TfrmUstawienia::FormShow() {
         paleta.setColor(QPalette::Window, DoQColor(ZmieniaczKolorow().Kolor(9)));
         probka->setPalette(paleta);
     }
-    PobierzUstawienia();
+    // Each opening starts from the settings in use. Colours and styles picked and then
+    // cancelled stay offered, as the controls kept them.
+    UstawieniaProgramu kopia = model_.Wartosc();
+    kopia.WlasnyKolor = kopia_.WlasnyKolor;
+    kopia.Kolor = kopia_.Kolor;
+    kopia.StylDruku = kopia_.StylDruku;
+    kopia.StylPodgladu = kopia_.StylPodgladu;
+    kopia_ = kopia;
+    WczytajStyle();
+    Wypelnij();
 }
 
-void TfrmUstawienia::PobierzUstawienia() {
-    seDrzewoItemHeight->setValue(okno_.WysokoscElementuDrzewa());
-    chImportDodawajGwiazdke->setChecked(okno_.DodawajGwiazdke());
+void TfrmUstawienia::Wypelnij() {
+    wypelnianie_ = true;
+    cbKolorTla->setChecked(kopia_.WlasnyKolor[0]);
+    cbKolorWyroznienia->setChecked(kopia_.WlasnyKolor[1]);
+    colbTlo1->setEnabled(kopia_.WlasnyKolor[0]);
+    colbEl->setEnabled(kopia_.WlasnyKolor[1]);
+    UstawKolorPrzycisku(0, kopia_.Kolor[0]);
+    UstawKolorPrzycisku(1, kopia_.Kolor[1]);
+    lbCzcionka1->setFont(DoQFont(kopia_.CzcionkaDrzewa));
+    lbCzcionka2->setFont(DoQFont(kopia_.CzcionkaPrzepisu));
+    seDrzewoItemHeight->setValue(kopia_.WysokoscElementuDrzewa);
+    chImportDodawajGwiazdke->setChecked(kopia_.DodawajGwiazdke);
+    WypelnijStyle();
+    wypelnianie_ = false;
+}
+
+void TfrmUstawienia::UstawieniaZmienione(ModelUstawien::Pola co) {
+    if (co.testFlag(ModelUstawien::Pole::Kolory))
+        ZastosujWyglad();
+    kopia_ = model_.Wartosc();
+    Wypelnij();
 }
 
 bool TfrmUstawienia::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -375,6 +390,10 @@ QLabel* TfrmUstawienia::Probka(int numer) const {
     return numer == 1 ? lbCzcionka1 : lbCzcionka2;
 }
 
+OpisCzcionki& TfrmUstawienia::CzcionkaKopii(int numer) {
+    return numer == 1 ? kopia_.CzcionkaDrzewa : kopia_.CzcionkaPrzepisu;
+}
+
 void TfrmUstawienia::BtnCzcionka1Click(int tag) {
     QLabel* probka = Probka(tag);
     if (std::optional<QFont> wybrana = WyborCzcionki(probka->font())) {
@@ -382,86 +401,65 @@ void TfrmUstawienia::BtnCzcionka1Click(int tag) {
         wybrana->setUnderline(false);
         wybrana->setStrikeOut(false);
         probka->setFont(*wybrana);
+        OpisCzcionki& czcionka = CzcionkaKopii(tag);
+        czcionka = ZQFont(*wybrana, czcionka.Kolor, czcionka.ZestawZnakow);
     }
 }
 
 void TfrmUstawienia::KolorClick(int indeks) {
-    if (const std::optional<TKolor> wybrany = WyborKoloru(KolorRGB(kolory_[std::size_t(indeks)])))
+    const std::size_t i = indeks == 0 ? 0 : 1;
+    if (const std::optional<TKolor> wybrany = WyborKoloru(KolorRGB(kopia_.Kolor[i]))) {
+        kopia_.Kolor[i] = *wybrany;
         UstawKolorPrzycisku(indeks, *wybrany);
+    }
 }
 
 void TfrmUstawienia::ZastosujWyglad() {
-    okno_.UstawCzcionkePrzepisu(lbCzcionka2->font());
-    okno_.UstawCzcionkeDrzewa(lbCzcionka1->font());
+    const UstawieniaProgramu& u = model_.Wartosc();
     TZmieniaczKolorow& schemat = ZmieniaczKolorow();
-    schemat.UstawKolorBazowy(0, !cbKolorTla->isChecked(), kolory_[0]);
-    schemat.UstawKolorBazowy(1, !cbKolorWyroznienia->isChecked(), kolory_[1]);
+    schemat.UstawKolorBazowy(0, !u.WlasnyKolor[0], u.Kolor[0]);
+    schemat.UstawKolorBazowy(1, !u.WlasnyKolor[1], u.Kolor[1]);
     schemat.Przelicz();
     for (QWidget* w : okna_)
         ZastosujDo(schemat, w);
 }
 
 void TfrmUstawienia::WczytajStyle() {
+    style_ = ListaStylow(FolderStylow);
+    wypelnianie_ = true;
     cbStylDruk->clear();
     cbStylPodglad->clear();
-    QStringList pliki;
-    if (!FolderStylow.isEmpty())
-        pliki = QDir(FolderStylow).entryList({QStringLiteral("*.css")}, QDir::Files);
-    const QString druku = okno_.StylDruku();
-    const QString podgladu = okno_.StylPodgladu();
-    for (const QString& plik : pliki) {
-        const QString nazwa = plik.left(plik.size() - 4);
-        const int wDruku = DodajPosortowany(cbStylDruk, nazwa);
-        const int wPodgladzie = DodajPosortowany(cbStylPodglad, nazwa);
-        // An insertion before the selected entry moves it; the selection follows.
-        if (RowneBezWielkosciAscii(nazwa, druku))
-            cbStylDruk->setCurrentIndex(wDruku);
-        if (RowneBezWielkosciAscii(nazwa, podgladu))
-            cbStylPodglad->setCurrentIndex(wPodgladzie);
-    }
-    for (QComboBox* lista : {cbStylDruk, cbStylPodglad}) {
-        if (lista->count() == 0 || lista->currentIndex() >= 0)
-            continue;
-        // A list without the remembered style starts with its first entry.
-        lista->setCurrentIndex(0);
-    }
-    if (cbStylDruk->count() > 0 && !RowneBezWielkosciAscii(cbStylDruk->currentText(), druku))
-        okno_.UstawStylDruku(cbStylDruk->currentText());
-    if (cbStylPodglad->count() > 0 &&
-        !RowneBezWielkosciAscii(cbStylPodglad->currentText(), podgladu))
-        okno_.UstawStylPodgladu(cbStylPodglad->currentText());
+    cbStylDruk->addItems(style_);
+    cbStylPodglad->addItems(style_);
+    WypelnijStyle();
+    wypelnianie_ = false;
 }
 
-void TfrmUstawienia::Zastosuj(bool PrzyStarcie) {
-    ZastosujWyglad();
+void TfrmUstawienia::WypelnijStyle() {
+    const bool bylo = wypelnianie_;
+    wypelnianie_ = true;
     for (QComboBox* lista : {cbStylDruk, cbStylPodglad}) {
+        QString& styl = lista == cbStylDruk ? kopia_.StylDruku : kopia_.StylPodgladu;
         if (lista->count() == 0)
             continue;
-        if (lista->currentIndex() < 0)
-            lista->setCurrentIndex(0);
-        if (lista == cbStylDruk)
-            okno_.UstawStylDruku(lista->currentText());
-        else
-            okno_.UstawStylPodgladu(lista->currentText());
+        // A list without the remembered style starts with its first entry.
+        lista->setCurrentIndex(qMax(0, IndeksStylu(style_, styl)));
+        styl = lista->currentText();
     }
-    if (PrzyStarcie)
-        return;
-    okno_.UstawWysokoscElementuDrzewa(seDrzewoItemHeight->value());
-    okno_.UstawDodawajGwiazdke(chImportDodawajGwiazdke->isChecked());
-}
-
-void TfrmUstawienia::PrzywrocCzcionki() {
-    lbCzcionka2->setFont(okno_.CzcionkaPrzepisu());
-    lbCzcionka1->setFont(okno_.CzcionkaDrzewa());
+    wypelnianie_ = bylo;
 }
 
 void TfrmUstawienia::BtnOKClick() {
-    Zastosuj(false);
+    model_.Ustaw(kopia_);
     accept();
 }
 
 void TfrmUstawienia::BtnAnulujClick() {
-    PrzywrocCzcionki();
+    // The samples go back to the fonts in use.
+    kopia_.CzcionkaDrzewa = model_.Wartosc().CzcionkaDrzewa;
+    kopia_.CzcionkaPrzepisu = model_.Wartosc().CzcionkaPrzepisu;
+    lbCzcionka1->setFont(DoQFont(kopia_.CzcionkaDrzewa));
+    lbCzcionka2->setFont(DoQFont(kopia_.CzcionkaPrzepisu));
     reject();
 }
 
@@ -489,7 +487,7 @@ void TfrmUstawienia::PrzeniesFolderDanych(const QString& NowyFolder) {
         return;
     // The program ends after the move: edits still in the editor are saved first, or
     // the move waits until they can be.
-    if (!okno_.ZapytajOZapisPrzepisu())
+    if (!straznik_.MoznaOpuscic())
         return;
     WynikPrzeniesienia wynik;
     {
@@ -501,64 +499,18 @@ void TfrmUstawienia::PrzeniesFolderDanych(const QString& NowyFolder) {
     PokazBlad(wynik.Komunikaty);
     if (wynik.Stan != StanPrzeniesienia::Przeniesione)
         return;
-    okno_.AnulujZmianyPrzepisu();
+    if (AnulujZmianyPrzepisu)
+        AnulujZmianyPrzepisu();
     Komunikat(rkInfo, Fraza(QStringLiteral("set_moveFolder_finish")), QString());
     ZakonczProgram();
 }
 
-OpisCzcionki TfrmUstawienia::Czcionka(int numer) const {
-    const std::size_t i = numer == 1 ? 0 : 1;
-    return ZQFont(Probka(numer)->font(), kolorCzcionki_[i], zestawZnakow_[i]);
-}
-
-void TfrmUstawienia::UstawCzcionke(int numer, const OpisCzcionki& czcionka) {
-    const std::size_t i = numer == 1 ? 0 : 1;
-    QLabel* probka = Probka(numer);
-    probka->setFont(DoQFont(czcionka, probka->font()));
-    kolorCzcionki_[i] = czcionka.Kolor;
-    zestawZnakow_[i] = czcionka.ZestawZnakow;
-}
-
-int TfrmUstawienia::IndeksStyluDruku() const {
-    return cbStylDruk->currentIndex();
-}
-
-void TfrmUstawienia::UstawIndeksStyluDruku(int indeks) {
-    if (indeks >= 0 && indeks < cbStylDruk->count())
-        cbStylDruk->setCurrentIndex(indeks);
-}
-
-int TfrmUstawienia::IndeksStyluPodgladu() const {
-    return cbStylPodglad->currentIndex();
-}
-
-void TfrmUstawienia::UstawIndeksStyluPodgladu(int indeks) {
-    if (indeks >= 0 && indeks < cbStylPodglad->count())
-        cbStylPodglad->setCurrentIndex(indeks);
-}
-
-int TfrmUstawienia::IndeksStylu(const QString& Nazwa) const {
-    for (int i = 0; i < cbStylDruk->count(); ++i)
-        if (cbStylDruk->itemText(i) == Nazwa)
-            return i;
-    return -1;
-}
-
-bool TfrmUstawienia::WlasnyKolor(int indeks) const {
-    return (indeks == 0 ? cbKolorTla : cbKolorWyroznienia)->isChecked();
-}
-
-void TfrmUstawienia::UstawWlasnyKolor(int indeks, bool wlasny) {
-    (indeks == 0 ? cbKolorTla : cbKolorWyroznienia)->setChecked(wlasny);
-}
-
 TKolor TfrmUstawienia::KolorPrzycisku(int indeks) const {
-    return kolory_[indeks == 0 ? 0 : 1];
+    return kopia_.Kolor[indeks == 0 ? 0 : 1];
 }
 
 void TfrmUstawienia::UstawKolorPrzycisku(int indeks, TKolor kolor) {
     const std::size_t i = indeks == 0 ? 0 : 1;
-    kolory_[i] = kolor;
     QPixmap probka(50, 16);
     probka.fill(DoQColor(kolor));
     QPainter p(&probka);
@@ -566,26 +518,4 @@ void TfrmUstawienia::UstawKolorPrzycisku(int indeks, TKolor kolor) {
     p.drawRect(0, 0, 49, 15);
     p.end();
     (i == 0 ? colbTlo1 : colbEl)->setIcon(QIcon(probka));
-}
-
-int TfrmUstawienia::PoleWysokosciElementu() const {
-    return seDrzewoItemHeight->value();
-}
-
-void TfrmUstawienia::UstawPoleWysokosciElementu(int wysokosc) {
-    seDrzewoItemHeight->setValue(wysokosc);
-}
-
-bool TfrmUstawienia::PoleDodawajGwiazdke() const {
-    return chImportDodawajGwiazdke->isChecked();
-}
-
-void TfrmUstawienia::UstawPoleDodawajGwiazdke(bool wlaczone) {
-    chImportDodawajGwiazdke->setChecked(wlaczone);
-}
-
-void TfrmUstawienia::UstawStanPoczatkowy() {
-    colbTlo1->setEnabled(cbKolorTla->isChecked());
-    colbEl->setEnabled(cbKolorWyroznienia->isChecked());
-    okno_.UstawWysokoscElementuDrzewa(25);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ustawienia/DialogUstawien.h"
+#include "ustawienia/ModelUstawien.h"
 
 #include <QDialog>
 
@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class OknoUstawien;
+class StraznikZmian;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -20,14 +20,16 @@ class QToolButton;
 class TGradientPanel;
 
 // The settings dialog: colours and fonts, the CSS styles, the data folder and the import
-// option. Its controls hold these settings while the program runs; nothing takes effect
-// until OK, and moving the data folder ends the program.
-class TfrmUstawienia : public QDialog, public DialogUstawien {
+// option. It edits a copy of the settings and hands the whole copy to the model on OK;
+// Cancel leaves the model as it was. Moving the data folder ends the program. It also paints
+// the windows whenever the model's colours change.
+class TfrmUstawienia : public QDialog {
     Q_OBJECT
 public:
     // okna: the windows the colour scheme paints, the main window first; the dialog paints
-    // itself right after it.
-    TfrmUstawienia(OknoUstawien& okno, const QList<QWidget*>& okna, QWidget* rodzic = nullptr);
+    // itself right after it. The guard is asked before a data-folder move ends the program.
+    TfrmUstawienia(ModelUstawien& model, StraznikZmian& straznik, const QList<QWidget*>& okna,
+                   QWidget* rodzic = nullptr);
 
     QTabWidget* PageControl1;
     QWidget* tbCzcionki;
@@ -67,28 +69,17 @@ public:
     std::function<QString(const QString& poczatkowy)> WyborFolderu;
     // Ends the program after a successful data-folder move, without the close handler.
     std::function<void()> ZakonczProgram;
+    // Drops the editor's unsaved edits once the data has moved away from under them.
+    std::function<void()> AnulujZmianyPrzepisu;
 
     // Moves the data root to the folder (empty: the default place) and ends the program.
     void PrzeniesFolderDanych(const QString& NowyFolder);
+    // Lists the styles of the styles folder again, the chosen ones kept.
     void WczytajStyle();
 
-    OpisCzcionki Czcionka(int numer) const override;
-    void UstawCzcionke(int numer, const OpisCzcionki& czcionka) override;
-    int IndeksStyluDruku() const override;
-    void UstawIndeksStyluDruku(int indeks) override;
-    int IndeksStyluPodgladu() const override;
-    void UstawIndeksStyluPodgladu(int indeks) override;
-    int IndeksStylu(const QString& Nazwa) const override;
-    bool WlasnyKolor(int indeks) const override;
-    void UstawWlasnyKolor(int indeks, bool wlasny) override;
-    TKolor KolorPrzycisku(int indeks) const override;
-    void UstawKolorPrzycisku(int indeks, TKolor kolor) override;
-    int PoleWysokosciElementu() const override;
-    void UstawPoleWysokosciElementu(int wysokosc) override;
-    bool PoleDodawajGwiazdke() const override;
-    void UstawPoleDodawajGwiazdke(bool wlaczone) override;
-    void UstawStanPoczatkowy() override;
-    void Zastosuj(bool PrzyStarcie) override;
+    // The settings as the dialog's controls hold them now.
+    const UstawieniaProgramu& Kopia() const { return kopia_; }
+    TKolor KolorPrzycisku(int indeks) const;
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
@@ -99,9 +90,13 @@ private:
     void UtworzStrony();
     void FormCreate();
     void FormShow();
+    // Paints the windows in the model's colours.
     void ZastosujWyglad();
-    void PrzywrocCzcionki();
-    void PobierzUstawienia();
+    // The controls show the copy.
+    void Wypelnij();
+    void WypelnijStyle();
+    void UstawKolorPrzycisku(int indeks, TKolor kolor);
+    void UstawieniaZmienione(ModelUstawien::Pola co);
     void BtnCzcionka1Click(int tag);
     void KolorClick(int indeks);
     void BtnOKClick();
@@ -109,10 +104,13 @@ private:
     void btnFolderGlownyOtworzClick();
     void btnFolderGlownyPrzeniesClick();
     QLabel* Probka(int numer) const;
+    OpisCzcionki& CzcionkaKopii(int numer);
 
-    OknoUstawien& okno_;
+    ModelUstawien& model_;
+    StraznikZmian& straznik_;
     QList<QWidget*> okna_;
-    std::array<TKolor, 2> kolory_{};
-    std::array<TKolor, 2> kolorCzcionki_{};
-    std::array<int, 2> zestawZnakow_{1, 1};
+    UstawieniaProgramu kopia_;
+    QStringList style_;
+    // Filling the controls from the copy does not count as the user's edit.
+    bool wypelnianie_ = false;
 };

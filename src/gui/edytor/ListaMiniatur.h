@@ -1,12 +1,13 @@
 #pragma once
 
+#include "edytor/PoleMiniatury.h"
+
 #include <QImage>
 #include <QList>
 #include <QWidget>
 
 #include <vector>
 
-class PoleMiniatury;
 class QMenu;
 class QScrollArea;
 class SesjaPrzepisu;
@@ -21,20 +22,20 @@ struct WynikMiniatury {
 // The column of thumbnails in the scroll box: one box per photo of the session's list, at
 // 10 + 110 x position. Thumbnails are decoded in the background; a result that comes back
 // after the list was loaded again is dropped, so another recipe's pictures never show.
-class ListaMiniatur : public QWidget {
+class ListaMiniatur : public QWidget, public WlascicielMiniatur {
     Q_OBJECT
 public:
     ListaMiniatur(QScrollArea* pojemnik, QMenu* menu);
     ~ListaMiniatur() override;
 
     void Polacz(SesjaPrzepisu* sesja);
-    TFotosy* Fotosy() const;
-    QMenu* Menu() const { return menu_; }
+    TFotosy* Fotosy() const override;
+    QMenu* Menu() const override { return menu_; }
     const std::vector<PoleMiniatury*>& Pola() const { return pola_; }
     // Every thumbnail asked for has come back.
     bool Gotowe() const { return oczekujace_.isEmpty(); }
     // A box was pressed: its photo becomes the selected one.
-    void Wybierz(int pozycja);
+    void Wybierz(int pozycja) override;
 
 Q_SIGNALS:
     void MiniaturaGotowa(int pozycja);

@@ -1,6 +1,5 @@
 #include "edytor/PoleMiniatury.h"
 
-#include "edytor/ListaMiniatur.h"
 #include "zdjecia/Obrazki.h"
 #include "zdjecia/TFoto.h"
 #include "zdjecia/TFotosy.h"
@@ -9,7 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 
-PoleMiniatury::PoleMiniatury(ListaMiniatur* lista, int pozycja, QWidget* rodzic)
+PoleMiniatury::PoleMiniatury(WlascicielMiniatur* lista, int pozycja, QWidget* rodzic)
     : QWidget(rodzic), lista_(lista), pozycja_(pozycja) {
     setFixedSize(SzerokoscMiniatury, WysokoscMiniatury);
     setObjectName(QStringLiteral("PoleMiniatury"));

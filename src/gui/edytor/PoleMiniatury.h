@@ -2,8 +2,20 @@
 
 #include <QWidget>
 
-class ListaMiniatur;
+class QMenu;
 class TFoto;
+class TFotosy;
+
+// What a thumbnail's box asks of the column that holds it.
+class WlascicielMiniatur {
+public:
+    virtual TFotosy* Fotosy() const = 0;
+    virtual QMenu* Menu() const = 0;
+    virtual void Wybierz(int pozycja) = 0;
+
+protected:
+    ~WlascicielMiniatur() = default;
+};
 
 // One thumbnail's box in the photo column: the thumbnail, a frame when selected, a red dot
 // when it is the main photo, a mark when the photo cannot be read. Any mouse button
@@ -11,7 +23,7 @@ class TFoto;
 class PoleMiniatury : public QWidget {
     Q_OBJECT
 public:
-    PoleMiniatury(ListaMiniatur* lista, int pozycja, QWidget* rodzic);
+    PoleMiniatury(WlascicielMiniatur* lista, int pozycja, QWidget* rodzic);
 
     int Pozycja() const { return pozycja_; }
     void UstawPozycje(int pozycja);
@@ -27,6 +39,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
 
 private:
-    ListaMiniatur* lista_;
+    WlascicielMiniatur* lista_;
     int pozycja_;
 };

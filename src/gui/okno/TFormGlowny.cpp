@@ -4,6 +4,8 @@
 #include "czytanie/ObslugaCzytania.h"
 #include "czytanie/PomocTagow.h"
 #include "dialogi/TFormInfo.h"
+#include "dialogi/TFormNazwa.h"
+#include "dialogi/TfrmUstawienia.h"
 #include "drzewo/ImportDoDrzewa.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
@@ -21,8 +23,8 @@
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
+#include "okno/PolozenieOkna.h"
 #include "okno/StanOkna.h"
-#include "okno/TFormGlownyUstawienia.h"
 #include "okno/Wyszukiwanie.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/RegulyDrzewa.h"
@@ -31,6 +33,7 @@
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/ListaStylow.h"
 #include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
 #include "wyglad/TZmieniaczKolorow.h"
@@ -39,6 +42,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -60,7 +64,6 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     setWindowTitle(TytulProgramu);
     aclDrzewo_ = new AkcjeGlowne(this);
     ustawienia_ = new ModelUstawien(this);
-    Ustawienia_ = std::make_unique<UstawieniaOkna>(*this);
     UtworzUklad();
     FormCreate();
 }
@@ -140,11 +143,6 @@ void TFormGlowny::UtworzUklad() {
                                     *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
-    // Until the settings are loaded the panels keep the fonts they were made with.
-    UstawieniaProgramu poczatkowe = ustawienia_->Wartosc();
-    poczatkowe.CzcionkaDrzewa = PanelLewy_->Drzewo->font();
-    poczatkowe.CzcionkaPrzepisu = PanelPrawy_->pnlPrawyPrzepis->Tresc->font();
-    ustawienia_->Ustaw(poczatkowe);
     Polacz();
     UzupelnijNazwyDostepnosci(this);
 }
@@ -178,17 +176,7 @@ void TFormGlowny::Polacz() {
             &TFormGlowny::OdswiezAkcje);
     connect(edytor_, &EdytorPrzepisu::ZmienionyStan, this, &TFormGlowny::OdswiezAkcje);
     connect(PanelLewy_->PopupDrzewo, &QMenu::aboutToShow, this, &TFormGlowny::OdswiezAkcje);
-    connect(ustawienia_, &ModelUstawien::Zmieniono, this, [this](ModelUstawien::Pola co) {
-        const UstawieniaProgramu& u = ustawienia_->Wartosc();
-        if (co.testFlag(ModelUstawien::Pole::DodawajGwiazdke))
-            edytor_->UstawDodawajGwiazdke(u.DodawajGwiazdke);
-        if (co.testFlag(ModelUstawien::Pole::CzcionkaDrzewa))
-            PanelLewy_->Drzewo->UstawCzcionke(u.CzcionkaDrzewa);
-        if (co.testFlag(ModelUstawien::Pole::CzcionkaPrzepisu))
-            PanelPrawy_->pnlPrawyPrzepis->UstawCzcionkePrzepisu(u.CzcionkaPrzepisu);
-        if (co.testFlag(ModelUstawien::Pole::TylkoOdczyt))
-            ZastosujTylkoOdczyt();
-    });
+    connect(ustawienia_, &ModelUstawien::Zmieniono, this, &TFormGlowny::ZastosujUstawienia);
 }
 
 void TFormGlowny::FormCreate() {
@@ -230,8 +218,12 @@ void TFormGlowny::PierwszePokazanie() {
     Proporcje_->Add(edytor->PanelObrazek, 1);
     Proporcje_->Add(edytor->PanelSklad, 0);
     zainicjowany_ = true;
-    Konfig_ = std::make_unique<TKonfig>();
-    Ustawienia_->Wczytaj();
+    // The colour scheme follows the settings through the dialog, which paints the windows.
+    DialogUstawien();
+    UstawieniaProgramu u = Ustawienia();
+    const Wynik wczytanie = TKonfig::Wczytaj(u, ListaStylow(FolderStylow), EkranyKomputera());
+    ustawienia_->UstawWszystko(u);
+    PokazBlad(wczytanie);
     Sesja().UstawZmieniony(false);
     Drzewo_->WczytajDrzewo(QString());
     Proporcje_->RememberAll();
@@ -255,15 +247,104 @@ void TFormGlowny::UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo) {
 }
 
 void TFormGlowny::UstawDialogUstawien(TfrmUstawienia* dialog) {
-    Ustawienia_->UstawDialog(dialog);
+    dialogUstawien_ = dialog;
+    if (dialog)
+        dialog->AnulujZmianyPrzepisu = [this] { aclDrzewo_->acAnulujZmiany->trigger(); };
 }
 
-OknoUstawien& TFormGlowny::Ustawienia() const {
-    return *Ustawienia_;
+TfrmUstawienia& TFormGlowny::DialogUstawien() {
+    if (dialogUstawien_)
+        return *dialogUstawien_;
+    if (!wlasnyDialogUstawien_) {
+        wlasnyDialogUstawien_ = std::make_unique<TfrmUstawienia>(
+            *ustawienia_, *straznik_,
+            QList<QWidget*>{static_cast<QWidget*>(this), static_cast<QWidget*>(FormNazwa_),
+                            static_cast<QWidget*>(FormInfo_)});
+        wlasnyDialogUstawien_->AnulujZmianyPrzepisu = [this] {
+            aclDrzewo_->acAnulujZmiany->trigger();
+        };
+    }
+    return *wlasnyDialogUstawien_;
+}
+
+UstawieniaProgramu TFormGlowny::Ustawienia() const {
+    UstawieniaProgramu u = ustawienia_->Wartosc();
+    u.Granice = GraniceNormalne(*this);
+    u.StanOkna = StanWyswietlania(*this);
+    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    u.SzerokoscDrzewa = PanelLewy_->width();
+    // An editor never shown has no real size yet; it will get the remembered one.
+    u.SzerokoscSkladu = edytorRozmieszczony_ ? edytor->PanelSklad->width() : SzerokoscSkladu_;
+    u.WysokoscObrazka = edytorRozmieszczony_ ? edytor->PanelObrazek->height() : WysokoscObrazka_;
+    const PanelGorny* g = pnlGora_;
+    u.OpcjeSzukania = {g->ChWNazwach->isChecked(), g->ChWPrzepisach->isChecked(),
+                       g->ChWSkladnikach->isChecked(), g->ChWZrodlach->isChecked()};
+    u.TekstSzukania = g->EditSzukaj->text();
+    u.Czytanie = Czytanie_->Czytanie();
+    return u;
+}
+
+void TFormGlowny::ZastosujUstawienia(ModelUstawien::Pola co) {
+    using P = ModelUstawien::Pole;
+    const UstawieniaProgramu& u = ustawienia_->Wartosc();
+    if (co.testFlag(P::PolozenieOkna)) {
+        UstawGraniceNormalne(*this, u.Granice);
+        UstawStanWyswietlania(*this, u.StanOkna);
+    }
+    if (co.testFlag(P::RozmiaryPaneli)) {
+        UstawRozmiarPanelu(0, u.SzerokoscDrzewa);
+        UstawRozmiarPanelu(1, u.SzerokoscSkladu);
+        UstawRozmiarPanelu(2, u.WysokoscObrazka);
+    }
+    if (co.testFlag(P::Szukanie)) {
+        const PanelGorny* g = pnlGora_;
+        const std::array<QCheckBox*, 4> opcje = {g->ChWNazwach, g->ChWPrzepisach, g->ChWSkladnikach,
+                                                 g->ChWZrodlach};
+        for (std::size_t i = 0; i < opcje.size(); ++i)
+            opcje[i]->setChecked(u.OpcjeSzukania[i]);
+        g->EditSzukaj->setText(u.TekstSzukania);
+    }
+    if (co.testFlag(P::DodawajGwiazdke))
+        edytor_->UstawDodawajGwiazdke(u.DodawajGwiazdke);
+    if (co.testFlag(P::CzcionkaDrzewa))
+        PanelLewy_->Drzewo->UstawCzcionke(DoQFont(u.CzcionkaDrzewa));
+    if (co.testFlag(P::CzcionkaPrzepisu))
+        PanelPrawy_->pnlPrawyPrzepis->UstawCzcionkePrzepisu(DoQFont(u.CzcionkaPrzepisu));
+    if (co.testFlag(P::WysokoscElementuDrzewa))
+        PanelLewy_->Drzewo->UstawWysokoscElementu(u.WysokoscElementuDrzewa);
+    if (co.testFlag(P::TylkoOdczyt))
+        ZastosujTylkoOdczyt();
+    // Last: entering reading mode shows the page with everything above in place.
+    if (co.testFlag(P::Czytanie))
+        Czytanie_->UstawCzytanie(u.Czytanie);
+}
+
+void TFormGlowny::UstawRozmiarPanelu(int panel, int rozmiar) {
+    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    switch (panel) {
+    case 0:
+        UstawWSplitterze(splVDrzewo_, 0, rozmiar);
+        Proporcje_->Remember(PanelLewy_);
+        return;
+    case 1:
+        SzerokoscSkladu_ = rozmiar;
+        if (edytorRozmieszczony_) {
+            UstawWSplitterze(edytor->splVSkladniki, 0, rozmiar);
+            Proporcje_->Remember(edytor->PanelSklad);
+        }
+        return;
+    default:
+        WysokoscObrazka_ = rozmiar;
+        if (edytorRozmieszczony_) {
+            UstawWSplitterze(edytor->splHObrazek, 1, rozmiar);
+            Proporcje_->Remember(edytor->PanelObrazek);
+        }
+        return;
+    }
 }
 
 void TFormGlowny::BtnUstawieniaClick() {
-    Ustawienia_->PokazDialog();
+    DialogUstawien().exec();
 }
 
 void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
@@ -273,7 +354,8 @@ void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
         zdarzenie->ignore();
         return;
     }
-    Ustawienia_->Zapisz();
+    if (zainicjowany_)
+        PokazBlad(TKonfig::Zapisz(Ustawienia(), ListaStylow(FolderStylow)));
     QMainWindow::closeEvent(zdarzenie);
 }
 

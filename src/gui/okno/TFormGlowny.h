@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ustawienia/ModelUstawien.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -7,9 +9,7 @@
 class AkcjeGlowne;
 class EdytorPrzepisu;
 class KontrolerDrzewa;
-class ModelUstawien;
 class ObslugaCzytania;
-class OknoUstawien;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
@@ -18,7 +18,6 @@ class SesjaPrzepisu;
 class StraznikZmian;
 class TFormInfo;
 class TFormNazwa;
-class TKonfig;
 class TPercentResizer;
 class TfrmUstawienia;
 class Wyszukiwanie;
@@ -39,9 +38,11 @@ public:
 
     // The dialogs the application owns; the window only shows them.
     void UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo);
-    // The settings dialog of the application, and the window's settings as it sees them.
+    // The settings dialog of the application; without one the window makes its own.
     void UstawDialogUstawien(TfrmUstawienia* dialog);
-    OknoUstawien& Ustawienia() const;
+    // The settings as they would be written now: the model's, with the window's bounds,
+    // panel sizes, search options and reading mode as they stand.
+    UstawieniaProgramu Ustawienia() const;
 
     // The owners, for the program's entry point and the tests.
     SesjaPrzepisu& Sesja() const;
@@ -62,8 +63,6 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    class UstawieniaOkna;
-
     void FormCreate();
     void PierwszePokazanie();
     void UtworzUklad();
@@ -79,6 +78,10 @@ private:
     // The right side: reading view, recipe editor, category or nothing, as the state says.
     void PokazPrawyPanel();
     void ZastosujTylkoOdczyt();
+    // Each part of the window takes the settings the model names.
+    void ZastosujUstawienia(ModelUstawien::Pola co);
+    void UstawRozmiarPanelu(int panel, int rozmiar);
+    TfrmUstawienia& DialogUstawien();
 
     bool uruchomiony_ = false;
     bool zainicjowany_ = false;
@@ -94,11 +97,11 @@ private:
     ObslugaCzytania* Czytanie_ = nullptr;
     Wyszukiwanie* Wyszukiwanie_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
-    std::unique_ptr<TKonfig> Konfig_;
     std::unique_ptr<TPercentResizer> Proporcje_;
     TFormNazwa* FormNazwa_ = nullptr;
     TFormInfo* FormInfo_ = nullptr;
-    std::unique_ptr<UstawieniaOkna> Ustawienia_;
+    TfrmUstawienia* dialogUstawien_ = nullptr;
+    std::unique_ptr<TfrmUstawienia> wlasnyDialogUstawien_;
     // The editor's first layout: ingredients width and photo height (settings may change them).
     int SzerokoscSkladu_ = 254;
     int WysokoscObrazka_ = 230;

@@ -107,6 +107,12 @@ TEST(Frazy, BrakPlikuDajePusteFrazy) {
     ASSERT_NE(Frazy, nullptr);
     EXPECT_EQ(Fraza(QStringLiteral("abo_caption")), QString());
     ZwolnijFrazy();
+
+    // A list that had phrases loses them when the next file cannot be read.
+    TPhraseList lista = Wczytaj(p, "abo_caption=O programie\r\n");
+    ASSERT_EQ(lista.Fraza(QStringLiteral("abo_caption")), QStringLiteral("O programie"));
+    EXPECT_FALSE(lista.WczytajPlik(p.Korzen() + QStringLiteral("nie ma.lng")));
+    EXPECT_TRUE(lista.Slownik.isEmpty());
 }
 
 TEST(Frazy, DostarczonyPlikPolskiMaKazdyKlucz) {

@@ -44,8 +44,7 @@ protected:
 
     PlatformaZRejestrem platforma;
     KomunikatyTestowe komunikaty;
-    OknoTestowe okno;
-    DialogTestowy dialog;
+    UstawieniaProgramu u = UstawieniaZaprojektowane();
     TKonfig konfig;
 };
 
@@ -66,25 +65,24 @@ const QByteArray PlikZDomyslnych =
 } // namespace
 
 TEST_F(KonfigTest, PierwszyStartBezPlikuIBezStarychUstawien) {
-    okno.Czytanie = true;
-    konfig.Wczytaj(okno, dialog);
+    u.Czytanie = true;
+    konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
 
-    EXPECT_FALSE(okno.Czytanie);
-    EXPECT_EQ(okno.Normalne, QRect((1280 - 949) / 2, (1024 - 597) / 2, 949, 597));
-    // The dialog keeps its designed values, and is applied once at start-up.
-    EXPECT_EQ(dialog.PoleWysokosci, 23);
-    EXPECT_EQ(dialog.Druku, 0);
-    EXPECT_EQ(dialog.Czcionki[0].Nazwa, QStringLiteral("Tahoma"));
-    EXPECT_EQ(dialog.Wywolania, QStringList({QStringLiteral("UstawStanPoczatkowy"),
-                                             QStringLiteral("Zastosuj(start)")}));
-    EXPECT_EQ(okno.WysokoscElementu, 25);
-    EXPECT_TRUE(konfig.DodawajGwiazdke);
-    EXPECT_EQ(okno.ZastosowanWidoku, 1);
+    EXPECT_FALSE(u.Czytanie);
+    EXPECT_EQ(u.Granice, QRect((1280 - 949) / 2, (1024 - 597) / 2, 949, 597));
+    // Everything else keeps its designed value.
+    UstawieniaProgramu oczekiwane = UstawieniaZaprojektowane();
+    oczekiwane.Granice = u.Granice;
+    EXPECT_EQ(u, oczekiwane);
+    EXPECT_EQ(u.StylDruku, StyleTestowe[0]);
+    EXPECT_EQ(u.CzcionkaDrzewa.Nazwa, QStringLiteral("Tahoma"));
+    EXPECT_EQ(u.WysokoscElementuDrzewa, 25);
+    EXPECT_TRUE(u.DodawajGwiazdke);
     EXPECT_FALSE(QFileInfo::exists(Plik()));
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
 
-    okno.Normalne = QRect(100, 50, 949, 597);
-    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    u.Granice = QRect(100, 50, 949, 597);
+    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
     EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
 }
 
@@ -95,28 +93,29 @@ TEST_F(KonfigTest, CzesciowyPlikUzupelnionyINieznanyCzlonekZachowany) {
                 "Style" : { "Bold" : true } } }, "cssStyles" : { "style1" : 2, "style2" : 9 },
                 "customize" : { "colors" : { "bg1" : { "default" : false, "color" : -2147483633 } } },
                 "import" : { "add_asterisk" : false } })");
-    konfig.Wczytaj(okno, dialog);
+    konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
 
     // Missing bounds come from the current ones: right = left + width.
-    EXPECT_EQ(okno.Normalne, QRect(10, 20, 100 + 949 - 10, 50 + 597 - 20));
-    EXPECT_EQ(okno.Panele, (std::array<int, 3>{305, 254, 230}));
-    EXPECT_EQ(okno.Opcje, (std::array<bool, 4>{false, false, false, true}));
-    EXPECT_EQ(okno.Szukany, QStringLiteral("zupa"));
-    EXPECT_TRUE(okno.Czytanie);
-    EXPECT_EQ(dialog.Czcionki[0].Nazwa, QStringLiteral("Tahoma"));
-    EXPECT_EQ(dialog.Czcionki[1],
+    EXPECT_EQ(u.Granice, QRect(10, 20, 100 + 949 - 10, 50 + 597 - 20));
+    EXPECT_EQ(u.SzerokoscDrzewa, 305);
+    EXPECT_EQ(u.SzerokoscSkladu, 254);
+    EXPECT_EQ(u.WysokoscObrazka, 230);
+    EXPECT_EQ(u.OpcjeSzukania, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(u.TekstSzukania, QStringLiteral("zupa"));
+    EXPECT_TRUE(u.Czytanie);
+    EXPECT_EQ(u.CzcionkaDrzewa.Nazwa, QStringLiteral("Tahoma"));
+    EXPECT_EQ(u.CzcionkaPrzepisu,
               (OpisCzcionki{QStringLiteral("Arial"), 16, clWindowText, 1, fsBold}));
-    EXPECT_EQ(dialog.Druku, 2);
-    EXPECT_EQ(dialog.Podgladu, 1); // outside the list: the selection stays
-    EXPECT_TRUE(dialog.Wlasne[0]);
-    EXPECT_FALSE(dialog.Wlasne[1]);
-    EXPECT_EQ(dialog.Kolory[0], clBtnFace); // a system colour stays one
+    EXPECT_EQ(u.StylDruku, StyleTestowe[2]);
+    EXPECT_EQ(u.StylPodgladu, StyleTestowe[1]); // outside the list: the selection stays
+    EXPECT_TRUE(u.WlasnyKolor[0]);
+    EXPECT_FALSE(u.WlasnyKolor[1]);
+    EXPECT_EQ(u.Kolor[0], clBtnFace); // a system colour stays one
     // The stored item height and import option take effect at start-up.
-    EXPECT_EQ(dialog.PoleWysokosci, 40);
-    EXPECT_EQ(okno.WysokoscElementu, 40);
-    EXPECT_FALSE(konfig.DodawajGwiazdke);
+    EXPECT_EQ(u.WysokoscElementuDrzewa, 40);
+    EXPECT_FALSE(u.DodawajGwiazdke);
 
-    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
     const QByteArray zapisany = CzytajPlik(Plik());
     EXPECT_TRUE(zapisany.startsWith("{ \"nieznany\" : [1, \"a\"], \"frmMain\" : { \"position\" : "
                                     "{ \"left\" : 10, \"top\" : 20, \"right\" : 1049, "))
@@ -136,42 +135,41 @@ TEST_F(KonfigTest, CzesciowyPlikUzupelnionyINieznanyCzlonekZachowany) {
 
 TEST_F(KonfigTest, StanOkna) {
     // Minimised at exit: the next start opens normally.
-    okno.Stan = OknoUstawien::Zminimalizowany;
-    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    u.StanOkna = UstawieniaProgramu::Zminimalizowany;
+    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
     EXPECT_EQ(Magazyn().Int(QStringLiteral("frmMain/position/state"), -1), 0);
 
-    okno.Stan = OknoUstawien::Zmaksymalizowany;
-    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
-    OknoTestowe drugie;
-    konfig.Wczytaj(drugie, dialog);
-    EXPECT_EQ(drugie.Stan, OknoUstawien::Zmaksymalizowany);
-    EXPECT_FALSE(drugie.Zminimalizowane);
+    u.StanOkna = UstawieniaProgramu::Zmaksymalizowany;
+    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    UstawieniaProgramu drugie = UstawieniaZaprojektowane();
+    konfig.Wczytaj(drugie, StyleTestowe, EkranTestowy);
+    EXPECT_EQ(drugie.StanOkna, UstawieniaProgramu::Zmaksymalizowany);
 
     // A stored 1 starts the program minimised.
     ZapiszPlik(R"({ "frmMain" : { "position" : { "state" : 1 } } })");
-    OknoTestowe trzecie;
-    konfig.Wczytaj(trzecie, dialog);
-    EXPECT_TRUE(trzecie.Zminimalizowane);
+    UstawieniaProgramu trzecie = UstawieniaZaprojektowane();
+    konfig.Wczytaj(trzecie, StyleTestowe, EkranTestowy);
+    EXPECT_EQ(trzecie.StanOkna, UstawieniaProgramu::Zminimalizowany);
 }
 
 TEST_F(KonfigTest, StylCzcionkiInnyNizPogrubienieIKursywaPomijany) {
-    dialog.Czcionki[0] = {QStringLiteral("Liberation Serif"), -20, 0x00123456, 238,
-                          fsBold | fsUnderline | fsStrikeOut};
-    dialog.Czcionki[1] = {QStringLiteral("Arial"), 11, 0, 0, fsItalic | fsUnderline};
-    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
-    DialogTestowy drugi;
-    konfig.Wczytaj(okno, drugi);
-    EXPECT_EQ(drugi.Czcionki[0],
+    u.CzcionkaDrzewa = {QStringLiteral("Liberation Serif"), -20, 0x00123456, 238,
+                        fsBold | fsUnderline | fsStrikeOut};
+    u.CzcionkaPrzepisu = {QStringLiteral("Arial"), 11, 0, 0, fsItalic | fsUnderline};
+    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    UstawieniaProgramu drugi = UstawieniaZaprojektowane();
+    konfig.Wczytaj(drugi, StyleTestowe, EkranTestowy);
+    EXPECT_EQ(drugi.CzcionkaDrzewa,
               (OpisCzcionki{QStringLiteral("Liberation Serif"), -20, 0x00123456, 238, fsBold}));
-    EXPECT_EQ(drugi.Czcionki[1], (OpisCzcionki{QStringLiteral("Arial"), 11, 0, 0, fsItalic}));
+    EXPECT_EQ(drugi.CzcionkaPrzepisu, (OpisCzcionki{QStringLiteral("Arial"), 11, 0, 0, fsItalic}));
 }
 
 TEST_F(KonfigTest, OknoZOdlaczonegoEkranuPrzesunieteNaWidoczny) {
     ZapiszPlik(
         R"({ "frmMain" : { "position" : { "left" : 2000, "top" : 100, "right" : 2800, "bottom" : 700 } } })");
-    konfig.Wczytaj(okno, dialog);
-    EXPECT_EQ(okno.Normalne.size(), QSize(800, 600));
-    EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(okno.Normalne)) << okno.Normalne.x();
+    konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
+    EXPECT_EQ(u.Granice.size(), QSize(800, 600));
+    EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(u.Granice)) << u.Granice.x();
 
     const QList<QRect> dwa = {{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}};
     const struct {
@@ -197,12 +195,13 @@ TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
     // The third nests deeper than any settings file: writing it back ran out of stack.
     const QByteArray glebokie =
         "{ \"frmMain\" : " + QByteArray(60000, '[') + QByteArray(60000, ']') + " }";
-    for (const QByteArray& tresc : {QByteArray("{ \"frmMain\" : "), QByteArray("[1, 2]"), glebokie}) {
+    for (const QByteArray& tresc :
+         {QByteArray("{ \"frmMain\" : "), QByteArray("[1, 2]"), glebokie}) {
         ZapiszPlik(tresc);
         komunikaty.Pokazane.clear();
-        OknoTestowe nowe;
+        UstawieniaProgramu nowe = UstawieniaZaprojektowane();
         nowe.Czytanie = true;
-        const Wynik wynik = konfig.Wczytaj(nowe, dialog);
+        const Wynik wynik = konfig.Wczytaj(nowe, StyleTestowe, EkranTestowy);
         // The start goes on; the notice is the window's to show.
         EXPECT_TRUE(wynik);
         EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
@@ -212,7 +211,7 @@ TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
         EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(Plik()));
         // Started as on a first start: defaults, reading mode off, window centred.
         EXPECT_FALSE(nowe.Czytanie);
-        EXPECT_EQ(nowe.Normalne.topLeft(), QPoint((1280 - 949) / 2, (1024 - 597) / 2));
+        EXPECT_EQ(nowe.Granice.topLeft(), QPoint((1280 - 949) / 2, (1024 - 597) / 2));
         EXPECT_FALSE(QFileInfo::exists(Plik()));
     }
     // The first damaged file keeps the plain name, the next one a numbered one.
@@ -221,13 +220,13 @@ TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
     EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony3")), glebokie);
     EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(Plik() + QStringLiteral(".uszkodzony3")));
 
-    okno.Normalne = QRect(100, 50, 949, 597);
-    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    u.Granice = QRect(100, 50, 949, 597);
+    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
     EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
 
     // A file damaged while the program ran is set aside at close too, never overwritten.
     ZapiszPlik("zepsuty");
-    ASSERT_TRUE(konfig.Zapisz(okno, dialog));
+    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
     EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony4")), QByteArray("zepsuty"));
     EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
 }
@@ -250,21 +249,23 @@ TEST_F(KonfigTest, PrzejecieStarychUstawien) {
         {QStringLiteral("font2_style_bold"), 1},
         {QStringLiteral("Styl1"), 2},
     };
-    dialog.Czcionki[0].Styl = fsBold | fsUnderline;
-    konfig.Wczytaj(okno, dialog);
+    u.CzcionkaDrzewa.Styl = fsBold | fsUnderline;
+    konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
 
     EXPECT_TRUE(platforma.Usuniety);
-    EXPECT_EQ(okno.Normalne, QRect(30, 40, 800, 50 + 597 - 40));
-    EXPECT_EQ(okno.Panele, (std::array<int, 3>{200, 254, 230}));
-    EXPECT_EQ(okno.Opcje, (std::array<bool, 4>{false, true, true, true}));
-    EXPECT_EQ(okno.Szukany, QStringLiteral("barszcz"));
-    EXPECT_FALSE(okno.Czytanie);
-    EXPECT_EQ(dialog.Czcionki[0],
+    EXPECT_EQ(u.Granice, QRect(30, 40, 800, 50 + 597 - 40));
+    EXPECT_EQ(u.SzerokoscDrzewa, 200);
+    EXPECT_EQ(u.SzerokoscSkladu, 254);
+    EXPECT_EQ(u.WysokoscObrazka, 230);
+    EXPECT_EQ(u.OpcjeSzukania, (std::array<bool, 4>{false, true, true, true}));
+    EXPECT_EQ(u.TekstSzukania, QStringLiteral("barszcz"));
+    EXPECT_FALSE(u.Czytanie);
+    EXPECT_EQ(u.CzcionkaDrzewa,
               (OpisCzcionki{QStringLiteral("Verdana"), -15, clWindowText, 1, fsItalic}));
-    EXPECT_EQ(dialog.Czcionki[1],
+    EXPECT_EQ(u.CzcionkaPrzepisu,
               (OpisCzcionki{QStringLiteral("Tahoma"), -13, clWindowText, 1, fsBold}));
-    EXPECT_EQ(dialog.Druku, 2);
-    EXPECT_EQ(dialog.Podgladu, 1); // missing: the default style's index
+    EXPECT_EQ(u.StylDruku, StyleTestowe[2]);
+    EXPECT_EQ(u.StylPodgladu, StyleTestowe[1]); // missing: the default style's index
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
     // Nothing is written until the close.
     EXPECT_FALSE(QFileInfo::exists(Plik()));
@@ -275,13 +276,12 @@ TEST_F(KonfigTest, StaryKluczZSamymPodgladem) {
          {QVariant(QStringLiteral("")), QVariant(0), QVariant(QByteArray())}) {
         platforma.Klucz = QMap<QString, QVariant>{{QStringLiteral("Podglad"), tresc}};
         platforma.Usuniety = false;
-        OknoTestowe nowe;
-        konfig.Wczytaj(nowe, dialog);
+        UstawieniaProgramu nowe = UstawieniaZaprojektowane();
+        konfig.Wczytaj(nowe, StyleTestowe, EkranTestowy);
         EXPECT_TRUE(nowe.Czytanie);
         EXPECT_TRUE(platforma.Usuniety);
         // Found: the window is not centred, the missing bounds keep the current ones.
-        EXPECT_EQ(nowe.Normalne, QRect(100, 50, 949, 597));
-        EXPECT_EQ(nowe.ZastosowanWidoku, 1);
+        EXPECT_EQ(nowe.Granice, QRect(100, 50, 949, 597));
     }
 }
 
@@ -289,14 +289,43 @@ TEST_F(KonfigTest, FolderDanychTylkoDoOdczytu) {
     // Without a data root nothing can be written: the store stays quiet and writes nothing.
     FolderDanych = platforma.Korzen() + QStringLiteral("nie ma") + QDir::separator();
     FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + QDir::separator();
-    const Wynik wynik = konfig.Wczytaj(okno, dialog);
-    EXPECT_TRUE(konfig.TylkoOdczyt);
+    const Wynik wynik = konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
+    EXPECT_TRUE(u.TylkoOdczyt);
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
     ASSERT_EQ(wynik.Bledy().size(), 1);
     EXPECT_EQ(wynik.Blad(), OpisBledu::ZFrazy(QStringLiteral("readOnlyModeIsOn"), {}, rkInfo));
     PokazBlad(wynik);
     ASSERT_EQ(komunikaty.Pokazane.size(), 1);
     EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkInfo);
-    EXPECT_FALSE(konfig.Zapisz(okno, dialog));
+    EXPECT_FALSE(konfig.Zapisz(u, StyleTestowe));
     EXPECT_FALSE(QFileInfo::exists(Plik()));
+}
+
+// Every setting survives a close and the next start unchanged.
+TEST_F(KonfigTest, UstawieniaPrzezPlikWracajaRowne) {
+    UstawieniaProgramu zapisane = UstawieniaZaprojektowane();
+    zapisane.Granice = QRect(33, 44, 700, 500);
+    zapisane.StanOkna = UstawieniaProgramu::Zmaksymalizowany;
+    zapisane.SzerokoscDrzewa = 280;
+    zapisane.SzerokoscSkladu = 301;
+    zapisane.WysokoscObrazka = 177;
+    zapisane.OpcjeSzukania = {false, true, false, true};
+    zapisane.TekstSzukania = QStringLiteral("żurek \"z\" jajkiem");
+    zapisane.Czytanie = true;
+    zapisane.WysokoscElementuDrzewa = 31;
+    zapisane.CzcionkaDrzewa = {QStringLiteral("DejaVu Sans"), -17, 0x00112233, 238, fsBold};
+    zapisane.CzcionkaPrzepisu = {QStringLiteral("Łódź Serif"), 12, clWindowText, 0, fsItalic};
+    zapisane.StylDruku = StyleTestowe[2];
+    zapisane.StylPodgladu = StyleTestowe[0];
+    zapisane.WlasnyKolor = {true, false};
+    zapisane.Kolor = {0x00203040u, clHighlight};
+    zapisane.DodawajGwiazdke = false;
+    ASSERT_TRUE(konfig.Zapisz(zapisane, StyleTestowe));
+
+    UstawieniaProgramu wczytane = UstawieniaZaprojektowane();
+    const Wynik wynik = konfig.Wczytaj(wczytane, StyleTestowe, EkranTestowy);
+    EXPECT_TRUE(wynik.Bledy().isEmpty());
+    EXPECT_EQ(wczytane, zapisane);
+    EXPECT_EQ(wczytane.TekstSzukania, zapisane.TekstSzukania);
+    EXPECT_EQ(wczytane.CzcionkaPrzepisu, zapisane.CzcionkaPrzepisu);
 }

@@ -207,7 +207,8 @@ private Q_SLOTS:
         QVERIFY(css.open(QIODevice::WriteOnly));
         css.write("body { background-color: rgb(1, 2, 3); }");
         css.close();
-        TfrmUstawienia dialog(k.okno->Ustawienia(), {k.okno.get()}, k.okno.get());
+        TfrmUstawienia dialog(k.okno->UstawieniaModel(), k.okno->Straznik(), {k.okno.get()},
+                              k.okno.get());
         k.okno->UstawDialogUstawien(&dialog);
         QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
         QVERIFY(TekstStrony(k.Widok()).contains(T(u"Rosół")));

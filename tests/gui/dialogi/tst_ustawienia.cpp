@@ -16,7 +16,6 @@
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/MagazynJson.h"
 #include "ustawienia/ModelUstawien.h"
-#include "ustawienia/OknoUstawien.h"
 #include "ustawienia/TKonfig.h"
 #include "wyglad/TFontTextOut.h"
 #include "wyglad/TZmieniaczKolorow.h"
@@ -47,8 +46,8 @@ namespace {
 struct Program {
     Program() {
         okno = std::make_unique<TFormGlowny>();
-        dialog = std::make_unique<TfrmUstawienia>(okno->Ustawienia(), QList<QWidget*>{okno.get()},
-                                                  okno.get());
+        dialog = std::make_unique<TfrmUstawienia>(okno->UstawieniaModel(), okno->Straznik(),
+                                                  QList<QWidget*>{okno.get()}, okno.get());
         okno->UstawDialogUstawien(dialog.get());
         okno->show();
     }
@@ -161,8 +160,8 @@ private Q_SLOTS:
         {
             Program p;
             QTRY_VERIFY(p.okno->windowState() & Qt::WindowMinimized);
-            QCOMPARE(p.okno->Ustawienia().GraniceNormalne().size(), QSize(900, 600));
-            QCOMPARE(p.okno->Ustawienia().RozmiarPanelu(OknoUstawien::PanelLewy), 250);
+            QCOMPARE(p.okno->Ustawienia().Granice.size(), QSize(900, 600));
+            QCOMPARE(p.okno->Ustawienia().SzerokoscDrzewa, 250);
         }
         Zapisz(plik, R"({ "frmMain" : { "position" : { "state" : 2 } } })");
         Program p;
@@ -262,8 +261,61 @@ private Q_SLOTS:
         for (const char* pole : {"Skladniki", "Tresc", "IlePorcji", "IleKalorii", "Zrodlo"})
             QVERIFY2(p.Znajdz(pole)->font() == wybrana, pole);
         QCOMPARE(drzewo->font(), drzewaPrzed);
-        QCOMPARE(p.okno->Ustawienia().WysokoscElementuDrzewa(), 40);
+        QCOMPARE(p.okno->Ustawienia().WysokoscElementuDrzewa, 40);
         QVERIFY(!p.okno->UstawieniaModel().Wartosc().DodawajGwiazdke);
+    }
+
+    // The dialog edits a copy: OK without a change hands back the same settings and nothing
+    // is announced; Cancel after edits leaves the model as it was; OK after edits announces
+    // them once, naming exactly what changed.
+    void OkBezZmianIAnulujNicNieZmieniaja() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        Program p;
+        QVERIFY(QTest::qWaitForWindowExposed(p.okno.get()));
+        TfrmUstawienia& d = *p.dialog;
+        ModelUstawien& model = p.okno->UstawieniaModel();
+        QTreeView* drzewo = p.Znajdz<QTreeView>("Drzewo");
+        const UstawieniaProgramu przed = model.Wartosc();
+        const QFont drzewaPrzed = drzewo->font();
+        QSignalSpy zmiany(&model, &ModelUstawien::Zmieniono);
+        d.show();
+        d.BtnOK->click();
+        QCOMPARE(zmiany.count(), 0);
+        QVERIFY(model.Wartosc() == przed);
+        QCOMPARE(drzewo->font(), drzewaPrzed);
+
+        QFont wybrana(QStringLiteral("DejaVu Serif"));
+        wybrana.setPixelSize(19);
+        d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(wybrana); };
+        QCOMPARE(d.cbStylPodglad->currentIndex(), 0);
+        d.show();
+        d.BtnCzcionka1->click();
+        d.cbStylPodglad->setCurrentIndex(1);
+        d.seDrzewoItemHeight->setValue(44);
+        d.chImportDodawajGwiazdke->setChecked(false);
+        QVERIFY(!(d.Kopia() == przed));
+        d.BtnAnuluj->click();
+        QCOMPARE(zmiany.count(), 0);
+        QVERIFY(model.Wartosc() == przed);
+        QCOMPARE(drzewo->font(), drzewaPrzed);
+        QCOMPARE(p.Znajdz<WidokDrzewa>("Drzewo")->WysokoscElementu(), przed.WysokoscElementuDrzewa);
+
+        d.show();
+        d.BtnCzcionka1->click();
+        d.cbStylPodglad->setCurrentIndex(1);
+        d.seDrzewoItemHeight->setValue(44);
+        d.BtnOK->click();
+        QCOMPARE(zmiany.count(), 1);
+        QCOMPARE(zmiany[0][0].value<ModelUstawien::Pola>(),
+                 ModelUstawien::Pole::CzcionkaDrzewa | ModelUstawien::Pole::StylPodgladu |
+                     ModelUstawien::Pole::WysokoscElementuDrzewa);
+        QCOMPARE(model.Wartosc().StylPodgladu, QStringLiteral("Podglad - Ksiazka"));
+        QCOMPARE(model.Wartosc().WysokoscElementuDrzewa, 44);
+        QVERIFY(model.Wartosc().DodawajGwiazdke);
+        QCOMPARE(drzewo->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(drzewo->font().pixelSize(), 19);
+        QCOMPARE(p.Znajdz<WidokDrzewa>("Drzewo")->WysokoscElementu(), 44);
     }
 
     // The style picked in a list becomes the name printing and the preview inline.
@@ -485,7 +537,7 @@ private Q_SLOTS:
         QVERIFY(drzewo->font().bold());
         QVERIFY(p.Znajdz<QCheckBox>("ChWZrodlach")->isChecked());
         // The tree item height and the import option take effect at start-up too.
-        QCOMPARE(p.okno->Ustawienia().WysokoscElementuDrzewa(), 33);
+        QCOMPARE(p.okno->Ustawienia().WysokoscElementuDrzewa, 33);
         QCOMPARE(p.Znajdz<WidokDrzewa>("Drzewo")->WysokoscElementu(), 33);
         QVERIFY(!p.okno->UstawieniaModel().Wartosc().DodawajGwiazdke);
         QVERIFY(komunikaty.Pokazane.isEmpty());
