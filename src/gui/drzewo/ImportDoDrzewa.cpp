@@ -87,6 +87,7 @@ ImportDoDrzewa::ImportDoDrzewa(QWidget& okno, KontrolerDrzewa& drzewo, QProgress
             &ImportDoDrzewa::acImportujZAdresuExecute);
     connect(&obserwator_, &QFutureWatcher<WynikImportu>::finished, this, &ImportDoDrzewa::Zakoncz);
     WidokDrzewa& widok = drzewo.Widok();
+    widok_ = &widok;
     widok.OnPrzeciagajPliki = [this](const QPoint&) { return Wolno(); };
     // After the drop has ended: the question about unsaved edits is no place for a drag.
     connect(
@@ -96,7 +97,8 @@ ImportDoDrzewa::ImportDoDrzewa(QWidget& okno, KontrolerDrzewa& drzewo, QProgress
 }
 
 ImportDoDrzewa::~ImportDoDrzewa() {
-    drzewo_.Widok().OnPrzeciagajPliki = {};
+    if (widok_)
+        widok_->OnPrzeciagajPliki = {};
     if (trwa_)
         qApp->removeEventFilter(this);
     *przerwij_ = true;

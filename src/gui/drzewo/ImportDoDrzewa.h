@@ -4,6 +4,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class KontrolerDrzewa;
+class WidokDrzewa;
 class QProgressBar;
 class QWidget;
 class StraznikZmian;
@@ -65,6 +67,9 @@ private:
 
     QWidget& okno_;
     KontrolerDrzewa& drzewo_;
+    // The window ends the tree before this object: the drop hook is taken back only from a
+    // view that still exists.
+    QPointer<WidokDrzewa> widok_;
     QProgressBar& postep_;
     StraznikZmian& straznik_;
     FunkcjaImportu funkcja_;

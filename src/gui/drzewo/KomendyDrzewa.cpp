@@ -1,7 +1,7 @@
 #include "drzewo/KomendyDrzewa.h"
 
 #include "dialogi/TFormNazwa.h"
-#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/KontekstDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/TTreeHelper.h"
 #include "okno/AkcjeGlowne.h"
@@ -12,8 +12,8 @@
 #include <QAction>
 #include <QLineEdit>
 
-KomendyDrzewa::KomendyDrzewa(KontrolerDrzewa& kontroler)
-    : QObject(&kontroler), kontroler_(kontroler) {
+// Owned by the tree controller, which ends it before anything it reaches goes.
+KomendyDrzewa::KomendyDrzewa(KontekstDrzewa& kontroler) : kontroler_(kontroler) {
     AkcjeGlowne& a = kontroler.Akcje();
     connect(a.acNowaKategoriaGlowna, &QAction::triggered, this,
             &KomendyDrzewa::acNowaKategoriaGlownaExecute);

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class KontrolerDrzewa;
+class KontekstDrzewa;
 class QAction;
 
 // The commands that change the cookbook from the tree: new categories and recipes, rename,
@@ -12,7 +12,7 @@ class QAction;
 class KomendyDrzewa : public QObject {
     Q_OBJECT
 public:
-    explicit KomendyDrzewa(KontrolerDrzewa& kontroler);
+    explicit KomendyDrzewa(KontekstDrzewa& kontroler);
 
     void acNowaKategoriaGlownaExecute();
     void acNowaKategoriaExecute();
@@ -28,5 +28,5 @@ private:
     static bool Blad(const QString& tekst);
     bool Wolno(const QAction* akcja) const;
 
-    KontrolerDrzewa& kontroler_;
+    KontekstDrzewa& kontroler_;
 };

@@ -5,6 +5,7 @@ class ModelDrzewa;
 class SesjaPrzepisu;
 class TFormNazwa;
 class TTreeHelper;
+class WidokDrzewa;
 
 // What the tree's commands and its drag-and-drop helper need of the tree: the model, the
 // selection and the state they act on. The tree controller provides it; the helpers never
@@ -12,6 +13,7 @@ class TTreeHelper;
 class KontekstDrzewa {
 public:
     virtual ~KontekstDrzewa() = default;
+    virtual WidokDrzewa& Widok() const = 0;
     virtual ModelDrzewa& Model() const = 0;
     virtual SesjaPrzepisu& Sesja() const = 0;
     virtual AkcjeGlowne& Akcje() const = 0;

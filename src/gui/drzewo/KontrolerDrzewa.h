@@ -1,6 +1,7 @@
 #pragma once
 
 #include "czytanie/ZrodloWezlow.h"
+#include "drzewo/KontekstDrzewa.h"
 
 #include <QObject>
 #include <QString>
@@ -22,7 +23,7 @@ class TTreeHelper;
 // The main window's tree and the owner of its selection: building it, the selected node's
 // labels on the right, and the wiring of the commands to the actions, keys, labels and the
 // context menu. Others learn of a new selection by WybranoWezel.
-class KontrolerDrzewa : public QObject, public ZrodloWezlow {
+class KontrolerDrzewa : public QObject, public ZrodloWezlow, public KontekstDrzewa {
     Q_OBJECT
 public:
     // sesja: the editor's recipe, which follows renames and moves; straznik: asked before the
@@ -31,14 +32,14 @@ public:
                     SesjaPrzepisu& sesja, StraznikZmian& straznik, QObject* rodzic);
     ~KontrolerDrzewa() override;
 
-    WidokDrzewa& Widok() const { return *widok_; }
-    ModelDrzewa& Model() const;
-    TTreeHelper& PomocnikDrzewa() const { return *pomocnik_; }
+    WidokDrzewa& Widok() const override { return *widok_; }
+    ModelDrzewa& Model() const override;
+    TTreeHelper& PomocnikDrzewa() const override { return *pomocnik_; }
     KomendyDrzewa& Komendy() const { return *komendy_; }
-    AkcjeGlowne& Akcje() const { return akcje_; }
-    SesjaPrzepisu& Sesja() const { return sesja_; }
+    AkcjeGlowne& Akcje() const override { return akcje_; }
+    SesjaPrzepisu& Sesja() const override { return sesja_; }
     void UstawFormNazwa(TFormNazwa* formNazwa);
-    TFormNazwa* FormNazwa() const { return formNazwa_; }
+    TFormNazwa* FormNazwa() const override { return formNazwa_; }
 
     // Rebuilds the whole tree from the recipe folder; with a filter only the recipes it
     // accepts (and the categories above them) are kept. Selects and shows the first node.
@@ -52,7 +53,7 @@ public:
     void KluczWybranego(QString& klucz, QString& nazwa) const;
     // The selected node's parent path with " >> " between levels.
     QString SciezkaRodzica() const;
-    int Wybrany() const;
+    int Wybrany() const override;
     // The selected node's kind (WezelKategoria, WezelPrzepis), -1 when none.
     int RodzajWybranego() const;
     // The phrase the shown tree was searched for; empty for the whole cookbook.
@@ -65,10 +66,10 @@ public:
     // What reading mode, printing and export read of the tree.
     const DrzewoPrzepisow& Drzewo() const override;
     int WybranyWezel() const override { return Wybrany(); }
-    bool TylkoOdczyt() const { return tylkoOdczyt_; }
+    bool TylkoOdczyt() const override { return tylkoOdczyt_; }
     void UstawTylkoOdczyt(bool tylkoOdczyt) { tylkoOdczyt_ = tylkoOdczyt; }
     // Selects the node (-1: none), opening the categories above it, and shows it.
-    void Wybierz(int wezel);
+    void Wybierz(int wezel) override;
 
     void acDrzewoRozwinExecute();
     void acDrzewoZwinExecute();

@@ -1,6 +1,6 @@
 #include "drzewo/TTreeHelper.h"
 
-#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/KontekstDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/WidokDrzewa.h"
 #include "przepisy/PoleceniaDrzewa.h"
@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QTimer>
 
-TTreeHelper::TTreeHelper(KontrolerDrzewa& kontroler)
+TTreeHelper::TTreeHelper(KontekstDrzewa& kontroler)
     : Widok(&kontroler.Widok()), kontroler_(kontroler) {
     Zegar = new QTimer(this);
     Zegar->setInterval(1000);

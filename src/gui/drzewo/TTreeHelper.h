@@ -5,7 +5,7 @@
 #include <QString>
 
 class WidokDrzewa;
-class KontrolerDrzewa;
+class KontekstDrzewa;
 class QPoint;
 class QTimer;
 
@@ -14,7 +14,7 @@ class QTimer;
 class TTreeHelper : public QObject {
     Q_OBJECT
 public:
-    explicit TTreeHelper(KontrolerDrzewa& kontroler);
+    explicit TTreeHelper(KontekstDrzewa& kontroler);
     ~TTreeHelper() override;
 
     // Texts from the top level down to the node, joined by the native separator.
@@ -38,5 +38,5 @@ public:
     int WezelNad = -1;
 
 private:
-    KontrolerDrzewa& kontroler_;
+    KontekstDrzewa& kontroler_;
 };
