@@ -46,7 +46,7 @@ public:
     // The picture files of a drag that the photo area takes.
     static QStringList PlikiObrazkow(const QMimeData* dane);
 
-    // Handlers of the Part's names.
+    // The actions' handlers, named after their actions.
     void acDodajObrazekExecute();
     void ZdjecieLubBrak(const QString& plik, const QString& podpis);
 
