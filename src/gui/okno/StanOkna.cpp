@@ -29,10 +29,12 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
                QStringLiteral(" :: kategorii: ") + QString::number(s.Kategorii);
     // A tree that is missing folders must not pass for the whole cookbook.
     if (!s.Pominiete.isEmpty()) {
+        // The reason goes to the tooltip: the status line is as narrow as the tree.
         w.Status += QString::fromUtf16(u" :: Pominięto folderów: ") +
-                    QString::number(s.Pominiete.size()) +
-                    QString::fromUtf16(u" (zbyt długa ścieżka lub brak dostępu)");
-        w.PodpowiedzStatusu = s.Pominiete.join(QLatin1Char('\n'));
+                    QString::number(s.Pominiete.size());
+        w.PodpowiedzStatusu = QString::fromUtf16(u"Pominięte foldery (zbyt długa ścieżka lub "
+                                                 u"brak dostępu):\n") +
+                              s.Pominiete.join(QLatin1Char('\n'));
     }
 
     const QString nl = QStringLiteral("\n");

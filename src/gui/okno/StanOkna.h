@@ -57,7 +57,7 @@ struct WidokOkna {
     QString PrzyciskWidoku;
     QString IkonaWidoku;
     QString Status;
-    // The folders the status line counts as skipped, one a line; empty when none.
+    // Why folders were skipped and which, one a line; empty when none.
     QString PodpowiedzStatusu;
     InfoDrzewa Info = InfoDrzewa::Brak;
     QString TekstInfo;

@@ -336,14 +336,14 @@ private Q_SLOTS:
         });
 
         auto* status = Znajdz<QLabel>(&okno, "LabelStatus");
-        const QString uwaga =
-            QStringLiteral(" :: Pominięto folderów: 1 (zbyt długa ścieżka lub brak dostępu)");
+        const QString uwaga = QStringLiteral(" :: Pominięto folderów: 1");
         okno.Drzewo().WczytajDrzewo(QString());
         QCOMPARE(okno.Drzewo().Pominiete().size(), 1);
         const QString pominiety = okno.Drzewo().Pominiete().front();
         QVERIFY(pominiety.startsWith(FolderPrzepisow));
         QVERIFY(QFile::encodeName(pominiety).size() > 4000);
         QVERIFY2(status->text().endsWith(uwaga), qPrintable(status->text()));
+        QVERIFY(status->toolTip().contains(QStringLiteral("zbyt długa ścieżka lub brak dostępu")));
         QVERIFY(status->toolTip().contains(QString(pominiety).left(400)));
 
         // The search's tree carries its own list of skipped folders.

@@ -193,15 +193,13 @@ private Q_SLOTS:
                                QStringLiteral("/a/Mięsa")};
         QTest::newRow("pominięte foldery")
             << pominiete << czytanie << QStringLiteral("gora_czytanie")
-            << QString::fromUtf16(u"Przepisów: 3 :: kategorii: 2 :: Pominięto folderów: 3 "
-                                  u"(zbyt długa ścieżka lub brak dostępu)")
+            << QString::fromUtf16(u"Przepisów: 3 :: kategorii: 2 :: Pominięto folderów: 3")
             << int(InfoDrzewa::Brak) << QString();
         StanOkna pustaPominieta;
         pustaPominieta.Pominiete = {QStringLiteral("/a/Zupy")};
         QTest::newRow("pusta z pominiętym")
             << pustaPominieta << czytanie << QStringLiteral("gora_czytanie")
-            << QString::fromUtf16(u"Przepisów: 0 :: kategorii: 0 :: Pominięto folderów: 1 "
-                                  u"(zbyt długa ścieżka lub brak dostępu)")
+            << QString::fromUtf16(u"Przepisów: 0 :: kategorii: 0 :: Pominięto folderów: 1")
             << int(InfoDrzewa::PustaBaza)
             << QString::fromUtf16(
                    u"Brak przepisów w bazie.\nUtwórz nową kategorię główną i w niej nowy przepis "
@@ -218,7 +216,13 @@ private Q_SLOTS:
         QTEST(int(w.Info), "info");
         QTEST(w.TekstInfo, "tekstInfo");
         // The status line's tooltip names every skipped folder, one a line.
-        QCOMPARE(w.PodpowiedzStatusu, stan.Pominiete.join(QLatin1Char('\n')));
+        if (stan.Pominiete.isEmpty())
+            QVERIFY(w.PodpowiedzStatusu.isEmpty());
+        else
+            QCOMPARE(w.PodpowiedzStatusu,
+                     QString::fromUtf16(u"Pominięte foldery (zbyt długa ścieżka lub "
+                                        u"brak dostępu):\n") +
+                         stan.Pominiete.join(QLatin1Char('\n')));
     }
 };
 
