@@ -9,12 +9,15 @@
 #include "okno/AkcjeGlowne.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
+#include "przepisy/CzytnikWierszy.h"
+#include "przepisy/PlikPrzepisu.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/StraznikZmian.h"
 #include "ustawienia/FolderyDanych.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -127,14 +130,16 @@ void KontrolerDrzewa::WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr)
         return true;
     };
     wczytywanie_ = true;
-    Model().Wczytaj(FolderPrzepisow, opcje);
+    pominiete_ = Model().Wczytaj(FolderPrzepisow, opcje).Pominiete;
     PoWczytaniu(fraza);
 }
 
-void KontrolerDrzewa::PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin) {
+void KontrolerDrzewa::PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin,
+                                  QStringList pominiete) {
     UstawZaznaczenie(-1);
     straznik_.MoznaOpuscic();
     wczytywanie_ = true;
+    pominiete_ = std::move(pominiete);
     Model().Ustaw(std::move(drzewo));
     if (rozwin)
         acDrzewoRozwinExecute();
@@ -195,7 +200,23 @@ void KontrolerDrzewa::WczytajWybrany() {
     // What rename does depends on the kind of node.
     if (w >= 0)
         akcje_.acZmienNazwe->setData(rodzaj);
+    const QString poprzedni = sesja_.SciezkaPrzepisu();
     Q_EMIT WybranoWezel(klucz, rodzaj);
+    if (rodzaj == WezelPrzepis)
+        WrocDoPoprzedniego(klucz, poprzedni);
+}
+
+void KontrolerDrzewa::WrocDoPoprzedniego(const QString& klucz, const QString& poprzedni) {
+    // Only a file over the size limit: the editor then keeps what was shown instead of an
+    // empty, locked page. The session itself holds no recipe after the failed open.
+    if (sesja_.Zaladowany() || poprzedni.isEmpty() || poprzedni == klucz)
+        return;
+    const QFileInfo plik(SciezkaPlikuPrzepisu(klucz, FolderPrzepisow));
+    if (!plik.isFile() || plik.size() <= NajwiekszyPlikTekstowy)
+        return;
+    const int wezel = Model().Drzewo().ZnajdzSciezke(poprzedni, WezelPrzepis);
+    if (wezel >= 0)
+        Wybierz(wezel);
 }
 
 void KontrolerDrzewa::acDrzewoRozwinExecute() {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -45,8 +46,10 @@ public:
     // accepts (and the categories above them) are kept. Selects and shows the first node.
     void WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr = nullptr);
     // Shows a tree built elsewhere (the search's result, or the whole cookbook), fully
-    // expanded when asked; selects and shows the first node.
-    void PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin);
+    // expanded when asked, with the folders its scan could not read; selects and shows the
+    // first node.
+    void PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin,
+                     QStringList pominiete = {});
     // Shows the selected node in the right-hand panels (asking about unsaved edits first).
     void WczytajWybrany();
     // Item key and text of the selected node; both empty when none.
@@ -61,6 +64,8 @@ public:
     // Recipes of the whole cookbook, as last seen unfiltered: the search's progress range.
     int LiczbaWszystkich() const { return wszystkich_; }
     void UstawLiczbeWszystkich(int liczba) { wszystkich_ = liczba; }
+    // Folders the scan of the shown tree could not read or reach.
+    const QStringList& Pominiete() const { return pominiete_; }
     // Files the last scan went through.
     int LicznikPostepu() const { return licznikPostepu_; }
     // What reading mode, printing and export read of the tree.
@@ -94,6 +99,8 @@ private:
     void UstawZaznaczenie(int wezel);
     void LiczbyZmienione(int przepisow);
     void PoWczytaniu(const QString& fraza);
+    // A recipe file too large to open: the selection goes back to the recipe shown before.
+    void WrocDoPoprzedniego(const QString& klucz, const QString& poprzedni);
 
     AkcjeGlowne& akcje_;
     PanelLewyGlowny& lewy_;
@@ -107,6 +114,7 @@ private:
     bool wstrzymaj_ = false;
     bool tylkoOdczyt_ = false;
     QString fraza_;
+    QStringList pominiete_;
     int wszystkich_ = 0;
     int przepisow_ = 0;
     int licznikPostepu_ = 0;

@@ -27,6 +27,15 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
     w.IkonaWidoku = s.Czytanie ? QStringLiteral("gora_edycja") : QStringLiteral("gora_czytanie");
     w.Status = QString::fromUtf16(u"Przepisów: ") + QString::number(s.Przepisow) +
                QStringLiteral(" :: kategorii: ") + QString::number(s.Kategorii);
+    // A tree that is missing folders must not pass for the whole cookbook.
+    if (!s.Pominiete.isEmpty()) {
+        // The reason goes to the tooltip: the status line is as narrow as the tree.
+        w.Status += QString::fromUtf16(u" :: Pominięto folderów: ") +
+                    QString::number(s.Pominiete.size());
+        w.PodpowiedzStatusu = QString::fromUtf16(u"Pominięte foldery (zbyt długa ścieżka lub "
+                                                 u"brak dostępu):\n") +
+                              s.Pominiete.join(QLatin1Char('\n'));
+    }
 
     const QString nl = QStringLiteral("\n");
     if (s.Przepisow != 0 || s.Kategorii != 0) {

@@ -3,6 +3,7 @@
 #include "przepisy/RegulyDrzewa.h"
 
 #include <QString>
+#include <QStringList>
 
 // What the window's owners say at one moment: the settings (read-only), the reading
 // controller (mode, tag help), the tree (selection, counts, search phrase) and the editing
@@ -19,6 +20,8 @@ struct StanOkna {
     int Kategorii = 0;
     // The phrase the shown tree was searched for; empty for the whole cookbook.
     QString Fraza;
+    // Folders the shown tree's scan could not read or reach.
+    QStringList Pominiete;
     bool PrzepisZaladowany = false;
     bool ZmianyDoZapisu = false;
     int Zdjec = 0;
@@ -54,6 +57,8 @@ struct WidokOkna {
     QString PrzyciskWidoku;
     QString IkonaWidoku;
     QString Status;
+    // Why folders were skipped and which, one a line; empty when none.
+    QString PodpowiedzStatusu;
     InfoDrzewa Info = InfoDrzewa::Brak;
     QString TekstInfo;
     bool operator==(const WidokOkna&) const = default;

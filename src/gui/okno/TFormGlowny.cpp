@@ -46,6 +46,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -394,6 +395,7 @@ StanOkna TFormGlowny::Stan() const {
     s.Przepisow = model.LiczbaPrzepisow();
     s.Kategorii = model.LiczbaKategorii();
     s.Fraza = Drzewo_->Fraza();
+    s.Pominiete = Drzewo_->Pominiete();
     const SesjaPrzepisu& sesja = Sesja();
     s.PrzepisZaladowany = sesja.Zaladowany();
     s.ZmianyDoZapisu = sesja.ZmianyDoZapisu();
@@ -429,6 +431,11 @@ void TFormGlowny::OdswiezAkcje() {
     pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
     pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));
     PanelLewy_->LabelStatus->setText(w.Status);
+    // Folder names are the user's data: never read as markup.
+    PanelLewy_->LabelStatus->setToolTip(
+        w.PodpowiedzStatusu.isEmpty()
+            ? QString()
+            : Qt::convertFromPlainText(w.PodpowiedzStatusu, Qt::WhiteSpaceNoWrap));
     PokazInfoDrzewa(int(w.Info), w.TekstInfo);
 }
 

@@ -76,7 +76,8 @@ void Wyszukiwanie::BtnSzukajClick() {
     postep_.hide();
     QApplication::restoreOverrideCursor();
     if (gotowe)
-        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), z.Fraza, true);
+        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), z.Fraza, true,
+                            std::move(wynik.Pominiete));
 }
 
 void Wyszukiwanie::BtnPokazWszystkieClick() {
@@ -84,7 +85,8 @@ void Wyszukiwanie::BtnPokazWszystkieClick() {
         return;
     WynikSzukania wynik;
     if (Szukaj({}, false, wynik))
-        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), QString(), false);
+        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), QString(), false,
+                            std::move(wynik.Pominiete));
 }
 
 bool Wyszukiwanie::Szukaj(const ZapytanieSzukania& z, bool zPostepem, WynikSzukania& wynik) {

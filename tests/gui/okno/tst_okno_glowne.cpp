@@ -1,10 +1,12 @@
 #include "dialogi/TFormInfo.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
+#include "drzewo/WidokDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
+#include "przepisy/CzytnikWierszy.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/StraznikZmian.h"
@@ -30,6 +32,34 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Removes a folder deeper than a path can name, walking with folder descriptors.
+void UsunPrzezDeskryptory(int rodzic, const char* nazwa) {
+    const int fd = ::openat(rodzic, nazwa, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd >= 0) {
+        DIR* katalog = ::fdopendir(fd);
+        while (const dirent* d = ::readdir(katalog)) {
+            const char* n = d->d_name;
+            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+                continue;
+            if (d->d_type == DT_DIR)
+                UsunPrzezDeskryptory(fd, n);
+            else
+                ::unlinkat(fd, n, 0);
+        }
+        ::closedir(katalog);
+    }
+    ::unlinkat(rodzic, nazwa, AT_REMOVEDIR);
+}
+
+} // namespace
 
 class TestOknoGlowne : public QObject {
     Q_OBJECT
@@ -275,6 +305,107 @@ private Q_SLOTS:
         QVERIFY(!Widoczny(&okno, "pnlDrzewoInfo"));
         QCOMPARE(Znajdz<QLabel>(&okno, "LabelStatus")->text(),
                  QStringLiteral("Przepisów: 0 :: kategorii: 1"));
+    }
+
+    // Categories nested beyond the longest path the system takes can't be read: the status
+    // line says how many folders were left out and its tooltip names them, for the scan at
+    // start and for the tree the search builds.
+    void PominieteFolderyNaPaskuStanu() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        TFormGlowny okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
+        const QByteArray nazwa(100, 'k');
+        const QByteArray folder = QFile::encodeName(FolderPrzepisow);
+        int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(fd >= 0);
+        for (int i = 0; i < 60; ++i) { // about 6,000 bytes, beyond the 4,096 of a path
+            QCOMPARE(::mkdirat(fd, nazwa.constData(), 0700), 0);
+            const int nastepny = ::openat(fd, nazwa.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            QVERIFY(nastepny >= 0);
+            fd = nastepny;
+        }
+        ::close(fd);
+        auto sprzatanie = qScopeGuard([&folder, &nazwa] {
+            const int korzen = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+            UsunPrzezDeskryptory(korzen, nazwa.constData());
+            ::close(korzen);
+        });
+
+        auto* status = Znajdz<QLabel>(&okno, "LabelStatus");
+        const QString uwaga = QStringLiteral(" :: Pominięto folderów: 1");
+        okno.Drzewo().WczytajDrzewo(QString());
+        QCOMPARE(okno.Drzewo().Pominiete().size(), 1);
+        const QString pominiety = okno.Drzewo().Pominiete().front();
+        QVERIFY(pominiety.startsWith(FolderPrzepisow));
+        QVERIFY(QFile::encodeName(pominiety).size() > 4000);
+        QVERIFY2(status->text().endsWith(uwaga), qPrintable(status->text()));
+        QVERIFY(status->toolTip().contains(QStringLiteral("zbyt długa ścieżka lub brak dostępu")));
+        QVERIFY(status->toolTip().contains(QString(pominiety).left(400)));
+
+        // The search's tree carries its own list of skipped folders.
+        Znajdz<QLineEdit>(&okno, "EditSzukaj")->setText(QStringLiteral("Pomidorowa"));
+        QTest::mouseClick(Znajdz(&okno, "BtnSzukaj"), Qt::LeftButton);
+        QCOMPARE(okno.Drzewo().Fraza(), QStringLiteral("Pomidorowa"));
+        QCOMPARE(okno.Drzewo().Pominiete(), QStringList{pominiety});
+        QVERIFY2(status->text().endsWith(uwaga), qPrintable(status->text()));
+
+        // With the deep folders gone the note goes too.
+        sprzatanie.dismiss();
+        const int korzen = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+        UsunPrzezDeskryptory(korzen, nazwa.constData());
+        ::close(korzen);
+        QTest::mouseClick(Znajdz(&okno, "BtnPokazWszystkie"), Qt::LeftButton);
+        QVERIFY(okno.Drzewo().Pominiete().isEmpty());
+        QCOMPARE(status->text(), QStringLiteral("Przepisów: 1 :: kategorii: 0"));
+        QVERIFY(status->toolTip().isEmpty());
+        QVERIFY(komunikaty.Pokazane.isEmpty());
+    }
+
+    // A recipe file over the size limit is an error naming the file; the selection and the
+    // editor go back to the recipe shown before, not to an empty, locked page.
+    void ZaDuzyPrzepisWracaDoPoprzedniego() {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        TFormGlowny okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        const QString zupy = QStringLiteral("Zupy") + QDir::separator();
+        QVERIFY(QDir(FolderPrzepisow).mkpath(QStringLiteral("Zupy")));
+        RecipeData dane;
+        dane.Skladniki = QStringLiteral("pomidory");
+        QVERIFY(ZapiszPrzepis(zupy + QStringLiteral("Pomidorowa"), dane));
+        QVERIFY(ZapiszPrzepis(zupy + QStringLiteral("Wielka"), RecipeData()));
+        {
+            QFile wielka(SciezkaPlikuPrzepisu(zupy + QStringLiteral("Wielka")));
+            QVERIFY(wielka.resize(NajwiekszyPlikTekstowy + 1));
+        }
+        okno.Drzewo().WczytajDrzewo(QString());
+        const DrzewoPrzepisow& d = okno.Drzewo().Drzewo();
+        const int pomidorowa = d.ZnajdzSciezke(zupy + QStringLiteral("Pomidorowa"), WezelPrzepis);
+        const int wielkaWezel = d.ZnajdzSciezke(zupy + QStringLiteral("Wielka"), WezelPrzepis);
+        QVERIFY(pomidorowa >= 0 && wielkaWezel >= 0);
+        auto wybierz = [&okno](int wezel) {
+            okno.Drzewo().Widok().selectionModel()->setCurrentIndex(
+                okno.Drzewo().Model().Indeks(wezel), QItemSelectionModel::ClearAndSelect);
+        };
+        auto* skladniki = Znajdz<QPlainTextEdit>(&okno, "Skladniki");
+        wybierz(pomidorowa);
+        QCOMPARE(skladniki->toPlainText(), QStringLiteral("pomidory"));
+        QVERIFY(komunikaty.Pokazane.isEmpty());
+
+        wybierz(wielkaWezel);
+        QCOMPARE(komunikaty.Pokazane.size(), 1);
+        QVERIFY2(komunikaty.Pokazane[0].Tekst.contains(QStringLiteral("Wielka")),
+                 qPrintable(komunikaty.Pokazane[0].Tekst));
+        QCOMPARE(okno.Drzewo().Wybrany(), pomidorowa);
+        QCOMPARE(okno.Sesja().SciezkaPrzepisu(), zupy + QStringLiteral("Pomidorowa"));
+        QCOMPARE(skladniki->toPlainText(), QStringLiteral("pomidory"));
+        QVERIFY(!skladniki->isReadOnly());
+        QCOMPARE(Znajdz<QLabel>(&okno, "lbNazwa")->text(), QStringLiteral("Pomidorowa"));
     }
 
     void PrawyKlikNaInfoOtwieraMenu() {

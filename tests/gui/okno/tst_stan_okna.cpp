@@ -186,6 +186,25 @@ private Q_SLOTS:
         QTest::newRow("wyniki") << znalezione << czytanie << QStringLiteral("gora_czytanie")
                                 << QString::fromUtf16(u"Przepisów: 0 :: kategorii: 1")
                                 << int(InfoDrzewa::Brak) << QString();
+
+        // Folders the scan could not read are counted, also when the tree shows nothing.
+        StanOkna pominiete = Przepis();
+        pominiete.Pominiete = {QStringLiteral("/a/Zupy"), QStringLiteral("/a/Ciasta/<b>x</b>"),
+                               QStringLiteral("/a/Mięsa")};
+        QTest::newRow("pominięte foldery")
+            << pominiete << czytanie << QStringLiteral("gora_czytanie")
+            << QString::fromUtf16(u"Przepisów: 3 :: kategorii: 2 :: Pominięto folderów: 3")
+            << int(InfoDrzewa::Brak) << QString();
+        StanOkna pustaPominieta;
+        pustaPominieta.Pominiete = {QStringLiteral("/a/Zupy")};
+        QTest::newRow("pusta z pominiętym")
+            << pustaPominieta << czytanie << QStringLiteral("gora_czytanie")
+            << QString::fromUtf16(u"Przepisów: 0 :: kategorii: 0 :: Pominięto folderów: 1")
+            << int(InfoDrzewa::PustaBaza)
+            << QString::fromUtf16(
+                   u"Brak przepisów w bazie.\nUtwórz nową kategorię główną i w niej nowy przepis "
+                   u"by rozpocząć edycję. Użyj przycisków powyżej lub menu podręcznego "
+                   u"wciskając w tym miejscu prawy klawisz myszy.");
     }
 
     void NapisyZeStanu() {
@@ -196,6 +215,14 @@ private Q_SLOTS:
         QTEST(w.Status, "status");
         QTEST(int(w.Info), "info");
         QTEST(w.TekstInfo, "tekstInfo");
+        // The status line's tooltip names every skipped folder, one a line.
+        if (stan.Pominiete.isEmpty())
+            QVERIFY(w.PodpowiedzStatusu.isEmpty());
+        else
+            QCOMPARE(w.PodpowiedzStatusu,
+                     QString::fromUtf16(u"Pominięte foldery (zbyt długa ścieżka lub "
+                                        u"brak dostępu):\n") +
+                         stan.Pominiete.join(QLatin1Char('\n')));
     }
 };
 
