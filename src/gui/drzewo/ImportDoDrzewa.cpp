@@ -5,6 +5,7 @@
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/TTreeHelper.h"
 #include "drzewo/WidokDrzewa.h"
+#include "kontrolki/ZdarzenieUzytkownika.h"
 #include "okno/AkcjeGlowne.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/StraznikZmian.h"
@@ -22,25 +23,6 @@
 namespace {
 
 const QString TytulImportu = QString::fromUtf16(u"Import przepisów");
-
-bool ZdarzenieUzytkownika(QEvent::Type t) {
-    switch (t) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // "1 przepis", "2 przepisy", "5 przepisów", "22 przepisy", "112 przepisów".
 QString LiczbaPrzepisow(qsizetype n) {

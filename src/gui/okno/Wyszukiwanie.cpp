@@ -1,6 +1,7 @@
 #include "okno/Wyszukiwanie.h"
 
 #include "drzewo/KontrolerDrzewa.h"
+#include "kontrolki/ZdarzenieUzytkownika.h"
 #include "okno/PanelGorny.h"
 #include "przepisy/StraznikZmian.h"
 #include "ustawienia/FolderyDanych.h"
@@ -22,23 +23,6 @@ namespace {
 constexpr int OdstepPostepuMs = 50;
 // The bar moves in steps of this many files.
 constexpr int KrokPostepu = 20;
-
-bool ZdarzenieUzytkownika(QEvent::Type t) {
-    switch (t) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
@@ -76,8 +60,7 @@ void Wyszukiwanie::BtnSzukajClick() {
     postep_.hide();
     QApplication::restoreOverrideCursor();
     if (gotowe)
-        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), z.Fraza, true,
-                            std::move(wynik.Pominiete));
+        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), z.Fraza, true, std::move(wynik.Pominiete));
 }
 
 void Wyszukiwanie::BtnPokazWszystkieClick() {
@@ -85,8 +68,7 @@ void Wyszukiwanie::BtnPokazWszystkieClick() {
         return;
     WynikSzukania wynik;
     if (Szukaj({}, false, wynik))
-        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), QString(), false,
-                            std::move(wynik.Pominiete));
+        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), QString(), false, std::move(wynik.Pominiete));
 }
 
 bool Wyszukiwanie::Szukaj(const ZapytanieSzukania& z, bool zPostepem, WynikSzukania& wynik) {
