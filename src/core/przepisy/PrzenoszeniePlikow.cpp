@@ -1,5 +1,6 @@
 #include "przepisy/PrzenoszeniePlikow.h"
 
+#include "przepisy/SystemPlikow.h"
 #include "teksty/BladOperacji.h"
 #include "zdjecia/NazwyZdjec.h"
 
@@ -16,29 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using namespace SystemPlikow;
+
 const QChar Separator = QDir::separator();
-
-fs::path Fs(const QString& sciezka) {
-    return fs::path(sciezka.toStdU16String());
-}
-
-QString TekstSystemu(const std::error_code& kod) {
-    return QString::fromLocal8Bit(kod.message());
-}
-
-[[noreturn]] void BladSystemu(const std::error_code& kod) {
-    throw BladOperacji(TekstSystemu(kod));
-}
-
-[[noreturn]] void BladIstnieje() {
-    BladSystemu(std::make_error_code(std::errc::file_exists));
-}
-
-// Anything at the path, a dangling link included.
-bool Istnieje(const fs::path& sciezka) {
-    std::error_code kod;
-    return fs::exists(fs::symlink_status(sciezka, kod));
-}
 
 void ZmienNazweFs(const fs::path& stara, const fs::path& nowa) {
     std::error_code kod;
@@ -49,23 +30,6 @@ void ZmienNazweFs(const fs::path& stara, const fs::path& nowa) {
     fs::rename(stara, nowa, kod);
     if (kod)
         BladSystemu(kod);
-}
-
-// One finished step of a move, undone in reverse order when a later step fails.
-struct Przeniesienie {
-    fs::path Zrodlo;
-    fs::path Cel;
-    bool Skopiowane = false; // copied: the source is still there and goes only at the end
-};
-
-void Cofnij(const std::vector<Przeniesienie>& wykonane) {
-    std::error_code kod;
-    for (auto it = wykonane.rbegin(); it != wykonane.rend(); ++it) {
-        if (it->Skopiowane)
-            fs::remove_all(it->Cel, kod);
-        else
-            fs::rename(it->Cel, it->Zrodlo, kod);
-    }
 }
 
 // A path that resolves outside the recipe folder would put files where no tree shows them.

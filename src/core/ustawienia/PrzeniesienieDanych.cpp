@@ -1,5 +1,6 @@
 #include "ustawienia/PrzeniesienieDanych.h"
 
+#include "przepisy/SystemPlikow.h"
 #include "teksty/Formatuj.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
@@ -15,44 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Fs(const QString& sciezka) {
-    return fs::path(sciezka.toStdU16String());
-}
-
-QString TekstSystemu(const std::error_code& kod) {
-    return QString::fromLocal8Bit(kod.message());
-}
-
-[[noreturn]] void BladSystemu(const std::error_code& kod) {
-    throw BladOperacji(TekstSystemu(kod));
-}
-
-[[noreturn]] void BladIstnieje() {
-    BladSystemu(std::make_error_code(std::errc::file_exists));
-}
-
-// Anything at the path, a dangling link included.
-bool Istnieje(const fs::path& sciezka) {
-    std::error_code kod;
-    return fs::exists(fs::symlink_status(sciezka, kod));
-}
-
-// One finished step of a move, undone in reverse order when a later step fails.
-struct Przeniesienie {
-    fs::path Zrodlo;
-    fs::path Cel;
-    bool Skopiowane = false; // copied: the source is still there and goes only at the end
-};
-
-void Cofnij(const std::vector<Przeniesienie>& wykonane) {
-    std::error_code kod;
-    for (auto it = wykonane.rbegin(); it != wykonane.rend(); ++it) {
-        if (it->Skopiowane)
-            fs::remove_all(it->Cel, kod);
-        else
-            fs::rename(it->Cel, it->Zrodlo, kod);
-    }
-}
+using namespace SystemPlikow;
 
 // A copy keeps the original's time; a time that cannot be set is no reason to fail.
 void KopiujCzas(const fs::path& zrodlo, const fs::path& cel) {
