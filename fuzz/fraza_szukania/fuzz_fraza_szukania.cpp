@@ -58,10 +58,10 @@ int FuzzFraza(const uint8_t* dane, size_t rozmiar) {
     // Folding is the same the short way and the long way, and settles: folding twice
     // changes nothing.
     std::string krotko;
-    DopiszBezWielkosciLiter(bajty, krotko);
-    const QString zlozona = BezWielkosciLiter(QString::fromUtf8(bajty));
+    DopiszZlozoneDoSzukania(bajty, krotko);
+    const QString zlozona = ZlozDoSzukania(QString::fromUtf8(bajty));
     Sprawdz(krotko == zlozona.toUtf8().toStdString(), "folding the short way");
-    Sprawdz(BezWielkosciLiter(zlozona) == zlozona, "folding settles");
+    Sprawdz(ZlozDoSzukania(zlozona) == zlozona, "folding settles");
 
     // The bytes as a recipe file, searched with the bytes as the phrase.
     SekcjeDoSzukania sekcje;
@@ -72,7 +72,7 @@ int FuzzFraza(const uint8_t* dane, size_t rozmiar) {
     if (terminy.size() == 1 && !terminy[0].Tekst.isEmpty() && terminy[0].Tekst == fraza &&
         !fraza.contains(QLatin1Char('\r')) && !fraza.contains(QLatin1Char('\n'))) {
         SekcjeDoSzukania sama;
-        sama.Tresc = BezWielkosciLiter(fraza.toUpper()).toUtf8().toStdString() + " ";
+        sama.Tresc = ZlozDoSzukania(fraza.toUpper()).toUtf8().toStdString() + " ";
         Sprawdz(warunek.SekcjePasuja(sama), "a word finds itself in upper case");
     }
     // The quick look at the raw bytes never changes a decision.

@@ -11,8 +11,10 @@
 TEST(PolecenieDrzewo, DrzewoWKolejnosciProgramu) {
     QTemporaryDir dane;
     const QString p = dane.path() + QStringLiteral("/Przepisy/");
+    // Polish alphabetical order, as the window's tree: Ś right after S, numbers by value.
     for (const char* f : {"Zupy/Barszcz.txt", "Zupy/Krem/Dyniowy.txt", "Łosoś.txt", "ala.txt",
-                          "Zupy/notatka.TXT"}) {
+                          "Zupy/notatka.TXT", "Śniadania/Jajecznica.txt", "Zupa 10.txt",
+                          "Zupa 2.txt", "Lody.txt"}) {
         const QString pelna = p + QString::fromUtf8(f);
         QDir().mkpath(pelna.left(pelna.lastIndexOf(QLatin1Char('/'))));
         QFile(pelna).open(QIODevice::WriteOnly);
@@ -21,8 +23,9 @@ TEST(PolecenieDrzewo, DrzewoWKolejnosciProgramu) {
     const WynikPolecenia w =
         UruchomPrzepisy({QStringLiteral("drzewo"), QStringLiteral("--dane"), dane.path()});
     EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
-    EXPECT_EQ(w.Wyjscie, QStringLiteral("Puste/\nZupy/\n  Krem/\n    Dyniowy\n  Barszcz\nala\n"
-                                        "Łosoś\nPrzepisów: 4 :: kategorii: 3\n"));
+    EXPECT_EQ(w.Wyjscie, QStringLiteral("Puste/\nŚniadania/\n  Jajecznica\nZupy/\n  Krem/\n"
+                                        "    Dyniowy\n  Barszcz\nala\nLody\nŁosoś\nZupa 2\n"
+                                        "Zupa 10\nPrzepisów: 8 :: kategorii: 4\n"));
     EXPECT_TRUE(w.Bledy.isEmpty());
 }
 

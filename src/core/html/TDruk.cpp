@@ -2,6 +2,7 @@
 
 #include "OdczytPliku.h"
 #include "html/BezpieczneHtml.h"
+#include "html/SpisKategorii.h"
 #include "html/ZnacznikiTekstu.h"
 #include "przepisy/CzytnikWierszy.h"
 #include "przepisy/DrzewoPrzepisow.h"
@@ -226,6 +227,7 @@ struct TDruk::WpisDokumentu {
     bool Zepsuty = false; // the file could not be read; Blad says why
     QString Blad;
     QByteArray Gotowy; // the line with CR LF, when it could be made ahead (no photos)
+    QString Spis;      // a category's links to what it holds (the preview only)
 };
 
 // Consecutive recipes of one folder, read by one worker from the open folder.
@@ -316,6 +318,8 @@ void TDruk::ZapiszWezel(const DrzewoPrzepisow& drzewo, int wezel, bool rekurency
         folder += drzewo.SciezkaWezla(rodzic, Separator) + Separator;
     std::vector<WpisDokumentu> wpisy;
     ZbierzWpisy(drzewo, wezel, folder, rekurencyjnie, wpisy);
+    if (SpisKategorii && !wpisy.front().Przepis)
+        wpisy.front().Spis = ::SpisKategorii(drzewo, wezel);
 
     for (std::size_t od = 0; od < wpisy.size(); od += RozmiarBloku) {
         const std::size_t koniec = std::min(wpisy.size(), od + RozmiarBloku);
@@ -338,7 +342,7 @@ void TDruk::ZapiszWezel(const DrzewoPrzepisow& drzewo, int wezel, bool rekurency
         for (std::size_t i = od; i < koniec; ++i) {
             WpisDokumentu& w = wpisy[i];
             if (!w.Przepis) {
-                Dopisz(WierszKategorii(w.Nazwa));
+                Dopisz(WierszKategorii(w.Nazwa) + w.Spis);
             } else {
                 if (w.Zepsuty)
                     throw BladOperacji(w.Blad);

@@ -46,6 +46,9 @@ public:
     // ("Przeliczono ×1,5"). A recipe this cannot scale is written as it is. Empty: the
     // recipes as written.
     std::optional<ZadanieSkalowania> Skala;
+    // The preview only: the first category written lists what it holds as links that
+    // select them in the tree. Printed and exported documents never do.
+    bool SpisKategorii = false;
 
     // Starts a document in the file and writes its head. False after the one message
     // "Błąd podczas zapisu pliku!"; the rest of the run then writes nothing.

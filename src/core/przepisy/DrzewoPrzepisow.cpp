@@ -1,36 +1,32 @@
 #include "przepisy/DrzewoPrzepisow.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QLocale>
 
 #include <algorithm>
 
 namespace {
 
-// UTF-8 bytes order like code points; UTF-16 code units do too, except that surrogates
-// (above U+FFFF) must come after U+E000..U+FFFF.
-inline uint Waga(char16_t c) {
-    if (c >= u'a' && c <= u'z')
-        return c - (u'a' - u'A');
-    if (c >= 0xD800 && c <= 0xDFFF)
-        return c + 0x2000u;
-    if (c >= 0xE000)
-        return c - 0x800u;
-    return c;
+// One collator per thread: QCollator sets itself up lazily and is not to be shared.
+const QCollator& KolacjaPolska() {
+    thread_local const QCollator kolacja = [] {
+        QCollator k(QLocale(QLocale::Polish, QLocale::Poland));
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        k.setNumericMode(true);
+        return k;
+    }();
+    return kolacja;
+}
+
+int Znak(int wynik) {
+    return (wynik > 0) - (wynik < 0);
 }
 
 } // namespace
 
 int PorownajTeksty(const QString& a, const QString& b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    const char16_t* pa = reinterpret_cast<const char16_t*>(a.constData());
-    const char16_t* pb = reinterpret_cast<const char16_t*>(b.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        const uint wa = Waga(pa[i]);
-        const uint wb = Waga(pb[i]);
-        if (wa != wb)
-            return wa < wb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return Znak(KolacjaPolska().compare(a, b));
 }
 
 int DrzewoCompare(const WezelDrzewa& a, const WezelDrzewa& b) {
@@ -38,7 +34,9 @@ int DrzewoCompare(const WezelDrzewa& a, const WezelDrzewa& b) {
     const bool kb = b.Rodzaj == WezelKategoria;
     if (ka != kb)
         return ka ? -1 : 1;
-    return PorownajTeksty(a.Tekst, b.Tekst);
+    const int wynik = PorownajTeksty(a.Tekst, b.Tekst);
+    // Names equal but for letter case keep one order on every disk.
+    return wynik != 0 ? wynik : Znak(a.Tekst.compare(b.Tekst));
 }
 
 void DrzewoPrzepisow::Wyczysc() {
@@ -132,8 +130,35 @@ int DrzewoPrzepisow::ZnajdzSciezke(const QString& sciezka, int rodzaj) const {
 
 void DrzewoPrzepisow::SortujDzieci(int rodzic) {
     std::vector<int>& d = DzieciZmienne(rodzic);
-    std::stable_sort(d.begin(), d.end(),
-                     [this](int a, int b) { return DrzewoCompare(w_[Idx(a)], w_[Idx(b)]) < 0; });
+    if (d.size() < 2)
+        return;
+    // Collating compares slowly: each name gets its sort key once, and the keys are compared.
+    const QCollator& kolacja = KolacjaPolska();
+    std::vector<QCollatorSortKey> klucze;
+    klucze.reserve(d.size());
+    std::vector<int> kolejnosc(d.size());
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        klucze.push_back(kolacja.sortKey(w_[Idx(d[i])].Tekst));
+        kolejnosc[i] = static_cast<int>(i);
+    }
+    std::sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+        const WezelDrzewa& wa = w_[Idx(d[static_cast<std::size_t>(a)])];
+        const WezelDrzewa& wb = w_[Idx(d[static_cast<std::size_t>(b)])];
+        const bool ka = wa.Rodzaj == WezelKategoria;
+        const bool kb = wb.Rodzaj == WezelKategoria;
+        if (ka != kb)
+            return ka;
+        const int k =
+            klucze[static_cast<std::size_t>(a)].compare(klucze[static_cast<std::size_t>(b)]);
+        if (k != 0)
+            return k < 0;
+        const int t = wa.Tekst.compare(wb.Tekst);
+        return t != 0 ? t < 0 : a < b;
+    });
+    std::vector<int> posortowane(d.size());
+    for (std::size_t i = 0; i < d.size(); ++i)
+        posortowane[i] = d[static_cast<std::size_t>(kolejnosc[i])];
+    d = std::move(posortowane);
 }
 
 void DrzewoPrzepisow::Sortuj() {

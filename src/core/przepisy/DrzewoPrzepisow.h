@@ -86,10 +86,11 @@ private:
     std::vector<int> glowne_;
 };
 
-// The tree's order: categories before recipes, then the texts compared code by code with
-// only a to z folded to upper case; a text that is the start of another goes first.
-// Negative, zero or positive like a comparison function.
+// The tree's order: categories before recipes, then the names in Polish alphabetical order
+// (letter case aside, numbers by value: "Zupa 2" before "Zupa 10"); names equal but for
+// letter case by their characters' codes. -1, 0 or 1 like a comparison function.
 int DrzewoCompare(const WezelDrzewa& a, const WezelDrzewa& b);
+// The names alone in Polish alphabetical order; 0 for names differing only in letter case.
 int PorownajTeksty(const QString& a, const QString& b);
 
 // The prefix of a category's item key.

@@ -2,6 +2,7 @@
 
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/PrzenoszeniePlikow.h"
+#include "przepisy/UsuwanieDoKosza.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/PoprawnaNazwa.h"
 #include "zdjecia/NazwyZdjec.h"
@@ -79,6 +80,23 @@ QString Rodzic(const QString& sciezka) {
 
 QString SciezkaDziecka(const QString& kategoria, const QString& nazwa) {
     return kategoria.isEmpty() ? nazwa : kategoria + QDir::separator() + nazwa;
+}
+
+QString SprawdzNazweWKategorii(const QString& kategoria, const QString& nazwa, int rodzaj,
+                               const QString& stara, const QString& folderPrzepisow) {
+    const QString blad = SprawdzNazwe(nazwa);
+    if (!blad.isEmpty() || nazwa == stara)
+        return blad;
+    const bool przepis = rodzaj == WezelPrzepis;
+    const QString koniec = przepis ? QStringLiteral(".txt") : QString();
+    const QString cel = folderPrzepisow + SciezkaDziecka(kategoria, nazwa) + koniec;
+    const bool zajety =
+        stara.isEmpty()
+            ? Istnieje(cel)
+            : ZajetyPrzezInny(folderPrzepisow + SciezkaDziecka(kategoria, stara) + koniec, cel);
+    if (!zajety)
+        return {};
+    return przepis ? TekstyDrzewa::PrzepisIstnieje : TekstyDrzewa::KategoriaIstnieje;
 }
 
 QString UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow) {
@@ -161,13 +179,17 @@ QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow) {
         return TekstyDrzewa::PozaKsiazka;
     if (NazwaWNieznanymKodowaniu(plik))
         return TekstyDrzewa::NazwaNieznana;
-    // The recipe goes first: when it cannot, its photos stay with it.
+    // The recipe goes first: when it cannot, its photos stay with it. To the trash where
+    // there is one; the question said the deletion cannot be undone, so else for good.
     std::error_code kod;
-    if (Istnieje(plik) && !fs::remove(Fs(plik), kod))
+    const auto usun = [&kod](const QString& p) {
+        return PrzeniesDoKosza(p) || fs::remove(Fs(p), kod);
+    };
+    if (Istnieje(plik) && !usun(plik))
         return TekstyDrzewa::BladUsunieciaPrzepisu;
     bool wszystkie = true;
     for (const ZdjeciePrzepisu& zdjecie : ZdjeciaPrzepisu(baza))
-        if (!fs::remove(Fs(zdjecie.Plik), kod))
+        if (!usun(zdjecie.Plik))
             wszystkie = false;
     return wszystkie ? QString() : TekstyDrzewa::BladUsunieciaZdjec;
 }
@@ -185,10 +207,15 @@ QString UsunKategorie(const QString& sciezka, const QString& folderPrzepisow) {
     // A link goes alone: nothing is ever deleted through it.
     if (fs::is_symlink(stan))
         return fs::remove(Fs(folder), kod) ? QString() : TekstyDrzewa::BladUsunieciaKategorii;
-    // remove() would take a link or a file as well; only an empty folder may go.
-    if (!fs::is_directory(stan) || !fs::remove(Fs(folder), kod))
+    if (!fs::is_directory(stan))
         return TekstyDrzewa::BladUsunieciaKategorii;
-    return {};
+    // The whole folder to the trash in one step, or nothing. Without a trash only an empty
+    // folder goes, for good: what the question promised would come back would not.
+    if (PrzeniesDoKosza(folder))
+        return {};
+    if (!PoliczZawartosc(folder).Pusta())
+        return TekstyDrzewa::BladKoszaKategorii;
+    return fs::remove(Fs(folder), kod) ? QString() : TekstyDrzewa::BladUsunieciaKategorii;
 }
 
 QString PrzeniesNaDysku(const DrzewoPrzepisow& drzewo, int zrodlo, int cel,

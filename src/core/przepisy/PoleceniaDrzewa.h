@@ -27,6 +27,8 @@ inline const QString BladZmianyKategorii = QString::fromUtf16(
 inline const QString BladUsunieciaKategorii =
     QString::fromUtf16(u"Nie udało się usunąć kategorii! Sprawdź czy w katalogu nie znajdują się "
                        u"jakieś pliki (musi być pusty).");
+inline const QString BladKoszaKategorii = QString::fromUtf16(
+    u"Nie udało się przenieść kategorii do kosza. Nic nie zostało usunięte.");
 inline const QString BladUtworzeniaKategorii = QString::fromUtf16(
     u"Nie udało się utworzyć kategorii! Sprawdź poprawność nazwy lub zabezpieczenia katalogu.");
 inline const QString BladUtworzeniaPrzepisu = QString::fromUtf16(
@@ -49,6 +51,15 @@ inline const QString PozaKsiazka = QString::fromUtf16(
 // recipe (empty, a forbidden character, or only dots and blanks, which would address a
 // folder above).
 QString SprawdzNazwe(const QString& nazwa);
+
+// Why the name cannot be given to a child of the category (rodzaj: WezelKategoria or
+// WezelPrzepis): the name check's reason, or the name taken by another entry; empty when
+// it can. stara: the child's present name for a rename (empty for a new child); keeping it,
+// or changing only its letter case where the file system does not tell cases apart, is no
+// clash.
+QString SprawdzNazweWKategorii(const QString& kategoria, const QString& nazwa, int rodzaj,
+                               const QString& stara = {},
+                               const QString& folderPrzepisow = FolderPrzepisow);
 
 // True when the category's folder, links resolved, is the recipe folder or lies in it. Commands
 // refuse to create, delete, rename or move anything in a category that is not.
@@ -74,9 +85,11 @@ QString ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const
 QString ZmienNazweKategorii(const QString& kategoria, const QString& stara, const QString& nowa,
                             const QString& folderPrzepisow = FolderPrzepisow);
 
-// Deletes exactly this recipe's file and its own photos.
+// Deletes exactly this recipe's file and its own photos, to the system's trash where it has
+// one, else for good.
 QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow = FolderPrzepisow);
-// Deletes the category folder, which must be empty; a category that is a link loses the link
+// Moves the category folder with everything in it to the system's trash, all or nothing;
+// without a trash only an empty folder is deleted. A category that is a link loses the link
 // only, never what it points to. A folder already gone is no failure.
 QString UsunKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
 

@@ -40,7 +40,9 @@ StanAkcjiDrzewa OdswiezAkcje(const DrzewoPrzepisow& drzewo, int wybrany, bool ty
     const bool edycja = !tylkoOdczyt;
     StanAkcjiDrzewa s;
     s.ZmienNazwe = edycja && wezly && wybrany >= 0;
-    s.NowyPrzepis = edycja && kategoria;
+    // A selected recipe stands for its category; a recipe at the top level has none.
+    s.NowyPrzepis =
+        edycja && (kategoria || (przepis && drzewo.Rodzic(wybrany) != DrzewoPrzepisow::Korzen));
     s.UsunWybranyPrzepis = edycja && przepis;
     s.NowaKategoria = (edycja && !wezly) || (wezly && (wybrany < 0 || kategoria));
     s.UsunWybranaKategorie = edycja && kategoria;

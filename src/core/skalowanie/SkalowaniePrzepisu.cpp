@@ -84,11 +84,11 @@ WynikSkalowania WedlugSkladnika(const RecipeData& dane, const ZadanieSkalowania&
         pasujace.push_back(z.Wiersz);
         opisSkladnika = BezKonca(wiersze[z.Wiersz]).trimmed();
     } else {
-        const QString szukany = BezWielkosciLiter(opisSkladnika);
+        const QString szukany = ZlozDoSzukania(opisSkladnika);
         if (szukany.isEmpty())
             return Blad("scl_badIngredient", {z.Fragment});
         for (int i = 0; i < wiersze.size(); ++i)
-            if (BezWielkosciLiter(wiersze[i]).contains(szukany))
+            if (ZlozDoSzukania(wiersze[i]).contains(szukany))
                 pasujace.push_back(i);
         if (pasujace.empty())
             return Blad("scl_noMatch", {opisSkladnika});

@@ -75,7 +75,7 @@ QByteArrayView PrzytnijBajty(QByteArrayView w) {
 }
 
 void Dopisz(QByteArrayView przyciety, std::string& sekcja) {
-    DopiszBezWielkosciLiter(przyciety, sekcja);
+    DopiszZlozoneDoSzukania(przyciety, sekcja);
     sekcja += ' ';
 }
 

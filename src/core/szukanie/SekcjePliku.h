@@ -5,7 +5,7 @@
 #include <string>
 
 // The three searched sections of a recipe file, each line trimmed and case-folded
-// (BezWielkosciLiter) in UTF-8, followed by one blank.
+// (ZlozDoSzukania) in UTF-8, followed by one blank.
 struct SekcjeDoSzukania {
     std::string Skladniki;
     std::string Tresc;

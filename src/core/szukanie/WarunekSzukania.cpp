@@ -18,9 +18,9 @@ constexpr qint64 NajwiecejBajtow = 16 * 1024 * 1024;
 } // namespace
 
 WarunekSzukania::WarunekSzukania(const ZapytanieSzukania& zapytanie)
-    : zapytanie_(zapytanie), nazwaWielkimi_(zapytanie.Fraza.toUpper()) {
+    : zapytanie_(zapytanie), nazwaZlozona_(ZlozDoSzukania(zapytanie.Fraza)) {
     wybrane_ = {zapytanie.WSkladnikach, zapytanie.WPrzepisach, zapytanie.WZrodlach};
-    for (const TerminSzukania& t : PodzielFraze(BezWielkosciLiter(zapytanie.Fraza))) {
+    for (const TerminSzukania& t : PodzielFraze(ZlozDoSzukania(zapytanie.Fraza))) {
         const QByteArray b = t.Tekst.toUtf8();
         Termin termin{std::string(b.constData(), static_cast<std::size_t>(b.size())), t.Wymagany};
         saWymagane_ = saWymagane_ || termin.Wymagany;
@@ -64,7 +64,7 @@ bool WarunekSzukania::Pasuje(const FolderOtwarty& folder, const QString& nazwaPl
 }
 
 bool WarunekSzukania::NazwaPasuje(const QString& nazwaPliku) const {
-    return nazwaPliku.toUpper().contains(nazwaWielkimi_);
+    return ZlozDoSzukania(nazwaPliku).contains(nazwaZlozona_);
 }
 
 bool WarunekSzukania::TrescPasuje(const QString& sciezkaPliku) const {
@@ -104,13 +104,19 @@ bool WarunekSzukania::BajtyPasuja(QByteArrayView bajty, bool koniecPliku,
 }
 
 bool WarunekSzukania::MozliwePrzedPodzialem(QByteArrayView bajty) const {
-    // A word that is nowhere in the file is in none of its sections. Only safe where the
-    // folded sections are the bytes lower-cased: a current-format file whose characters do
-    // not fold into ASCII.
-    if (!szybkiPrzeglad_ || !PlikV2(bajty) || MozeDawacAscii(bajty))
+    // A word that is nowhere in the folded file is in none of its sections (the terms hold
+    // no blank, so none spans two lines). Where no character folds into ASCII, the bytes
+    // lower-cased are enough; otherwise (Polish letters lose their diacritics) the whole file
+    // is folded, still far cheaper than dividing it. Older files are in another code page.
+    if (!szybkiPrzeglad_ || !PlikV2(bajty))
         return true;
     thread_local std::string male;
-    MaleAscii(bajty, male);
+    if (MozeDawacAscii(bajty)) {
+        male.clear();
+        DopiszZlozoneDoSzukania(bajty, male);
+    } else {
+        MaleAscii(bajty, male);
+    }
     const auto jest = [](const std::string& tekst, const Termin& t) {
         return std::string_view(tekst).find(t.Tekst) != std::string_view::npos;
     };

@@ -27,7 +27,7 @@ public:
     bool Pasuje(const QString& sciezkaPliku, const QString& nazwaPliku) const;
     // The same for a file of a folder held open (many files of one folder in a row).
     bool Pasuje(const FolderOtwarty& folder, const QString& nazwaPliku) const;
-    // The whole phrase, upper-cased, within the upper-cased file name, ".txt" included.
+    // The whole phrase within the file name, ".txt" included, both folded for search.
     bool NazwaPasuje(const QString& nazwaPliku) const;
     // The terms of the phrase within the file's wanted sections. A file that cannot be
     // opened or read, or is no regular file, does not match.
@@ -54,7 +54,7 @@ private:
     bool MozliwePrzedPodzialem(QByteArrayView bajty) const;
 
     ZapytanieSzukania zapytanie_;
-    QString nazwaWielkimi_;
+    QString nazwaZlozona_;
     std::vector<Termin> terminy_;
     bool saWymagane_ = false;
     // The terms that decide (the required ones, or else all) are plain ASCII words without

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -40,7 +41,7 @@ const Tabele& TabeleZlozen() {
             t.Ascii[static_cast<std::size_t>(z)] =
                 static_cast<char>(z >= 'A' && z <= 'Z' ? z + ('a' - 'A') : z);
         for (char32_t z = PierwszyDwubajtowy; z < ZaOstatnimDwubajtowym; ++z) {
-            const QByteArray b = BezWielkosciLiter(QString::fromUcs4(&z, 1)).toUtf8();
+            const QByteArray b = ZlozDoSzukania(QString::fromUcs4(&z, 1)).toUtf8();
             Zlozenie& w = t.Dwubajtowe[z - PierwszyDwubajtowy];
             if (static_cast<std::size_t>(b.size()) > NajdluzszeZlozenie) {
                 t.Kompletne = false;
@@ -61,15 +62,31 @@ const Tabele& TabeleZlozen() {
     return tabele;
 }
 
+// The Polish letters with diacritics (already case-folded) and the plain letters they count
+// as in a search; ó is the lowest of them.
+constexpr char16_t ZeZnakami[] = u"ąćęłńóśźż";
+constexpr char16_t BezZnakow[] = u"acelnoszz";
+constexpr char16_t NajnizszyZeZnakami = u'ó';
+
 } // namespace
 
-QString BezWielkosciLiter(const QString& tekst) {
+QString ZlozDoSzukania(const QString& tekst) {
     // Qt folds one character to one; going through upper case first adds the expansions of
     // full folding (ß and ẞ to ss, the ligature ﬁ to fi), the same for the phrase and the text.
-    return tekst.toCaseFolded().toUpper().toCaseFolded();
+    QString wynik = tekst.toCaseFolded().toUpper().toCaseFolded();
+    for (QChar& z : wynik) {
+        if (z.unicode() < NajnizszyZeZnakami)
+            continue;
+        for (std::size_t i = 0; i < std::size(ZeZnakami) - 1; ++i)
+            if (z.unicode() == ZeZnakami[i]) {
+                z = BezZnakow[i];
+                break;
+            }
+    }
+    return wynik;
 }
 
-void DopiszBezWielkosciLiter(QByteArrayView wiersz, std::string& wynik) {
+void DopiszZlozoneDoSzukania(QByteArrayView wiersz, std::string& wynik) {
     const Tabele& t = TabeleZlozen();
     const std::size_t poczatek = wynik.size();
     const auto n = static_cast<std::size_t>(wiersz.size());
@@ -108,7 +125,7 @@ void DopiszBezWielkosciLiter(QByteArrayView wiersz, std::string& wynik) {
         }
         // Longer characters and broken bytes: the whole line the long way.
         wynik.resize(poczatek);
-        const QByteArray b = BezWielkosciLiter(QString::fromUtf8(wiersz)).toUtf8();
+        const QByteArray b = ZlozDoSzukania(QString::fromUtf8(wiersz)).toUtf8();
         wynik.append(b.constData(), static_cast<std::size_t>(b.size()));
         return;
     }
@@ -116,9 +133,9 @@ void DopiszBezWielkosciLiter(QByteArrayView wiersz, std::string& wynik) {
 }
 
 bool MozeDawacAscii(QByteArrayView utf8) {
-    // What folds into ASCII: some characters of three and four bytes, and five of two bytes
-    // (ß, ı, ŉ, ſ, ǰ), told here by their second byte. A broken sequence becomes U+FFFD and
-    // never swallows the ASCII byte after it, so it does no harm.
+    // What folds into ASCII: some characters of three and four bytes, and some of two bytes
+    // (the Polish letters, ß, ı, ŉ, ſ, ǰ), told here by their second byte. A broken sequence
+    // becomes U+FFFD and never swallows the ASCII byte after it, so it does no harm.
     const Tabele& t = TabeleZlozen();
     if (!t.Kompletne)
         return true;

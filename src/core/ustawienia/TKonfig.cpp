@@ -10,6 +10,7 @@
 #include "ustawienia/UstawieniaProgramu.h"
 #include "wyglad/TFontTextOut.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -187,6 +188,7 @@ void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u,
     if (m.Jest(K("frmMain/tree/itemheight")))
         u.WysokoscElementuDrzewa = m.Int(K("frmMain/tree/itemheight"), WysokoscElementuDomyslna);
     u.Czytanie = m.Bool(K("frmMain/Preview"), false);
+    u.OstatniPrzepis = QDir::toNativeSeparators(m.Tekst(K("frmMain/LastRecipe"), QString()));
 
     WczytajCzcionke(m, QStringLiteral("font1"), u.CzcionkaDrzewa);
     WczytajCzcionke(m, QStringLiteral("font2"), u.CzcionkaPrzepisu);
@@ -314,6 +316,9 @@ Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
                     u.OpcjeSzukania[std::size_t(n - 1)]);
     m.UstawTekst(K("frmMain/SearchText"), u.TekstSzukania);
     m.UstawBool(K("frmMain/Preview"), u.Czytanie);
+    // Written with "/" on every system; a file that never had one stays without.
+    if (!u.OstatniPrzepis.isEmpty() || m.Jest(K("frmMain/LastRecipe")))
+        m.UstawTekst(K("frmMain/LastRecipe"), QDir::fromNativeSeparators(u.OstatniPrzepis));
     m.UstawInt(K("frmMain/tree/itemheight"), u.WysokoscElementuDrzewa);
     ZapiszCzcionke(m, QStringLiteral("font1"), u.CzcionkaDrzewa);
     ZapiszCzcionke(m, QStringLiteral("font2"), u.CzcionkaPrzepisu);

@@ -27,6 +27,8 @@ struct UstawieniaProgramu {
     std::array<bool, 4> OpcjeSzukania{false, false, false, false};
     QString TekstSzukania;
     bool Czytanie = false;
+    // The item key of the recipe shown at close, opened again at the next start; empty: none.
+    QString OstatniPrzepis;
 
     int WysokoscElementuDrzewa = 25;
     // The tree's font, and that of the ingredients, method, portions, calories and source.

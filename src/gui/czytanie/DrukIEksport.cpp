@@ -63,6 +63,7 @@ TDruk& DrukIEksport::UstawDruk(int rodzajStylu, const QString& folderObrazkow) {
     // Old-format files read as the editor reads them.
     druk_->DodawajGwiazdke = ustawienia_.Wartosc().DodawajGwiazdke;
     druk_->Skala.reset();
+    druk_->SpisKategorii = false;
     return *druk_;
 }
 

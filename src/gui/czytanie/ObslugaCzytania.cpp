@@ -120,6 +120,11 @@ void ObslugaCzytania::ZastosujWidok() {
         if (!przegladarka_) {
             przegladarka_ = new Przegladarka(prawy_.pnlPodglad);
             connect(przegladarka_, &Przegladarka::Stan, this, &ObslugaCzytania::Stan);
+            connect(przegladarka_, &Przegladarka::OtworzWezel, this, [this](const QString& klucz) {
+                const int wezel = WezelKlucza(klucz);
+                if (wezel >= 0)
+                    Q_EMIT WybierzWezel(wezel);
+            });
             prawy_.pnlPodglad->layout()->addWidget(przegladarka_);
         }
         if (!klucz.isEmpty())
@@ -145,6 +150,7 @@ void ObslugaCzytania::Podglad(const QString& klucz) {
     zaladowane_->UstawWPodgladzie(klucz);
     TDruk& druk = drukowanie_->UstawDruk(1, QString());
     druk.Skala = skala_;
+    druk.SpisKategorii = true;
     const QString plik = FolderWydruku + PlikPodgladu;
     const int wezel = WezelKlucza(klucz);
     std::vector<int> wezly;

@@ -90,6 +90,8 @@ Q_SIGNALS:
     void Stan(const QString& tekst);
     // The shown recipe's scale changed (Skala).
     void ZmienionoSkale();
+    // A link of a category's page asks the tree to select this node.
+    void WybierzWezel(int wezel);
 
 private:
     // Shows the bar over a recipe with its portions and factor; hides it otherwise.

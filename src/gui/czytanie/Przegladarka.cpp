@@ -2,6 +2,7 @@
 
 #include "Platforma.h"
 #include "czytanie/OdnosnikPodgladu.h"
+#include "html/SpisKategorii.h"
 
 #include <QChildEvent>
 #include <QEvent>
@@ -35,6 +36,12 @@ StronaPodgladu::StronaPodgladu(QObject* rodzic) : QWebEnginePage(rodzic) {
 
 bool StronaPodgladu::acceptNavigationRequest(const QUrl& adres, NavigationType rodzaj,
                                              bool glownaRamka) {
+    // The page stays; the tree selects the item, which then shows here.
+    const QString klucz = KluczOdnosnika(adres);
+    if (!klucz.isEmpty()) {
+        Q_EMIT OtworzWezel(klucz);
+        return false;
+    }
     if (rodzaj == NavigationTypeLinkClicked) {
         OtworzOdnosnik(adres);
         return false;
@@ -61,6 +68,7 @@ Przegladarka::Przegladarka(QWidget* rodzic) : QWebEngineView(rodzic) {
     auto* strona = new StronaPodgladu(this);
     setPage(strona);
     connect(strona, &StronaPodgladu::Stan, this, &Przegladarka::Stan);
+    connect(strona, &StronaPodgladu::OtworzWezel, this, &Przegladarka::OtworzWezel);
     // The address of a link pointed at shows before anything opens.
     connect(strona, &QWebEnginePage::linkHovered, this, [this](const QString& adres) {
         najechany_ = QUrl(adres);

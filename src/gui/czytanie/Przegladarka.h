@@ -16,6 +16,8 @@ public:
 Q_SIGNALS:
     // A text for the status line.
     void Stan(const QString& tekst);
+    // A link of a category's page to one of its items (item key) was followed.
+    void OtworzWezel(const QString& klucz);
 
 protected:
     bool acceptNavigationRequest(const QUrl& adres, NavigationType rodzaj,
@@ -36,6 +38,8 @@ public:
 Q_SIGNALS:
     // A text for the status line: the address of a link pointed at or followed.
     void Stan(const QString& tekst);
+    // A link of a category's page to one of its items (item key) was followed.
+    void OtworzWezel(const QString& klucz);
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

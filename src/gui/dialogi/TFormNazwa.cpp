@@ -3,7 +3,6 @@
 #include "kontrolki/DolDialogu.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/TGradientPanel.h"
-#include "teksty/Komunikaty.h"
 #include "teksty/PoprawnaNazwa.h"
 #include "wyglad/TFontTextOut.h"
 #include "wyglad/TZmieniaczKolorow.h"
@@ -33,7 +32,7 @@ TFormNazwa::TFormNazwa(QWidget* rodzic) : QDialog(rodzic) {
     setWindowTitle(QStringLiteral("Nazwa"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(545, 145);
+    setFixedSize(545, 165);
     setFont(Czcionka("Tahoma", -13));
 
     GradientPanel1 = new TGradientPanel(this);
@@ -54,11 +53,20 @@ TFormNazwa::TFormNazwa(QWidget* rodzic) : QDialog(rodzic) {
 
     Label1->setBuddy(Nazwa);
 
+    lbBlad = new QLabel(GradientPanel1);
+    lbBlad->setObjectName(QStringLiteral("lbBlad"));
+    lbBlad->setWordWrap(true);
+    UstawKolor(lbBlad, QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    lbBlad->hide();
+    // A corrected name clears the old reason.
+    connect(Nazwa, &QLineEdit::textEdited, this, [this] { PokazBlad(QString()); });
+
     auto* gora = new QVBoxLayout(GradientPanel1);
     gora->setContentsMargins(14, 12, 14, 10);
     gora->setSpacing(6);
     gora->addWidget(Label1);
     gora->addWidget(Nazwa);
+    gora->addWidget(lbBlad);
     gora->addStretch();
 
     const DolDialogu dol = UtworzDolDialogu(this, GradientPanel1);
@@ -78,12 +86,33 @@ void TFormNazwa::showEvent(QShowEvent* zdarzenie) {
     Nazwa->setFocus();
 }
 
+void TFormNazwa::Zapytaj(const QString& pytanie, const QString& tekst, Sprawdzenie sprawdz) {
+    setWindowTitle(pytanie);
+    Label1->setText(pytanie + QLatin1Char(':'));
+    Nazwa->setAccessibleName(pytanie);
+    Nazwa->setText(tekst);
+    sprawdz_ = std::move(sprawdz);
+    PokazBlad(QString());
+}
+
+void TFormNazwa::PokazBlad(const QString& blad) {
+    lbBlad->setText(blad);
+    lbBlad->setVisible(!blad.isEmpty());
+    lbBlad->setAccessibleName(blad);
+}
+
 bool TFormNazwa::FormCloseQuery(int wynik) {
     if (wynik != QDialog::Accepted)
         return true;
-    if (PoprawnaNazwa(Nazwa->text()))
+    QString blad;
+    if (!PoprawnaNazwa(Nazwa->text()))
+        blad = TekstBlednejNazwy(Nazwa->text());
+    else if (sprawdz_)
+        blad = sprawdz_(Nazwa->text().trimmed());
+    PokazBlad(blad);
+    if (blad.isEmpty())
         return true;
-    Komunikat(rkBlad, TekstBlednejNazwy(Nazwa->text()), TytulBlednejNazwy());
+    Nazwa->setFocus();
     return false;
 }
 

@@ -2,14 +2,17 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TGradientPanel;
 
 // Asks for the name of a new or renamed category or recipe. OK is refused while the name
-// holds a character that cannot stand in a file name. Callers set Nazwa's text before every
-// showing and take it after an accepted exec().
+// holds a character that cannot stand in a file name, or fails the caller's check: the
+// dialog stays open with the reason under the field. Callers set Nazwa's text (or call
+// Zapytaj) before every showing and take it after an accepted exec().
 class TFormNazwa : public QDialog {
     Q_OBJECT
 public:
@@ -18,7 +21,15 @@ public:
     TGradientPanel* GradientPanel1;
     QLabel* Label1;
     QLineEdit* Nazwa;
+    // The reason a name was refused, under the field; hidden while there is none.
+    QLabel* lbBlad;
     TGradientPanel* pnlDol;
+
+    // Why a name cannot be taken (the trimmed text is passed), or an empty text.
+    using Sprawdzenie = std::function<QString(const QString& nazwa)>;
+    // Prepares the next showing: the question in the title and above the field, the text
+    // in the field, and the check OK must pass.
+    void Zapytaj(const QString& pytanie, const QString& tekst, Sprawdzenie sprawdz);
     QPushButton* BtnOK;
     QPushButton* BtnAnuluj;
 
@@ -30,4 +41,7 @@ protected:
 private:
     // The close check: false keeps the dialog open.
     bool FormCloseQuery(int wynik);
+    void PokazBlad(const QString& blad);
+
+    Sprawdzenie sprawdz_;
 };

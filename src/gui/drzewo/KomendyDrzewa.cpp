@@ -7,9 +7,12 @@
 #include "okno/AkcjeGlowne.h"
 #include "przepisy/PoleceniaDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
+#include "przepisy/UsuwanieDoKosza.h"
 #include "teksty/Komunikaty.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 // Owned by the tree controller, which ends it before anything it reaches goes.
@@ -39,11 +42,15 @@ bool KomendyDrzewa::Blad(const QString& tekst) {
     return true;
 }
 
-bool KomendyDrzewa::ZapytajONazwe(const QString& tekst, QString& nazwa) {
+bool KomendyDrzewa::ZapytajONazwe(const QString& pytanie, const QString& tekst,
+                                  const QString& kategoria, int rodzaj, const QString& stara,
+                                  QString& nazwa) {
     TFormNazwa* dialog = kontroler_.FormNazwa();
     if (!dialog)
         return false;
-    dialog->Nazwa->setText(tekst);
+    dialog->Zapytaj(pytanie, tekst, [kategoria, rodzaj, stara](const QString& n) {
+        return SprawdzNazweWKategorii(kategoria, n, rodzaj, stara);
+    });
     if (dialog->exec() != QDialog::Accepted)
         return false;
     nazwa = dialog->Nazwa->text().trimmed();
@@ -61,10 +68,13 @@ void KomendyDrzewa::acNowaKategoriaExecute() {
     if (!Wolno(kontroler_.Akcje().acNowaKategoria))
         return;
     const int rodzic = kontroler_.Wybrany();
+    const QString kategoria = kontroler_.PomocnikDrzewa().SciezkaWezla(rodzic);
     QString nazwa;
-    if (!ZapytajONazwe(QString(), nazwa) || Blad(SprawdzNazwe(nazwa)))
+    if (!ZapytajONazwe(QString::fromUtf16(u"Nazwa nowej kategorii"), QString(), kategoria,
+                       WezelKategoria, QString(), nazwa) ||
+        Blad(SprawdzNazwe(nazwa)))
         return;
-    const QString sciezka = SciezkaDziecka(kontroler_.PomocnikDrzewa().SciezkaWezla(rodzic), nazwa);
+    const QString sciezka = SciezkaDziecka(kategoria, nazwa);
     if (Blad(UtworzKategorie(sciezka)))
         return;
     ModelDrzewa& model = kontroler_.Model();
@@ -76,14 +86,20 @@ void KomendyDrzewa::acNowaKategoriaExecute() {
 void KomendyDrzewa::acNowyPrzepisExecute() {
     if (!Wolno(kontroler_.Akcje().acNowyPrzepis))
         return;
-    const int kategoria = kontroler_.Wybrany();
-    if (kategoria < 0 || kontroler_.PomocnikDrzewa().RodzajWezla(kategoria) != 0)
+    int kategoria = kontroler_.Wybrany();
+    // A selected recipe stands for its category.
+    if (kategoria >= 0 && kontroler_.PomocnikDrzewa().RodzajWezla(kategoria) == WezelPrzepis)
+        kategoria = kontroler_.Model().Drzewo().Rodzic(kategoria);
+    if (kategoria < 0 || kontroler_.PomocnikDrzewa().RodzajWezla(kategoria) != WezelKategoria)
         return;
+    const QString sciezka = kontroler_.PomocnikDrzewa().SciezkaWezla(kategoria);
     QString nazwa;
-    if (!ZapytajONazwe(QString(), nazwa) || Blad(SprawdzNazwe(nazwa)))
+    if (!ZapytajONazwe(QString::fromUtf16(u"Nazwa nowego przepisu"), QString(), sciezka,
+                       WezelPrzepis, QString(), nazwa) ||
+        Blad(SprawdzNazwe(nazwa)))
         return;
     // The file is written before the node appears, so a failure leaves no node behind.
-    if (Blad(UtworzPrzepis(kontroler_.PomocnikDrzewa().SciezkaWezla(kategoria), nazwa)))
+    if (Blad(UtworzPrzepis(sciezka, nazwa)))
         return;
     ModelDrzewa& model = kontroler_.Model();
     const int nowy = model.Dodaj(kategoria, nazwa, 1);
@@ -99,12 +115,14 @@ void KomendyDrzewa::acZmienNazweExecute() {
         return;
     ModelDrzewa& model = kontroler_.Model();
     const QString stara = model.Drzewo().Tekst(wezel);
-    QString nowa;
-    if (!ZapytajONazwe(stara, nowa) || nowa == stara || Blad(SprawdzNazwe(nowa)))
-        return;
     const int rodzic = model.Drzewo().Rodzic(wezel);
     const QString kategoria = kontroler_.PomocnikDrzewa().SciezkaWezla(rodzic);
     const bool przepis = model.Drzewo().Rodzaj(wezel) != 0;
+    QString nowa;
+    if (!ZapytajONazwe(QStringLiteral("Nowa nazwa"), stara, kategoria,
+                       przepis ? WezelPrzepis : WezelKategoria, stara, nowa) ||
+        nowa == stara || Blad(SprawdzNazwe(nowa)))
+        return;
     if (Blad(przepis ? ZmienNazwePrzepisu(kategoria, stara, nowa)
                      : ZmienNazweKategorii(kategoria, stara, nowa)))
         return;
@@ -152,14 +170,22 @@ void KomendyDrzewa::acUsunWybranaKategorieExecute() {
     const int wezel = kontroler_.Wybrany();
     if (wezel < 0 || kontroler_.PomocnikDrzewa().RodzajWezla(wezel) != 0)
         return;
-    if (KomunikatPrzyciski(
-            rkOstrzezenie,
-            QString::fromUtf16(u"Czy usunąć wybraną kategorię? Usunięcie jest nieodwracalne!"),
-            QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
-        return;
-    if (Blad(UsunKategorie(kontroler_.PomocnikDrzewa().SciezkaWezla(wezel))))
-        return;
     ModelDrzewa& model = kontroler_.Model();
+    const QString sciezka = kontroler_.PomocnikDrzewa().SciezkaWezla(wezel);
+    // A link goes alone, so nothing else is named for it.
+    const bool dowiazanie = QFileInfo(FolderPrzepisow + sciezka).isSymLink();
+    const ZawartoscKategorii zawartosc =
+        dowiazanie ? ZawartoscKategorii{} : PoliczZawartosc(FolderPrzepisow + sciezka);
+    if (KomunikatPrzyciski(rkOstrzezenie,
+                           PytanieOUsuniecieKategorii(model.Drzewo().Tekst(wezel), zawartosc),
+                           QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
+        return;
+    if (Blad(UsunKategorie(sciezka)))
+        return;
+    // Edits of a recipe that went with the category must not bring its file back.
+    SesjaPrzepisu& sesja = kontroler_.Sesja();
+    if (!dowiazanie && sesja.SciezkaPrzepisu().startsWith(sciezka + QDir::separator()))
+        sesja.ZamknijPrzepis();
     const int rodzic = model.Drzewo().Rodzic(wezel);
     model.Usun(wezel);
     kontroler_.Wybierz(rodzic);

@@ -23,8 +23,11 @@ public:
     void acPrzeniesPoziomWyzejExecute();
 
 private:
-    // Shows the name dialog with the text; true and the trimmed name after OK.
-    bool ZapytajONazwe(const QString& tekst, QString& nazwa);
+    // Shows the name dialog with the question and the text; it keeps refusing, while open, a
+    // name the category already holds (stara: the node's name for a rename). True and the
+    // trimmed name after OK.
+    bool ZapytajONazwe(const QString& pytanie, const QString& tekst, const QString& kategoria,
+                       int rodzaj, const QString& stara, QString& nazwa);
     static bool Blad(const QString& tekst);
     bool Wolno(const QAction* akcja) const;
 

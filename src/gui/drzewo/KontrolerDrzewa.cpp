@@ -17,12 +17,19 @@
 #include "ustawienia/FolderyDanych.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+
+namespace {
+
+const QChar Sep = QDir::separator();
+
+} // namespace
 
 KontrolerDrzewa::KontrolerDrzewa(AkcjeGlowne& akcje, PanelLewyGlowny& lewy, PanelPrawy& prawy,
                                  SesjaPrzepisu& sesja, StraznikZmian& straznik, QObject* rodzic)
@@ -146,14 +153,63 @@ void KontrolerDrzewa::PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, 
     PoWczytaniu(fraza);
 }
 
-void KontrolerDrzewa::PoWczytaniu(const QString& fraza) {
+void KontrolerDrzewa::PokazCaleDrzewo(DrzewoPrzepisow drzewo, QStringList pominiete) {
+    // The place is remembered by paths: the new tree numbers its nodes anew.
+    const DrzewoPrzepisow& stare = Model().Drzewo();
+    const int wybrany = Wybrany();
+    const QString wybranySciezka = wybrany < 0 ? QString() : stare.SciezkaWezla(wybrany, Sep);
+    const int wybranyRodzaj = wybrany < 0 ? -1 : stare.Rodzaj(wybrany);
+    QStringList otwarte;
+    for (int w = 0; w < stare.Pojemnosc(); ++w)
+        if (!stare.Wezel(w).Usuniety && stare.Rodzaj(w) == WezelKategoria &&
+            widok_->isExpanded(Model().Indeks(w)))
+            otwarte << stare.SciezkaWezla(w, Sep);
+
+    UstawZaznaczenie(-1);
+    straznik_.MoznaOpuscic();
+    wczytywanie_ = true;
+    pominiete_ = std::move(pominiete);
+    Model().Ustaw(std::move(drzewo));
+    const DrzewoPrzepisow& nowe = Model().Drzewo();
+    for (const QString& sciezka : otwarte) {
+        const int w = nowe.ZnajdzSciezke(sciezka, WezelKategoria);
+        if (w >= 0)
+            widok_->expand(Model().Indeks(w));
+    }
+    PoWczytaniu(QString(),
+                wybranySciezka.isEmpty() ? -1 : nowe.ZnajdzSciezke(wybranySciezka, wybranyRodzaj));
+}
+
+namespace {
+
+// The first recipe in the tree's order, or -1.
+int PierwszyPrzepis(const DrzewoPrzepisow& d, int rodzic) {
+    for (int w : d.Dzieci(rodzic)) {
+        if (d.Rodzaj(w) == WezelPrzepis)
+            return w;
+        const int nizej = PierwszyPrzepis(d, w);
+        if (nizej >= 0)
+            return nizej;
+    }
+    return -1;
+}
+
+} // namespace
+
+void KontrolerDrzewa::PoWczytaniu(const QString& fraza, int wybrany) {
     wczytywanie_ = false;
     fraza_ = fraza;
     przepisow_ = Model().LiczbaPrzepisow();
     if (fraza.isEmpty())
         wszystkich_ = przepisow_;
-    const auto& glowne = Model().Drzewo().Dzieci(DrzewoPrzepisow::Korzen);
-    Wybierz(glowne.empty() ? -1 : glowne.front());
+    const DrzewoPrzepisow& d = Model().Drzewo();
+    const auto& glowne = d.Dzieci(DrzewoPrzepisow::Korzen);
+    // A search shows its first hit.
+    if (wybrany < 0 && !fraza.isEmpty())
+        wybrany = PierwszyPrzepis(d, DrzewoPrzepisow::Korzen);
+    if (wybrany < 0 && !glowne.empty())
+        wybrany = glowne.front();
+    Wybierz(wybrany);
     Q_EMIT ZmienionoStan();
 }
 

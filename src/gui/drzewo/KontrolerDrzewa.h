@@ -50,6 +50,9 @@ public:
     // first node.
     void PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin,
                      QStringList pominiete = {});
+    // Shows the whole cookbook (built elsewhere) in place of the shown tree without losing
+    // the place: categories open stay open, the selected node stays selected and in view.
+    void PokazCaleDrzewo(DrzewoPrzepisow drzewo, QStringList pominiete = {});
     // Shows the selected node in the right-hand panels (asking about unsaved edits first).
     void WczytajWybrany();
     // Item key and text of the selected node; both empty when none.
@@ -98,7 +101,8 @@ private:
     void PrzywrocWybor();
     void UstawZaznaczenie(int wezel);
     void LiczbyZmienione(int przepisow);
-    void PoWczytaniu(const QString& fraza);
+    // Selects and shows the node (-1: the first one, or for a search the first recipe found).
+    void PoWczytaniu(const QString& fraza, int wybrany = -1);
     // A recipe file too large to open: the selection goes back to the recipe shown before.
     void WrocDoPoprzedniego(const QString& klucz, const QString& poprzedni);
 

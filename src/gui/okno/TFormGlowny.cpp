@@ -163,6 +163,7 @@ void TFormGlowny::Polacz() {
     connect(&Drzewo_->Model(), &ModelDrzewa::LiczbyZmienione, this, &TFormGlowny::OdswiezAkcje);
     // Back in the editor the selection opens there, unless edits a failed save kept wait.
     connect(Czytanie_, &ObslugaCzytania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(Czytanie_, &ObslugaCzytania::WybierzWezel, Drzewo_, &KontrolerDrzewa::Wybierz);
     connect(Czytanie_, &ObslugaCzytania::ZmienionoTryb, this, [this](bool czytanie) {
         if (!czytanie && !Sesja().Zmieniony()) {
             QString klucz;
@@ -227,6 +228,12 @@ void TFormGlowny::PierwszePokazanie() {
     PokazBlad(wczytanie);
     Sesja().UstawZmieniony(false);
     Drzewo_->WczytajDrzewo(QString());
+    // The recipe shown at the last close is shown again, when it is still there.
+    if (!u.OstatniPrzepis.isEmpty()) {
+        const int ostatni = Drzewo_->Drzewo().ZnajdzSciezke(u.OstatniPrzepis, WezelPrzepis);
+        if (ostatni >= 0)
+            Drzewo_->Wybierz(ostatni);
+    }
     Proporcje_->RememberAll();
 }
 
@@ -282,6 +289,10 @@ UstawieniaProgramu TFormGlowny::Ustawienia() const {
                        g->ChWSkladnikach->isChecked(), g->ChWZrodlach->isChecked()};
     u.TekstSzukania = g->EditSzukaj->text();
     u.Czytanie = Czytanie_->Czytanie();
+    QString klucz;
+    QString nazwa;
+    Drzewo_->KluczWybranego(klucz, nazwa);
+    u.OstatniPrzepis = Drzewo_->RodzajWybranego() == WezelPrzepis ? klucz : QString();
     return u;
 }
 

@@ -36,6 +36,10 @@ Wyszukiwanie::Wyszukiwanie(QWidget& okno, PanelGorny& pasek, QProgressBar& poste
     connect(pasek_.EditSzukaj, &QLineEdit::returnPressed, this, &Wyszukiwanie::BtnSzukajClick);
     connect(pasek_.BtnPokazWszystkie, &QAbstractButton::clicked, this,
             &Wyszukiwanie::BtnPokazWszystkieClick);
+    connect(pasek_.EditSzukaj, &QLineEdit::textChanged, this, [this](const QString& tekst) {
+        if (tekst.isEmpty())
+            WyczyszczonoPole();
+    });
 }
 
 Wyszukiwanie::~Wyszukiwanie() = default;
@@ -68,7 +72,13 @@ void Wyszukiwanie::BtnPokazWszystkieClick() {
         return;
     WynikSzukania wynik;
     if (Szukaj({}, false, wynik))
-        drzewo_.PokazDrzewo(std::move(wynik.Drzewo), QString(), false, std::move(wynik.Pominiete));
+        drzewo_.PokazCaleDrzewo(std::move(wynik.Drzewo), std::move(wynik.Pominiete));
+}
+
+void Wyszukiwanie::WyczyszczonoPole() {
+    // Only a search's result needs undoing; the whole tree stays as it is.
+    if (!drzewo_.Fraza().isEmpty())
+        BtnPokazWszystkieClick();
 }
 
 bool Wyszukiwanie::Szukaj(const ZapytanieSzukania& z, bool zPostepem, WynikSzukania& wynik) {

@@ -30,8 +30,12 @@ public:
 
     // "Szukaj" and Enter in the field: the filtered tree, fully expanded.
     void BtnSzukajClick();
-    // "Pokaż wszystkie": the whole tree; the field keeps its text.
+    // "Pokaż wszystkie": the whole tree, with the selection and the open categories kept;
+    // the field keeps its text.
     void BtnPokazWszystkieClick();
+    // The field was emptied (its clear button, or the text deleted): after a search the
+    // whole tree returns as with "Pokaż wszystkie".
+    void WyczyszczonoPole();
     bool Trwa() const { return trwa_; }
     // What searches; tests put a slow one in its place.
     void UstawFunkcjeSzukania(FunkcjaSzukania funkcja) { funkcja_ = std::move(funkcja); }

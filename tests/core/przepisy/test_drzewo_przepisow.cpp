@@ -74,25 +74,52 @@ TEST_F(DrzewoZFolderu, NazwyPlikowIFolderow) {
     EXPECT_FALSE(w.Przerwany);
 }
 
+// The scanned tree in Polish order on every level, categories first, the sort keyed once
+// per name: a mistake in putting the sorted nodes back would mix levels or lose nodes.
+TEST_F(DrzewoZFolderu, PolskiPorzadek) {
+    for (const char16_t* p :
+         {u"Zupy/Zupa 10.txt", u"Zupy/Zupa 2.txt", u"Zupy/żurek.txt", u"Zupy/Zupa 1.txt",
+          u"Zupy/Barszcz.txt", u"Śniadania/Jajecznica.txt", u"Łososie/Łosoś.txt", u"Lody.txt",
+          u"Łosoś pieczony.txt", u"ala.txt", u"Ala.txt", u"Ćwikła.txt", u"Czosnek.txt"})
+        Plik(QString::fromUtf16(p));
+    Folder(QStringLiteral("Ciasta"));
+    DrzewoPrzepisow d;
+    WczytajDrzewo(d, korzen());
+    EXPECT_EQ(Obraz(d), QString::fromUtf16(u"Ciasta/\nŁososie/\n  Łosoś\nŚniadania/\n"
+                                           u"  Jajecznica\nZupy/\n  Barszcz\n  Zupa 1\n"
+                                           u"  Zupa 2\n  Zupa 10\n  żurek\nAla\nala\n"
+                                           u"Czosnek\nĆwikła\nLody\nŁosoś pieczony\n"));
+}
+
 TEST(PorzadekDrzewa, Porownanie) {
     struct {
         const char16_t* a;
         const char16_t* b;
         int znak;
     } przypadki[] = {
-        {u"ala", u"Ala", 0},     {u"ALA", u"ala", 0},           {u"Ala", u"Alb", -1},
-        {u"Zupa", u"Łosoś", -1}, {u"zupa", u"Łosoś", -1},       {u"Ser", u"Serek", -1},
-        {u"a_b", u"aZ", 1},      {u"[x", u"Zupa", 1},           {u"[x", u"zupa", 1},
-        {u"Ą", u"Z", 1},         {u"\U0001F372", u"\uFFFD", 1}, {u"", u"a", -1},
-        {u"_x", u"ax", 1},
+        // Polish alphabetical order: each letter with a diacritic right after its plain one.
+        {u"ala", u"Ala", 0},
+        {u"ALA", u"ala", 0},
+        {u"Ala", u"Alb", -1},
+        {u"Zupy", u"Śniadania", 1},
+        {u"Łosoś", u"Zupa", -1},
+        {u"Lody", u"Łosoś", -1},
+        {u"Łosoś", u"Mięsa", -1},
+        {u"Czosnek", u"Ćwikła", -1},
+        {u"Ćwikła", u"Dorsz", -1},
+        {u"Źrebię", u"Żurek", -1},
+        {u"Zupa", u"Źrebię", -1},
+        {u"a", u"ą", -1},
+        {u"Ser", u"Serek", -1},
+        {u"", u"a", -1},
+        // Numbers by value.
+        {u"Zupa 2", u"Zupa 10", -1},
+        {u"Etap 9b", u"Etap 10a", -1},
     };
     for (const auto& p : przypadki) {
         const QString a = QString::fromUtf16(p.a), b = QString::fromUtf16(p.b);
-        const int wynik = PorownajTeksty(a, b);
-        EXPECT_EQ((wynik > 0) - (wynik < 0), p.znak) << a.toStdString() << " " << b.toStdString();
-        // The same order as the UTF-8 bytes with a..z folded.
-        const int zwrotny = PorownajTeksty(b, a);
-        EXPECT_EQ((zwrotny > 0) - (zwrotny < 0), -p.znak);
+        EXPECT_EQ(PorownajTeksty(a, b), p.znak) << a.toStdString() << " " << b.toStdString();
+        EXPECT_EQ(PorownajTeksty(b, a), -p.znak) << a.toStdString() << " " << b.toStdString();
     }
     WezelDrzewa kategoria{QStringLiteral("Zzz"), WezelKategoria, -1, {}, false};
     WezelDrzewa przepis{QStringLiteral("Aaa"), WezelPrzepis, -1, {}, false};
@@ -155,7 +182,8 @@ TEST_F(DrzewoZFolderu, LinkiDoFolderow) {
     link("..", QStringLiteral("Zupy/rodzic"));
     link("/", QStringLiteral("Dysk"));
     link(QFile::encodeName(obcy + QStringLiteral("Desery")), QStringLiteral("Obce"));
-    link(QFile::encodeName(korzen() + QStringLiteral("Desery/Ciasta")), QStringLiteral("Zupy/Ciasta"));
+    link(QFile::encodeName(korzen() + QStringLiteral("Desery/Ciasta")),
+         QStringLiteral("Zupy/Ciasta"));
     link("../Zupy/Krem", QStringLiteral("Desery/Kremy"));
     link("/nie/ma/takiego.txt", QStringLiteral("Zepsuty.txt"));
     for (const QString& korzenSkanu : {korzen(), dir_.path()}) {
@@ -181,8 +209,10 @@ TEST_F(DrzewoZFolderu, LinkiDoFolderow) {
 TEST_F(DrzewoZFolderu, LinkiWewnatrzBezPetli) {
     Plik(QStringLiteral("A/a.txt"));
     Plik(QStringLiteral("B/b.txt"));
-    ASSERT_EQ(::symlink("../B", QFile::encodeName(korzen() + QStringLiteral("A/doB")).constData()), 0);
-    ASSERT_EQ(::symlink("../A", QFile::encodeName(korzen() + QStringLiteral("B/doA")).constData()), 0);
+    ASSERT_EQ(::symlink("../B", QFile::encodeName(korzen() + QStringLiteral("A/doB")).constData()),
+              0);
+    ASSERT_EQ(::symlink("../A", QFile::encodeName(korzen() + QStringLiteral("B/doA")).constData()),
+              0);
     DrzewoPrzepisow d;
     WczytajDrzewo(d, korzen());
     const QString obraz = Obraz(d);

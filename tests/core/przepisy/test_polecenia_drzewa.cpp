@@ -3,6 +3,7 @@
 #include "przepisy/PoleceniaDrzewa.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SkanowanieDrzewa.h"
+#include "przepisy/UsuwanieDoKosza.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/PoprawnaNazwa.h"
 
@@ -10,8 +11,8 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -96,9 +97,10 @@ TEST(RegulyDrzewa, KtorePoleceniaWolno) {
         {&t.d, -1, false, {false, false, false, true, false, false, true}},
         {&t.d, t.Zupy, false, {true, true, false, true, true, false, true}},
         {&t.d, t.Kremy, false, {true, true, false, true, true, true, true}},
-        {&t.d, t.Pomidorowa, false, {true, false, true, false, false, true, true}},
-        // A recipe right below a top-level category never moves to the top level.
-        {&t.d, t.Barszcz, false, {true, false, true, false, false, false, true}},
+        {&t.d, t.Pomidorowa, false, {true, true, true, false, false, true, true}},
+        // A recipe right below a top-level category never moves to the top level; a new
+        // recipe goes beside it, but a recipe at the top level has no category for one.
+        {&t.d, t.Barszcz, false, {true, true, true, false, false, false, true}},
         {&t.d, t.Luzny, false, {true, false, true, false, false, false, true}},
         {&t.d, t.Kremy, true, {false, false, false, false, false, false, false}},
         {&t.d, -1, true, {false, false, false, false, false, false, false}},
@@ -228,17 +230,119 @@ TEST_F(PoleceniaNaDysku, UsuwaniePrzepisuBierzeTylkoJegoPliki) {
                      QStringLiteral("Zupa pomidorowa_!picId!1.jpg")}));
 }
 
-TEST_F(PoleceniaNaDysku, UsuwanieKategoriiTylkoPustej) {
+// The trash of this test: the system's lies below XDG_DATA_HOME, here in the test's folder.
+class KoszTestowy {
+public:
+    explicit KoszTestowy(const QString& daneUzytkownika) : poprzedni_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", daneUzytkownika.toUtf8());
+    }
+    ~KoszTestowy() { qputenv("XDG_DATA_HOME", poprzedni_); }
+
+private:
+    QByteArray poprzedni_;
+};
+
+TEST_F(PoleceniaNaDysku, UsuwanieKategoriiDoKosza) {
     Plik(QStringLiteral("Zupy/Barszcz.txt"));
+    Plik(QStringLiteral("Zupy/Barszcz.jpg"));
+    Plik(QStringLiteral("Zupy/Kremy/Krem.txt"));
     QDir().mkpath(Korzen() + QStringLiteral("Obiady/Mieso"));
     QDir().mkpath(Korzen() + QStringLiteral("Puste"));
-    EXPECT_EQ(UsunKategorie(QStringLiteral("Zupy"), Korzen()),
-              TekstyDrzewa::BladUsunieciaKategorii);
-    EXPECT_EQ(UsunKategorie(QStringLiteral("Obiady"), Korzen()),
-              TekstyDrzewa::BladUsunieciaKategorii);
-    EXPECT_EQ(UsunKategorie(QStringLiteral("Puste"), Korzen()), QString());
+    EXPECT_EQ(PoliczZawartosc(Korzen() + QStringLiteral("Zupy")).Przepisow, 2);
+    EXPECT_EQ(PoliczZawartosc(Korzen() + QStringLiteral("Zupy")).Zdjec, 1);
+    EXPECT_FALSE(PoliczZawartosc(Korzen() + QStringLiteral("Obiady")).Pusta());
+    EXPECT_TRUE(PoliczZawartosc(Korzen() + QStringLiteral("Puste")).Pusta());
+
+    // Without a trash (its folder cannot be made) a category holding anything stays whole;
+    // only an empty one is deleted.
+    Plik(QStringLiteral("zablokowany"));
+    {
+        KoszTestowy brak(Korzen() + QStringLiteral("zablokowany/dane"));
+        EXPECT_EQ(UsunKategorie(QStringLiteral("Zupy"), Korzen()),
+                  TekstyDrzewa::BladKoszaKategorii);
+        EXPECT_EQ(UsunKategorie(QStringLiteral("Obiady"), Korzen()),
+                  TekstyDrzewa::BladKoszaKategorii);
+        EXPECT_TRUE(Jest(QStringLiteral("Zupy/Kremy/Krem.txt")));
+        EXPECT_TRUE(Jest(QStringLiteral("Zupy/Barszcz.jpg")));
+        EXPECT_TRUE(Jest(QStringLiteral("Obiady/Mieso")));
+        EXPECT_EQ(UsunKategorie(QStringLiteral("Puste"), Korzen()), QString());
+        EXPECT_FALSE(Jest(QStringLiteral("Puste")));
+    }
+
+    // With one, the whole folder goes there and can be brought back.
+    KoszTestowy kosz(Korzen() + QStringLiteral("dane"));
+    EXPECT_EQ(UsunKategorie(QStringLiteral("Zupy"), Korzen()), QString());
+    EXPECT_EQ(UsunKategorie(QStringLiteral("Obiady"), Korzen()), QString());
     EXPECT_EQ(UsunKategorie(QStringLiteral("Nie ma"), Korzen()), QString());
-    EXPECT_EQ(Pliki(QString()), (QStringList{QStringLiteral("Obiady"), QStringLiteral("Zupy")}));
+    EXPECT_EQ(Pliki(QString()),
+              (QStringList{QStringLiteral("dane"), QStringLiteral("zablokowany")}));
+    EXPECT_TRUE(Jest(QStringLiteral("dane/Trash/files/Zupy/Kremy/Krem.txt")));
+    EXPECT_TRUE(Jest(QStringLiteral("dane/Trash/files/Zupy/Barszcz.jpg")));
+    EXPECT_TRUE(Jest(QStringLiteral("dane/Trash/files/Obiady/Mieso")));
+
+    // A recipe with its own photos goes there too.
+    Plik(QStringLiteral("Ryby/Karp.txt"));
+    Plik(QStringLiteral("Ryby/Karp_!picId!1.jpg"));
+    EXPECT_EQ(UsunPrzepis(QStringLiteral("Ryby/Karp"), Korzen()), QString());
+    EXPECT_TRUE(Pliki(QStringLiteral("Ryby")).isEmpty());
+    EXPECT_TRUE(Jest(QStringLiteral("dane/Trash/files/Karp.txt")));
+    EXPECT_TRUE(Jest(QStringLiteral("dane/Trash/files/Karp_!picId!1.jpg")));
+}
+
+TEST(UsuwanieKategorii, Pytanie) {
+    const struct {
+        ZawartoscKategorii z;
+        const char16_t* pytanie;
+    } przypadki[] = {
+        {{}, u"Czy usunąć wybraną kategorię? Usunięcie jest nieodwracalne!"},
+        {{1, 0, 0},
+         u"Czy usunąć kategorię „Zupy” razem z 1 przepisem? Wszystko zostanie "
+         u"przeniesione do kosza."},
+        {{12, 5, 3},
+         u"Czy usunąć kategorię „Zupy” razem z 12 przepisami i 5 zdjęciami? "
+         u"Wszystko zostanie przeniesione do kosza."},
+        {{0, 1, 0},
+         u"Czy usunąć kategorię „Zupy” razem z 1 zdjęciem? Wszystko zostanie "
+         u"przeniesione do kosza."},
+        {{0, 0, 2},
+         u"Czy usunąć kategorię „Zupy” razem z całą zawartością? Wszystko zostanie "
+         u"przeniesione do kosza."},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(PytanieOUsuniecieKategorii(QStringLiteral("Zupy"), p.z),
+                  QString::fromUtf16(p.pytanie));
+}
+
+// A name the category already holds is refused before anything happens; a rename to its
+// own name, or to another letter case of it, is none.
+TEST_F(PoleceniaNaDysku, NazwaZajetaWKategorii) {
+    Plik(QStringLiteral("Zupy/Barszcz.txt"));
+    QDir().mkpath(Korzen() + QStringLiteral("Zupy/Kremy"));
+    const QString zupy = QStringLiteral("Zupy");
+    const struct {
+        QString kategoria;
+        QString nazwa;
+        int rodzaj;
+        QString stara;
+        QString blad;
+    } przypadki[] = {
+        {zupy, QStringLiteral("Barszcz"), WezelPrzepis, {}, TekstyDrzewa::PrzepisIstnieje},
+        {zupy, QStringLiteral("Kremy"), WezelKategoria, {}, TekstyDrzewa::KategoriaIstnieje},
+        {{}, zupy, WezelKategoria, {}, TekstyDrzewa::KategoriaIstnieje},
+        {zupy, QStringLiteral("Kremy"), WezelPrzepis, {}, QString()},
+        {zupy, QStringLiteral("Rosół"), WezelPrzepis, {}, QString()},
+        {zupy, QStringLiteral("Barszcz"), WezelPrzepis, QStringLiteral("Barszcz"), QString()},
+        {zupy, QStringLiteral("BARSZCZ"), WezelPrzepis, QStringLiteral("Barszcz"), QString()},
+        {zupy, QStringLiteral("Barszcz"), WezelPrzepis, QStringLiteral("Rosół"),
+         TekstyDrzewa::PrzepisIstnieje},
+        {zupy, QStringLiteral("Kremy"), WezelKategoria, QStringLiteral("Inne"),
+         TekstyDrzewa::KategoriaIstnieje},
+        {zupy, QStringLiteral("a/b"), WezelPrzepis, {}, TekstBlednejNazwy()},
+        {zupy, QString(), WezelPrzepis, {}, TekstyDrzewa::NazwaPusta},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(SprawdzNazweWKategorii(p.kategoria, p.nazwa, p.rodzaj, p.stara, Korzen()), p.blad)
+            << p.nazwa.toStdString();
 }
 
 TEST_F(PoleceniaNaDysku, PrzenoszenieNaGornyPoziomIDoKategorii) {
@@ -321,9 +425,9 @@ TEST_F(PoleceniaNaDysku, KategoriaDowiazanieDzialaTylkoNaDowiazaniu) {
     EXPECT_EQ(stanObcego(), przed);
 
     // Rename and move take the link along.
-    EXPECT_EQ(ZmienNazweKategorii(QString(), QStringLiteral("Obce"), QStringLiteral("Cudze"),
-                                  ksiazka),
-              QString());
+    EXPECT_EQ(
+        ZmienNazweKategorii(QString(), QStringLiteral("Obce"), QStringLiteral("Cudze"), ksiazka),
+        QString());
     d.ZmienTekst(obce, QStringLiteral("Cudze"));
     EXPECT_TRUE(QFileInfo(ksiazka + QStringLiteral("Cudze")).isSymLink());
     EXPECT_EQ(PrzeniesNaDysku(d, obce, zupy, ksiazka),

@@ -79,11 +79,20 @@ TEST(WielkoscLiter, JednaPostacKazdejPisowni) {
         {u"Щука", u"щУКА"},
     };
     for (const auto& r : rowne)
-        EXPECT_EQ(BezWielkosciLiter(QString::fromUtf16(r.a)),
-                  BezWielkosciLiter(QString::fromUtf16(r.b)))
+        EXPECT_EQ(ZlozDoSzukania(QString::fromUtf16(r.a)), ZlozDoSzukania(QString::fromUtf16(r.b)))
             << QString::fromUtf16(r.a).toStdString();
-    EXPECT_NE(BezWielkosciLiter(QStringLiteral("łosoś")),
-              BezWielkosciLiter(QStringLiteral("losos")));
+    // Polish letters lose their diacritics after the case folding, in either case.
+    const struct {
+        const char16_t* tekst;
+        const char16_t* zlozony;
+    } bezZnakow[] = {
+        {u"ŻÓŁĆ gęślą JAŹŃ", u"zolc gesla jazn"}, {u"Rosół z kury", u"rosol z kury"},
+        {u"Żurek ŚLĄSKI", u"zurek slaski"},       {u"ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ", u"acelnoszz acelnoszz"},
+        {u"Straße œ é", u"strasse œ é"},
+    };
+    for (const auto& r : bezZnakow)
+        EXPECT_EQ(ZlozDoSzukania(QString::fromUtf16(r.tekst)), QString::fromUtf16(r.zlozony))
+            << QString::fromUtf16(r.tekst).toStdString();
 
     const QByteArray wiersze[] = {
         "",
@@ -98,15 +107,15 @@ TEST(WielkoscLiter, JednaPostacKazdejPisowni) {
     for (int z = 1; z < 128; ++z)
         ascii += static_cast<char>(z);
     for (const QByteArray& w : {ascii, ascii + "Ż" + ascii.toLower() + "ß"})
-        EXPECT_EQ(BezWielkosciLiter(QString::fromUtf8(w)).toUtf8().toStdString(), [&] {
+        EXPECT_EQ(ZlozDoSzukania(QString::fromUtf8(w)).toUtf8().toStdString(), [&] {
             std::string s;
-            DopiszBezWielkosciLiter(w, s);
+            DopiszZlozoneDoSzukania(w, s);
             return s;
         }());
     for (const QByteArray& w : wiersze) {
         std::string krotko = "przed|";
-        DopiszBezWielkosciLiter(w, krotko);
-        const QByteArray dlugo = BezWielkosciLiter(QString::fromUtf8(w)).toUtf8();
+        DopiszZlozoneDoSzukania(w, krotko);
+        const QByteArray dlugo = ZlozDoSzukania(QString::fromUtf8(w)).toUtf8();
         EXPECT_EQ(krotko, "przed|" + dlugo.toStdString()) << w.toHex().toStdString();
     }
 }

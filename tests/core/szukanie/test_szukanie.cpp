@@ -103,13 +103,13 @@ TEST_F(KsiazkaDoSzukania, PrzypadkiSkladni) {
         {Z(u"zupa", true, false, false, false), u"Zupy/ZUPA;Zupy/Zupa pomidorowa;"},
         {Z(u"ZUPA P", true, false, false, false), u"Zupy/Zupa pomidorowa;"},
         {Z(u"txt", true, false, false, false),
-         u"Mięsa/Kurczak;Mięsa/Pieczeń;Ryby/Stary;Ryby/Łosoś z pieca;Ryby/Śledź;"
+         u"Mięsa/Kurczak;Mięsa/Pieczeń;Ryby/Łosoś z pieca;Ryby/Stary;Ryby/Śledź;"
          u"Zupy/Krem/Krem z dyni;Zupy/ZUPA;Zupy/Zupa pomidorowa;"},
         {Z(u"łosoś", true, false, false, false), u"Ryby/Łosoś z pieca;"},
-        // Both required, or either (a term is text: "cebulą" is not "cebula").
+        // Both required, or either ("cebula" also finds "cebulą": diacritics aside).
         {Z(u"+cebula +czosnek", false, true, true, false), u"Mięsa/Kurczak;"},
         {Z(u"cebula czosnek", false, true, true, false),
-         u"Mięsa/Kurczak;Mięsa/Pieczeń;Zupy/Krem/Krem z dyni;"},
+         u"Mięsa/Kurczak;Mięsa/Pieczeń;Ryby/Śledź;Zupy/Krem/Krem z dyni;"},
         {Z(u"cebul", false, true, true, false), u"Mięsa/Kurczak;Ryby/Śledź;Zupy/Krem/Krem z dyni;"},
         // Required terms make the optional ones irrelevant.
         {Z(u"woda +czosnek", false, true, true, false), u"Mięsa/Kurczak;Mięsa/Pieczeń;"},
@@ -124,10 +124,19 @@ TEST_F(KsiazkaDoSzukania, PrzypadkiSkladni) {
         // Each section by its own box.
         {Z(u"cytryna", false, true, false, true), u""},
         {Z(u"cytryna", false, false, true, false), u"Ryby/Łosoś z pieca;"},
-        // Case folded in every letter: ŁOSOŚ finds łosoś, łosoś finds ŁOSOŚ.
-        {Z(u"ŁOSOŚ", false, true, false, false), u"Ryby/Stary;Ryby/Łosoś z pieca;"},
+        // Case folded in every letter: ŁOSOŚ finds łosoś, łosoś finds ŁOSOŚ (and, diacritics
+        // aside, "łososiem" too).
+        {Z(u"ŁOSOŚ", false, true, false, false), u"Ryby/Łosoś z pieca;Ryby/Stary;Ryby/Śledź;"},
         {Z(u"łosoś", false, false, true, false), u"Ryby/Łosoś z pieca;"},
         {Z(u"ŁOSOSIEM WĘDZONYM", false, true, false, false), u"Ryby/Śledź;"},
+        // Typed without Polish diacritics, in names and in every section, old format too.
+        {Z(u"losos z", true, false, false, false), u"Ryby/Łosoś z pieca;"},
+        {Z(u"SLEDZ", true, false, false, false), u"Ryby/Śledź;"},
+        {Z(u"losos", false, true, false, false), u"Ryby/Łosoś z pieca;Ryby/Stary;Ryby/Śledź;"},
+        {Z(u"\"lososiem wedzonym\"", false, true, false, false), u"Ryby/Śledź;"},
+        {Z(u"+maklowicz +losos", false, true, true, true), u"Ryby/Łosoś z pieca;"},
+        {Z(u"kielbasa", false, false, true, false), u"Ryby/Stary;"},
+        {Z(u"ksiazka", false, false, false, true), u"Ryby/Stary;"},
         // The old format: ingredients, method and source in the ANSI code page.
         {Z(u"KIEŁBASA", false, false, true, false), u"Ryby/Stary;"},
         {Z(u"książka", false, false, false, true), u"Ryby/Stary;"},
@@ -222,7 +231,7 @@ TEST(SekcjePliku, PodzialJakCzytnik) {
         const char* tresc;
         const char* zrodlo;
     } przypadki[] = {
-        {V2(S(u"  Mąka \r\n\r\nJAJA"), S(u"Piec"), S(u"Ktoś")), "mąka  jaja ", "piec ", "ktoś "},
+        {V2(S(u"  Mąka \r\n\r\nJAJA"), S(u"Piec"), S(u"Ktoś")), "maka  jaja ", "piec ", "ktos "},
         // A repeated marker stays text; another marker switches; lines before any marker and
         // after the source section are not searched.
         {"{#{Tarvel przepisy. Recipe file/v2.0}#}\r\nwstęp\r\n{#{recipe}#}\r\na\r\n"
@@ -233,7 +242,7 @@ TEST(SekcjePliku, PodzialJakCzytnik) {
         {"{#{Tarvel przepisy. Recipe file/v2.0}#}\n{#{source}#}\rx\n{#{eof}#}\ny", "", "", "x "},
         // A byte-order mark before the header makes it the old format.
         {"\xef\xbb\xbf{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n{#{recipe}#}\r\nz\r\n",
-         "\xc4\x8f\xc2\xbb\xc5\xbc{#{tarvel przepisy. recipe file/v2.0}#} {#{recipe}#} z ", "", ""},
+         "\xc4\x8f\xc2\xbbz{#{tarvel przepisy. recipe file/v2.0}#} {#{recipe}#} z ", "", ""},
         // Only lines equal to a marker after trimming are markers, case and all.
         {"{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n{#{recipe}#}\r\n{#{Recipe}#}\r\n"
          "{#{recipe}#}x\r\n{#{recipe} #}\r\n\t{#{source}#}\t\r\nz\r\n {#{time}#}\r\nt\r\n"
@@ -285,7 +294,13 @@ TEST(SzybkiPrzeglad, TaSamaDecyzja) {
     } przypadki[] = {
         {u"kardamon", V2(S(u"Kardamonowy"), S(u"")), true},
         {u"kardamon", V2(S(u"kardamo n"), S(u"")), false},
-        {u"salata", V2(S(u"ſałata"), S(u"")), false},
+        {u"salata", V2(S(u"ſałata"), S(u"")), true},
+        {u"salata", V2(S(u"ſalada"), S(u"")), false},
+        // Polish letters fold into plain ones: the raw bytes alone cannot settle these.
+        {u"rosol", V2(S(u"Rosół z kury"), S(u"")), true},
+        {u"+zurek +kielbasa", V2(S(u"ŻUREK"), S(u"kiełbasa – biała")), true},
+        {u"+zurek +kielbasa", V2(S(u"ŻUREK"), S(u"kabanos")), false},
+        {u"zolc", V2(S(u"żółtko"), S(u"")), false},
         {u"sałata", V2(S(u"ſAŁATA"), S(u"")), true},
         {u"strasse", V2(S(u"Straße"), S(u"")), true},
         {u"filet", V2(S(u"ﬁlet"), S(u"")), true},

@@ -292,7 +292,8 @@ private Q_SLOTS:
         QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
         const QString tekst = TekstStrony(k.Widok());
         QVERIFY2(tekst.contains(QStringLiteral("Zupy")), qPrintable(tekst));
-        QVERIFY2(!tekst.contains(T(u"Rosół")), qPrintable(tekst));
+        // The recipe is listed by name only, not shown.
+        QVERIFY2(!tekst.contains(QStringLiteral("kura")), qPrintable(tekst));
         QCOMPARE(k.okno->Czytanie().Zaladowane().WPodgladzie, QStringLiteral("*kat*Zupy"));
 
         // Selecting another item while reading shows it.
@@ -300,6 +301,51 @@ private Q_SLOTS:
             QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Placek"), WezelPrzepis);
         k.okno->Czytanie().Podglad(k.okno->Czytanie().KluczWybranego());
         QTRY_VERIFY_WITH_TIMEOUT(TekstStrony(k.Widok()).contains(QStringLiteral("Placek")), 30000);
+    }
+
+    // A category's page lists what it holds as links; following one selects it in the
+    // tree, which shows it. Printed and exported documents have no such list.
+    void StronaKategoriiOdsylaDoPrzepisow() {
+        Ksiazka k;
+        KontrolerDrzewa& drzewo = k.okno->Drzewo();
+        k.okno->Czytanie().UstawZrodloWezlow(&drzewo);
+        QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy/Kremy"));
+        QTest::mouseClick(k.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
+        drzewo.Wybierz(drzewo.Drzewo().ZnajdzSciezke(QStringLiteral("Zupy"), WezelKategoria));
+        QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
+        QVERIFY(!TekstStrony(k.Widok()).isEmpty());
+        QCOMPARE(Skrypt(k.Widok(), QStringLiteral("Array.from(document.querySelectorAll("
+                                                  "'ul.spis_kategorii a')).map(a => "
+                                                  "a.textContent).join('|')"))
+                     .toString(),
+                 T(u"Kremy|Rosół"));
+
+        const QString kod = QStringLiteral(
+            "(() => { const a = document.querySelectorAll('ul.spis_kategorii a')[1];"
+            " a.scrollIntoView(); const r = a.getBoundingClientRect();"
+            " return [r.x + r.width / 2, r.y + r.height / 2]; })()");
+        Skrypt(k.Widok(), kod);
+        QTest::qWait(200);
+        const QVariantList srodek = Skrypt(k.Widok(), kod).toList();
+        QCOMPARE(srodek.size(), 2);
+        const QPoint punkt(qRound(srodek[0].toDouble()), qRound(srodek[1].toDouble()));
+        QWidget* cel = k.Widok()->focusProxy() ? k.Widok()->focusProxy() : k.Widok();
+        QTest::mouseClick(cel, Qt::LeftButton, {}, punkt);
+        QTRY_COMPARE_WITH_TIMEOUT(drzewo.Wybrany(),
+                                  drzewo.Drzewo().ZnajdzSciezke(k.rosol, WezelPrzepis), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(TekstStrony(k.Widok()).contains(QStringLiteral("kura")), 30000);
+        QCOMPARE(k.okno->Czytanie().Zaladowane().WPodgladzie, k.rosol);
+        QVERIFY(k.platforma.Otwarte.isEmpty());
+
+        // Printing the category writes no links.
+        drzewo.Wybierz(drzewo.Drzewo().ZnajdzSciezke(QStringLiteral("Zupy"), WezelKategoria));
+        k.okno->Akcje().acDrukujWybrane->trigger();
+        QFile wydruk(FolderWydruku + QStringLiteral("printtemp.html"));
+        QVERIFY(wydruk.open(QIODevice::ReadOnly));
+        const QByteArray html = wydruk.readAll();
+        QVERIFY(html.contains("Zupy"));
+        QVERIFY(!html.contains("spis_kategorii"));
+        QVERIFY(!html.contains("podgladtemp.html?"));
     }
 
     void WyjscieZCzytaniaPokazujeEdytor() {

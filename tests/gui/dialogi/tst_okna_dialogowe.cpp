@@ -79,6 +79,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("przycisk");
         QTest::addColumn<bool>("otwarte");
         QTest::addColumn<int>("wynik");
+        // 1: the reason shows under the field (no message box).
         QTest::addColumn<int>("komunikaty");
         QTest::newRow("ukośnik") << QStringLiteral("Zupa/krem") << "ok" << true << 0 << 1;
         QTest::newRow("cudzysłów") << QStringLiteral("\"Zupa\"") << "ok" << true << 0 << 1;
@@ -117,14 +118,56 @@ private Q_SLOTS:
         QCOMPARE(okno.isVisible(), otwarte);
         QCOMPARE(okno.result(), wynik);
         QCOMPARE(okno.Nazwa->text(), tekst);
-        QCOMPARE(podglad.Pokazane.size(), komunikaty);
+        QVERIFY(podglad.Pokazane.isEmpty());
+        QCOMPARE(okno.lbBlad->isVisible(), komunikaty == 1);
         if (komunikaty) {
-            const OpisKomunikatu& k = podglad.Pokazane.front();
-            QCOMPARE(k.Rodzaj, rkBlad);
-            QCOMPARE(k.Tytul, QStringLiteral("Błędna nazwa"));
-            QCOMPARE(k.Tekst, QStringLiteral("Nazwa nie może zawierać znaków / \\ + : $ * ; \""));
+            QCOMPARE(okno.lbBlad->text(),
+                     QStringLiteral("Nazwa nie może zawierać znaków / \\ + : $ * ; \""));
+            // Typing again takes the reason away.
+            QTest::keyClick(okno.Nazwa, Qt::Key_Backspace);
+            QVERIFY(!okno.lbBlad->isVisible());
         }
         okno.hide();
+    }
+
+    // The dialog says what it asks for, and refuses what the caller's check refuses while it
+    // is still open, the reason under the field; the check gets the name trimmed.
+    void nazwaPytanieISprawdzenie() {
+        KomunikatyTestowe podglad;
+        TFormNazwa okno;
+        QStringList sprawdzone;
+        okno.Zapytaj(QStringLiteral("Nazwa nowego przepisu"), QStringLiteral("Barszcz"),
+                     [&sprawdzone](const QString& nazwa) {
+                         sprawdzone << nazwa;
+                         return nazwa == QStringLiteral("Barszcz") ? QStringLiteral("Zajęta.")
+                                                                   : QString();
+                     });
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Nazwa nowego przepisu"));
+        QCOMPARE(okno.Label1->text(), QStringLiteral("Nazwa nowego przepisu:"));
+        QCOMPARE(okno.Nazwa->accessibleName(), QStringLiteral("Nazwa nowego przepisu"));
+        okno.open();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QTest::keyClick(okno.Nazwa, Qt::Key_Return);
+        QVERIFY(okno.isVisible());
+        QVERIFY(okno.lbBlad->isVisible());
+        QCOMPARE(okno.lbBlad->text(), QStringLiteral("Zajęta."));
+        okno.Nazwa->setText(QStringLiteral("  Barszcz "));
+        QTest::mouseClick(okno.BtnOK, Qt::LeftButton);
+        QVERIFY(okno.isVisible());
+        QTest::keyClicks(okno.Nazwa, QStringLiteral("czerwony"));
+        QVERIFY(!okno.lbBlad->isVisible());
+        QTest::mouseClick(okno.BtnOK, Qt::LeftButton);
+        QVERIFY(!okno.isVisible());
+        QCOMPARE(okno.result(), int(QDialog::Accepted));
+        QCOMPARE(sprawdzone, (QStringList{QStringLiteral("Barszcz"), QStringLiteral("Barszcz"),
+                                          QStringLiteral("Barszcz czerwony")}));
+        QVERIFY(podglad.Pokazane.isEmpty());
+
+        // The next question starts clean.
+        okno.Zapytaj(QStringLiteral("Nowa nazwa"), QStringLiteral("Zupy"), {});
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Nowa nazwa"));
+        QVERIFY(okno.lbBlad->text().isEmpty());
+        QCOMPARE(okno.Nazwa->text(), QStringLiteral("Zupy"));
     }
 
     // Names that lead out of the folder or pose as a photo get their own reason.
@@ -139,10 +182,8 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(&okno));
             QTest::mouseClick(okno.BtnOK, Qt::LeftButton);
             QVERIFY(okno.isVisible());
-            QCOMPARE(podglad.Pokazane.size(), 1);
-            QCOMPARE(podglad.Pokazane.front().Tytul, QStringLiteral("Błędna nazwa"));
-            QVERIFY2(podglad.Pokazane.front().Tekst.contains(powod),
-                     qPrintable(podglad.Pokazane.front().Tekst));
+            QVERIFY(podglad.Pokazane.isEmpty());
+            QVERIFY2(okno.lbBlad->text().contains(powod), qPrintable(okno.lbBlad->text()));
             okno.hide();
         }
     }

@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -99,13 +100,22 @@ struct Okno {
         const QRect r = widok().visualRect(i);
         return {150, r.center().y()};
     }
-    // Types the name into the name dialog when it opens and presses OK (or Cancel).
+    // Types the name into the name dialog when it opens and presses OK (or Cancel). When
+    // the dialog refuses the name and stays open, notes the reason under the field and
+    // cancels.
     void OdpowiedzNazwa(const QString& nazwa, bool ok = true) const {
+        bladNazwy.clear();
         QTimer::singleShot(0, formNazwa, [this, nazwa, ok] {
             QVERIFY(formNazwa->isVisible());
             podanaNazwa = formNazwa->Nazwa->text();
+            pytanie = formNazwa->windowTitle();
             formNazwa->Nazwa->setText(nazwa);
             QTest::mouseClick(ok ? formNazwa->BtnOK : formNazwa->BtnAnuluj, Qt::LeftButton);
+            if (formNazwa->isVisible()) {
+                bladNazwy = formNazwa->lbBlad->isVisible() ? formNazwa->lbBlad->text()
+                                                           : QStringLiteral("<bez powodu>");
+                QTest::mouseClick(formNazwa->BtnAnuluj, Qt::LeftButton);
+            }
         });
     }
     QString Status() const {
@@ -151,6 +161,8 @@ struct Okno {
     std::unique_ptr<TFormGlowny> okno;
     TFormNazwa* formNazwa;
     mutable QString podanaNazwa;
+    mutable QString pytanie;
+    mutable QString bladNazwy;
 };
 
 const QStringList Ksiazka = {
@@ -179,13 +191,14 @@ private Q_SLOTS:
     void DrzewoPoStarcie() {
         Okno o(Ksiazka, {QStringLiteral("Puste"), QStringLiteral("x.txt")});
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
-        // Categories first; ala and Ala equal, Ł after the ASCII letters; Zupa.TXT left out.
+        // Categories first, in Polish alphabetical order (Ł right after L, letter case
+        // aside); Zupa.TXT left out.
         QStringList glowne;
         for (int w : o.d().Dzieci(DrzewoPrzepisow::Korzen))
             glowne << o.d().Tekst(w);
-        QCOMPARE(glowne, (QStringList{QStringLiteral("ala"), QStringLiteral("Obiady"),
-                                      QStringLiteral("Puste"), QStringLiteral("x.txt"),
-                                      QStringLiteral("Zupy"), QStringLiteral("Łososie"),
+        QCOMPARE(glowne, (QStringList{QStringLiteral("ala"), QStringLiteral("Łososie"),
+                                      QStringLiteral("Obiady"), QStringLiteral("Puste"),
+                                      QStringLiteral("x.txt"), QStringLiteral("Zupy"),
                                       QStringLiteral("Luzny")}));
         QVERIFY(o.Przepis(QStringLiteral("Zupy/a.txt")) >= 0);
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 9 :: kategorii: 7"));
@@ -262,8 +275,9 @@ private Q_SLOTS:
             int rodzaj;
             bool zmien, nowyPrzepis, usunPrzepis, nowaKategoria, usunKategorie, wyzej;
         } przypadki[] = {
-            {"Zupy/Kremy/Pomidorowa", 1, true, false, true, false, false, true},
-            {"Zupy/Barszcz", 1, true, false, true, false, false, false},
+            // A recipe in a category allows a new recipe beside it; one at the top level not.
+            {"Zupy/Kremy/Pomidorowa", 1, true, true, true, false, false, true},
+            {"Zupy/Barszcz", 1, true, true, true, false, false, false},
             {"Luzny", 1, true, false, true, false, false, false},
             {"Zupy", 0, true, true, false, true, true, false},
             {"Zupy/Kremy", 0, true, true, false, true, true, true},
@@ -339,7 +353,8 @@ private Q_SLOTS:
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Barszcz"));
         QTRY_VERIFY(menu->isVisible());
         QVERIFY(o.a().acUsunWybranyPrzepis->isEnabled());
-        QVERIFY(!o.a().acNowyPrzepis->isEnabled());
+        QVERIFY(o.a().acNowyPrzepis->isEnabled());
+        QVERIFY(!o.a().acNowaKategoria->isEnabled());
         menu->close();
 
         // On empty space: nothing selected, the empty panel, only what needs no selection.
@@ -383,43 +398,49 @@ private Q_SLOTS:
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2 :: kategorii: 3"));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
 
-        // Refusals, word for word, each leaving the tree as it was.
+        // Refusals, word for word, each leaving the tree as it was. The name dialog says what
+        // it asks for and refuses an empty or taken name while still open, the reason under
+        // the field.
         o.k().Wybierz(o.Kategoria(QStringLiteral("Desery/Ciasta")));
         const int wezlow = o.d().Pojemnosc();
         const struct {
             QAction* akcja;
             QString nazwa;
+            QString pytanie;
             QString blad;
+            bool wDialogu;
         } odmowy[] = {
-            {o.a().acNowyPrzepis, QStringLiteral("   "), TekstyDrzewa::NazwaPusta},
-            {o.a().acNowyPrzepis, QStringLiteral("Sernik"), TekstyDrzewa::PrzepisIstnieje},
-            {o.a().acNowaKategoriaGlowna, QStringLiteral("Desery"),
-             TekstyDrzewa::KategoriaIstnieje},
+            {o.a().acNowyPrzepis, QStringLiteral("   "), QStringLiteral("Nazwa nowego przepisu"),
+             TekstyDrzewa::NazwaPusta, true},
+            {o.a().acNowyPrzepis, QStringLiteral("Sernik"),
+             QStringLiteral("Nazwa nowego przepisu"), TekstyDrzewa::PrzepisIstnieje, true},
+            {o.a().acNowaKategoriaGlowna, QStringLiteral(" Desery"),
+             QStringLiteral("Nazwa nowej kategorii"), TekstyDrzewa::KategoriaIstnieje, true},
+            {o.a().acNowaKategoria, QStringLiteral(".."), QStringLiteral("Nazwa nowej kategorii"),
+             TekstyDrzewa::NazwaZKropek, true},
+            {o.a().acNowaKategoria, QStringLiteral(". ."), QStringLiteral("Nazwa nowej kategorii"),
+             TekstyDrzewa::NazwaZKropek, true},
             // Names the file system refuses: the failure shows and no node is left.
             {o.a().acNowaKategoriaGlowna, QString(300, QLatin1Char('k')),
-             TekstyDrzewa::BladUtworzeniaKategorii},
+             QStringLiteral("Nazwa nowej kategorii"), TekstyDrzewa::BladUtworzeniaKategorii,
+             false},
         };
         for (const auto& p : odmowy) {
             o.k().Wybierz(o.Kategoria(QStringLiteral("Desery/Ciasta")));
             o.komunikaty.Pokazane.clear();
             o.OdpowiedzNazwa(p.nazwa);
             p.akcja->trigger();
-            QCOMPARE(o.komunikaty.Pokazane.size(), 1);
-            QCOMPARE(o.komunikaty.Pokazane[0].Tekst, p.blad);
-            QCOMPARE(o.komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
-            QCOMPARE(o.komunikaty.Pokazane[0].Rodzaj, rkBlad);
-        }
-        // Names of dots are refused by the name dialog itself, which stays open for another.
-        for (const QString& kropki : {QStringLiteral(".."), QStringLiteral(". .")}) {
-            o.komunikaty.Pokazane.clear();
-            o.OdpowiedzNazwa(kropki);
-            QTimer::singleShot(0, o.formNazwa, [&o] {
-                QVERIFY(o.formNazwa->isVisible());
-                QTest::mouseClick(o.formNazwa->BtnAnuluj, Qt::LeftButton);
-            });
-            o.a().acNowaKategoria->trigger();
-            QCOMPARE(o.komunikaty.Pokazane.size(), 1);
-            QVERIFY(o.komunikaty.Pokazane[0].Tekst.contains(QStringLiteral("wyłącznie z kropek")));
+            QCOMPARE(o.pytanie, p.pytanie);
+            if (p.wDialogu) {
+                QCOMPARE(o.bladNazwy, p.blad);
+                QVERIFY(o.komunikaty.Pokazane.isEmpty());
+            } else {
+                QVERIFY(o.bladNazwy.isEmpty());
+                QCOMPARE(o.komunikaty.Pokazane.size(), 1);
+                QCOMPARE(o.komunikaty.Pokazane[0].Tekst, p.blad);
+                QCOMPARE(o.komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+                QCOMPARE(o.komunikaty.Pokazane[0].Rodzaj, rkBlad);
+            }
             QCOMPARE(o.d().Pojemnosc(), wezlow);
         }
         o.k().Wybierz(o.Kategoria(QStringLiteral("Desery/Ciasta")));
@@ -435,6 +456,16 @@ private Q_SLOTS:
         o.a().acNowyPrzepis->trigger();
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
         QVERIFY(!o.Jest(QStringLiteral("Desery/Ciasta/Tort.txt")));
+
+        // With a recipe selected the new recipe goes beside it, into its category.
+        o.k().Wybierz(o.Przepis(QStringLiteral("Desery/Ciasta/Sernik")));
+        QVERIFY(o.a().acNowyPrzepis->isEnabled());
+        o.OdpowiedzNazwa(QStringLiteral("Makowiec"));
+        o.a().acNowyPrzepis->trigger();
+        QCOMPARE(o.pytanie, QStringLiteral("Nazwa nowego przepisu"));
+        QCOMPARE(o.Wybrany(), QStringLiteral("Desery/Ciasta/Makowiec"));
+        QVERIFY(o.Jest(QStringLiteral("Desery/Ciasta/Makowiec.txt")));
+        QVERIFY(o.komunikaty.Pokazane.isEmpty());
     }
 
     void ZmianaNazwy() {
@@ -475,11 +506,13 @@ private Q_SLOTS:
                  QDir::toNativeSeparators(QStringLiteral("Zupy/Krupnik")));
         QVERIFY(!o.Jest(QStringLiteral("Zupy/ROSÓŁ.txt")));
 
-        // Refusals: an existing name, a name the file system refuses.
+        // Refusals: an existing name (in the dialog), a name the file system refuses.
         o.komunikaty.Pokazane.clear();
         o.OdpowiedzNazwa(QStringLiteral("Barszcz"));
         o.a().acZmienNazwe->trigger();
-        QCOMPARE(o.Bledy(), TekstyDrzewa::PrzepisIstnieje);
+        QCOMPARE(o.pytanie, QStringLiteral("Nowa nazwa"));
+        QCOMPARE(o.bladNazwy, TekstyDrzewa::PrzepisIstnieje);
+        QVERIFY(o.komunikaty.Pokazane.isEmpty());
         o.komunikaty.Pokazane.clear();
         o.OdpowiedzNazwa(QString(300, QLatin1Char('x')));
         o.a().acZmienNazwe->trigger();
@@ -508,7 +541,8 @@ private Q_SLOTS:
         o.komunikaty.Pokazane.clear();
         o.OdpowiedzNazwa(QStringLiteral("Obiady"));
         QTest::mouseClick(etykieta, Qt::LeftButton);
-        QCOMPARE(o.Bledy(), TekstyDrzewa::KategoriaIstnieje);
+        QCOMPARE(o.bladNazwy, TekstyDrzewa::KategoriaIstnieje);
+        QCOMPARE(o.Wybrany(), QStringLiteral("Zupki"));
     }
 
     void PoprzedniaZmianaPrzepisuIdzieZaPrzeniesionaKategoria() {
@@ -538,8 +572,49 @@ private Q_SLOTS:
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Barszcz"));
     }
 
+    // The recipe shown when the window closed is shown again at the next start; one that
+    // is gone by then leaves the first node selected.
+    void OstatniPrzepisPoPonownymStarcie() {
+        Okno o(Ksiazka);
+        QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
+        o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa")));
+        QVERIFY(o.okno->close());
+        o.okno = std::make_unique<TFormGlowny>();
+        o.komunikaty.Okno = o.okno.get();
+        o.okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
+        QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Kremy/Pomidorowa"));
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
+                 QDir::toNativeSeparators(QStringLiteral("Zupy/Kremy/Pomidorowa")));
+        QVERIFY(o.Widoczny("pnlPrawyPrzepis"));
+
+        // A category at close: nothing to reopen.
+        o.k().Wybierz(o.Kategoria(QStringLiteral("Obiady")));
+        QVERIFY(o.okno->close());
+        o.okno = std::make_unique<TFormGlowny>();
+        o.komunikaty.Okno = o.okno.get();
+        o.okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
+        QCOMPARE(o.Wybrany(), QStringLiteral("ala"));
+
+        o.k().Wybierz(o.Przepis(QStringLiteral("Obiady/Schabowy")));
+        QVERIFY(o.okno->close());
+        QVERIFY(QFile::remove(o.przepisy + QStringLiteral("Obiady/Schabowy.txt")));
+        o.okno = std::make_unique<TFormGlowny>();
+        o.komunikaty.Okno = o.okno.get();
+        o.okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
+        QCOMPARE(o.Wybrany(), QStringLiteral("ala"));
+        QVERIFY(o.komunikaty.Pokazane.isEmpty());
+    }
+
     void Usuwanie() {
         Okno o(Ksiazka);
+        // The system's trash of this test lies in its own folder.
+        const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+        const QString kosz = o.platforma.DaneUzytkownika + QStringLiteral("xdg/");
+        qputenv("XDG_DATA_HOME", kosz.toUtf8());
+        const auto przywroc = qScopeGuard([&xdg] { qputenv("XDG_DATA_HOME", xdg); });
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         const int zupa = o.Przepis(QStringLiteral("Zupy/zupa"));
         o.k().Wybierz(zupa);
@@ -558,21 +633,25 @@ private Q_SLOTS:
         QTest::keyClick(&o.widok(), Qt::Key_Delete);
         for (const char* p : {"Zupy/zupa.txt", "Zupy/zupa.jpg", "Zupy/zupa_!picId!2.jpg"})
             QVERIFY2(!o.Jest(QString::fromLatin1(p)), p);
+        for (const char* p : {"zupa.txt", "zupa.jpg", "zupa_!picId!2.jpg"})
+            QVERIFY2(QFileInfo::exists(kosz + QStringLiteral("Trash/files/") + QLatin1String(p)),
+                     p);
         for (const char* p : {"Zupy/zupa pomidorowa.txt", "Zupy/zupa pomidorowa.jpg"})
             QVERIFY2(o.Jest(QString::fromLatin1(p)), p);
         QCOMPARE(o.Przepis(QStringLiteral("Zupy/zupa")), -1);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy"));
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 8 :: kategorii: 5"));
 
-        // A category that still holds something stays, with the Part's words.
+        // A category that holds recipes: one question names what goes with it; No keeps all.
+        const QString pytanieZupy =
+            QStringLiteral("Czy usunąć kategorię „Zupy” razem z 4 przepisami i 2 zdjęciami? "
+                           "Wszystko zostanie przeniesione do kosza.");
         o.komunikaty.Pokazane.clear();
-        o.komunikaty.Odpowiedzi = {mrYes};
+        o.komunikaty.Odpowiedzi = {mrNo};
         QTest::keyClick(&o.widok(), Qt::Key_Delete);
-        QCOMPARE(o.komunikaty.Pokazane.size(), 2);
-        QCOMPARE(o.komunikaty.Pokazane[0].Tekst,
-                 QStringLiteral("Czy usunąć wybraną kategorię? Usunięcie jest nieodwracalne!"));
-        QCOMPARE(o.komunikaty.Pokazane[1].Tekst, TekstyDrzewa::BladUsunieciaKategorii);
+        QCOMPARE(o.Bledy(), pytanieZupy);
         QVERIFY(o.Kategoria(QStringLiteral("Zupy")) >= 0);
+        QVERIFY(o.Jest(QStringLiteral("Zupy/Kremy/Pomidorowa.jpg")));
 
         // Edits pending in the recipe being deleted are dropped, not saved back into a file.
         o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Barszcz")));
@@ -595,6 +674,18 @@ private Q_SLOTS:
         QCOMPARE(o.Kategoria(QStringLiteral("Zupy/Nowa")), -1);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy"));
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7 :: kategorii: 5"));
+
+        // Yes: the whole category goes to the trash at once, with all it holds.
+        o.komunikaty.Pokazane.clear();
+        o.komunikaty.Odpowiedzi = {mrYes};
+        o.a().acUsunWybranaKategorie->trigger();
+        QCOMPARE(o.Bledy(), QStringLiteral("Czy usunąć kategorię „Zupy” razem z 3 przepisami i "
+                                           "2 zdjęciami? Wszystko zostanie przeniesione do kosza."));
+        QVERIFY(!o.Jest(QStringLiteral("Zupy")));
+        QCOMPARE(o.Kategoria(QStringLiteral("Zupy")), -1);
+        QVERIFY(QFileInfo::exists(kosz + QStringLiteral("Trash/files/Zupy/Kremy/Pomidorowa.jpg")));
+        QVERIFY(QFileInfo::exists(kosz + QStringLiteral("Trash/files/Zupy/zupa pomidorowa.txt")));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 3"));
     }
 
     void PrzeciaganieIUpuszczanie() {

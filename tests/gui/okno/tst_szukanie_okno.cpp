@@ -88,6 +88,18 @@ private:
             return okno->findChild<T*>(QString::fromLatin1(nazwa));
         }
         WidokDrzewa* Drzewo() const { return Znajdz<WidokDrzewa>("Drzewo"); }
+        // The selected node's path, "/" between levels.
+        QString Wybrany() const {
+            const KontrolerDrzewa& k = okno->Drzewo();
+            return k.Wybrany() < 0 ? QString()
+                                   : k.Drzewo().SciezkaWezla(k.Wybrany(), QLatin1Char('/'));
+        }
+        // The selected row lies within the tree's visible area.
+        bool WybranyWidoczny() const {
+            const KontrolerDrzewa& k = okno->Drzewo();
+            const QRect r = Drzewo()->visualRect(k.Model().Indeks(k.Wybrany()));
+            return r.isValid() && Drzewo()->viewport()->rect().contains(r);
+        }
         QString Status() const { return Znajdz<QLabel>("LabelStatus")->text(); }
         void Wpisz(const QString& fraza) const {
             QLineEdit* pole = Znajdz<QLineEdit>("EditSzukaj");
@@ -131,10 +143,63 @@ private Q_SLOTS:
         QTest::mouseClick(o.Znajdz<QPushButton>("BtnSzukaj"), Qt::LeftButton);
         QCOMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
 
+        // The whole tree again, the first hit still selected, so its categories stay open.
         QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
-        QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(CaleDrzewo));
+        QCOMPARE(Obraz(o.Drzewo()),
+                 QString::fromUtf16(u"Ryby/\n  Wędzone/\n    Pstrąg\n  Łosoś z pieca\nZupy/+\n"
+                                    u"  Krem/+\n    Dyniowy\n  Barszcz\n"));
+        QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Krem/Dyniowy"));
         QCOMPARE(o.Znajdz<QLineEdit>("EditSzukaj")->text(), QStringLiteral("+dynia"));
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
+        QVERIFY(o.komunikaty.Pokazane.isEmpty());
+    }
+
+    // Typed without Polish letters, a phrase finds names and texts written with them; the
+    // first recipe found is selected. Emptying the field brings the whole tree back with the
+    // selected recipe still selected and in view.
+    void BezPolskichZnakowICzyszczeniePola() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        o.okno->resize(800, 300);
+        const struct {
+            const char* fraza;
+            const char16_t* drzewo;
+            const char* wybrany;
+        } szukane[] = {
+            {"losos", u"Ryby/+\n  Wędzone/+\n    Pstrąg\n  Łosoś z pieca\n",
+             "Ryby/Wędzone/Pstrąg"},
+            {"PSTRAG", u"Ryby/+\n  Wędzone/+\n    Pstrąg\n", "Ryby/Wędzone/Pstrąg"},
+            {"zmiksowac", u"Zupy/+\n  Krem/+\n    Dyniowy\n", "Zupy/Krem/Dyniowy"},
+        };
+        for (const auto& p : szukane) {
+            o.Wpisz(QString::fromUtf8(p.fraza));
+            QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
+            QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(p.drzewo));
+            QCOMPARE(o.Wybrany(), QString::fromUtf8(p.wybrany));
+            QVERIFY(o.Znajdz<QWidget>("pnlPrawyPrzepis")->isVisible());
+        }
+
+        o.Wpisz(QStringLiteral("losos"));
+        QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
+        KontrolerDrzewa& k = o.okno->Drzewo();
+        k.Wybierz(k.Drzewo().ZnajdzSciezke(QStringLiteral("Ryby/Łosoś z pieca"), WezelPrzepis));
+        // The field's clear button empties it as clear() does.
+        o.Znajdz<QLineEdit>("EditSzukaj")->clear();
+        QVERIFY(k.Fraza().isEmpty());
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
+        QVERIFY(Obraz(o.Drzewo()).contains(QStringLiteral("Zupy/")));
+        QCOMPARE(o.Wybrany(), QStringLiteral("Ryby/Łosoś z pieca"));
+        QVERIFY(o.WybranyWidoczny());
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
+                 QDir::toNativeSeparators(QStringLiteral("Ryby/Łosoś z pieca")));
+
+        // Emptying the field of the whole tree changes nothing.
+        k.Wybierz(k.Drzewo().ZnajdzSciezke(QStringLiteral("Zupy/Barszcz"), WezelPrzepis));
+        const QString przed = Obraz(o.Drzewo());
+        o.Wpisz(QStringLiteral("x"));
+        o.Znajdz<QLineEdit>("EditSzukaj")->clear();
+        QCOMPARE(Obraz(o.Drzewo()), przed);
+        QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Barszcz"));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
     }
 
