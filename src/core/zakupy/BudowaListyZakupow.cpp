@@ -113,6 +113,13 @@ QString TekstSumy(const Suma& s) {
     return s.NazwaNaPoczatku ? nazwa + QStringLiteral(": ") + ile : ile + QLatin1Char(' ') + nazwa;
 }
 
+QString KluczMiary(const Suma& s);
+
+// Which ingredient a sum is of: its name, or for "2 cebule" the counted unit that names it.
+QString KluczSkladnika(const Suma& s) {
+    return s.KluczNazwy.isEmpty() ? QLatin1Char('#') + KluczMiary(s) : s.KluczNazwy;
+}
+
 // What tells a sum's unit apart in its key: the kind, or the counted unit itself.
 QString KluczMiary(const Suma& s) {
     switch (s.Miara.Rodzaj()) {
@@ -155,12 +162,12 @@ public:
     std::vector<Gotowy> Wynik() const {
         std::map<QString, int> ileNazw;
         for (const Suma& s : sumy_)
-            ++ileNazw[s.KluczNazwy];
+            ++ileNazw[KluczSkladnika(s)];
         std::vector<Gotowy> wynik;
         for (const Suma& s : sumy_) {
             QString tekst = TekstSumy(s);
             // The same ingredient in units that do not add up: whose each part is.
-            if (ileNazw[s.KluczNazwy] > 1) {
+            if (ileNazw[KluczSkladnika(s)] > 1) {
                 QStringList nazwy;
                 for (const QString& k : s.Przepisy)
                     nazwy << NazwaPrzepisuZKlucza(k);

@@ -85,6 +85,11 @@ TEST(BudowaListyZakupow, WierszeNieDoDodania) {
                                           T(u"400 ml mleka (Placek)"),
                                           T(u"sól do smaku (Placek)"),
                                           T(u"sól do smaku (Rosół)")}));
+
+    // Units that name the ingredient ("2 cebule", "3 jajka") are different ingredients.
+    EXPECT_EQ(Teksty(ZbudujListeZakupow({{K(u"Obiady/A"), T(u"2 jajka\n1 cebula"), 1},
+                                         {K(u"Obiady/B"), T(u"1 jajko\n2 marchewki"), 1}})),
+              (QStringList{T(u"1 cebula"), T(u"3 jajka"), T(u"2 marchewki")}));
 }
 
 // Groups are the recipes' first-level categories in Polish order, recipes outside any
