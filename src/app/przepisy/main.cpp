@@ -45,6 +45,12 @@ const Polecenie Polecenia[] = {
      "przepis (lub kategoria \"*kat*\" + ścieżka: tablica wszystkich jej przepisów) jako "
      "schema.org Recipe w JSON-LD",
      "przepisy jsonld KLUCZ [--dane FOLDER]", &PolecenieJsonLd},
+    {"zakupy",
+     "lista zakupów z przepisów: składniki przeliczone na podaną liczbę porcji (bez niej: jak "
+     "w przepisie), te same składniki zsumowane, w blokach według kategorii przepisów lub, "
+     "z --dzialy, według działów sklepu z ustawień programu; wiersze bez ilości z nazwą "
+     "przepisu w nawiasie",
+     "przepisy zakupy KLUCZ[=PORCJE]... [--dzialy] [--dane FOLDER]", &PolecenieZakupy},
 };
 
 // Also the source of the manual page: the build turns this text into przepisy(1), so a line

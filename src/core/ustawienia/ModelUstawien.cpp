@@ -22,6 +22,8 @@ ModelUstawien::Pola ModelUstawien::Roznice(const UstawieniaProgramu& a,
     p.setFlag(Pole::Szukanie,
               a.OpcjeSzukania != b.OpcjeSzukania || a.TekstSzukania != b.TekstSzukania);
     p.setFlag(Pole::Czytanie, a.Czytanie != b.Czytanie);
+    p.setFlag(Pole::Zakupy, a.DzialySklepu != b.DzialySklepu ||
+                                a.ZakupyWedlugDzialow != b.ZakupyWedlugDzialow);
     return p;
 }
 

@@ -24,9 +24,11 @@ public:
         RozmiaryPaneli = 0x0200,
         Szukanie = 0x0400,
         Czytanie = 0x0800,
+        // The shop's aisles and the shopping list's order.
+        Zakupy = 0x1000,
     };
     Q_DECLARE_FLAGS(Pola, Pole)
-    static constexpr int WszystkiePola = 0x0FFF;
+    static constexpr int WszystkiePola = 0x1FFF;
 
     explicit ModelUstawien(QObject* rodzic = nullptr);
 

@@ -203,6 +203,8 @@ void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u,
     u.WlasnyKolor[0] = !m.Bool(K("customize/colors/bg1/default"), true);
     u.WlasnyKolor[1] = !m.Bool(K("customize/colors/distinguish/default"), true);
     u.DodawajGwiazdke = m.Bool(K("import/add_asterisk"), true);
+    u.DzialySklepu = m.Tekst(K("shopping/aisles"), DomyslneDzialySklepu());
+    u.ZakupyWedlugDzialow = m.Bool(K("shopping/byAisle"), false);
 }
 
 void TKonfig::WczytajCzcionke(const TMagazynJson& m, const QString& nazwa, OpisCzcionki& c) {
@@ -329,6 +331,8 @@ Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
     m.UstawInt(K("customize/colors/bg1/color"), KolorDoLiczby(u.Kolor[0]));
     m.UstawInt(K("customize/colors/distinguish/color"), KolorDoLiczby(u.Kolor[1]));
     m.UstawBool(K("import/add_asterisk"), u.DodawajGwiazdke);
+    m.UstawTekst(K("shopping/aisles"), u.DzialySklepu);
+    m.UstawBool(K("shopping/byAisle"), u.ZakupyWedlugDzialow);
 
     try {
         m.Zapisz(plik);

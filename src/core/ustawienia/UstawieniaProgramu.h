@@ -2,6 +2,7 @@
 
 #include "ustawienia/OpisCzcionki.h"
 #include "wyglad/KoloryFunkcje.h"
+#include "zakupy/DzialySklepu.h"
 
 #include <QRect>
 #include <QString>
@@ -45,6 +46,10 @@ struct UstawieniaProgramu {
     bool DodawajGwiazdke = true;
     // The data root or the recipe folder cannot be written: nothing may change them.
     bool TylkoOdczyt = false;
+    // The shop's aisles for the shopping list, one a line ("Warzywa i owoce: cebul, ..."),
+    // and whether the list follows them rather than the recipes' categories.
+    QString DzialySklepu = DomyslneDzialySklepu();
+    bool ZakupyWedlugDzialow = false;
 
     bool operator==(const UstawieniaProgramu&) const = default;
 };

@@ -122,6 +122,18 @@ void DrukIEksport::Drukuj(const std::vector<int>& wezly, std::optional<ZadanieSk
         Platforma::Biezaca().OtworzWPowloce(plik);
 }
 
+void DrukIEksport::DrukujStrone(const QString& trescHtml) {
+    TDruk& druk = UstawDruk(0, QString());
+    const QString plik = FolderWydruku + PlikWydruku;
+    const bool zapisany = druk.Rozpocznij(plik) && druk.Dopisz(trescHtml) && druk.Zakoncz();
+    if (!zapisany) {
+        druk.Porzuc();
+        PokazBlad(TDruk::BladZapisu());
+        return;
+    }
+    Platforma::Biezaca().OtworzWPowloce(plik);
+}
+
 void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa) {
     proponowany_ = nazwa;
     const QString plik = ZapytajOPlik(

@@ -43,6 +43,9 @@ public:
     void acEksportujWybraneExecute();
     void acEksportujWszystkieExecute();
     void acEksportujBiezacyExecute() { acEksportujWybraneExecute(); }
+    // A page made elsewhere (the shopping list) printed the way recipes are: its body in
+    // the print style, handed to the system to print.
+    void DrukujStrone(const QString& trescHtml);
 
     // Asks where to save the export, starting with the proposed full name; an empty answer
     // cancels. The program asks with the save dialog; tests answer themselves.

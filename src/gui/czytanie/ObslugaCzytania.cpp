@@ -51,6 +51,7 @@ ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlown
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
     pasek_ = new PasekSkali(*akcje.acDrukujBiezacy, prawy_.pnlPodglad);
+    pasek_->DodajAkcje(*akcje.acDodajDoListyZakupow);
     pasek_->hide();
     uklad->addWidget(pasek_);
     connect(pasek_, &PasekSkali::Zadano, this,

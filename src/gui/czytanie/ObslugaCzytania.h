@@ -68,6 +68,8 @@ public:
     std::function<std::optional<ZadanieSkalowania>(const std::vector<WierszZIloscia>& wiersze)>
         ZapytajOSkladnik;
     PasekSkali& Pasek() const { return *pasek_; }
+    // The factor the node's recipe is shown at on the reading page; 1 when not shown scaled.
+    double CzynnikWezla(int wezel) const { return SkalaWezla(wezel) ? czynnik_ : 1.0; }
     void BtnPomocClick();
 
     // The browser while reading mode is on, else none.

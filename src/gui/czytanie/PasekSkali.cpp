@@ -69,6 +69,18 @@ PasekSkali::PasekSkali(QAction& drukuj, QWidget* rodzic) : QWidget(rodzic) {
     Pokaz(std::nullopt, 1);
 }
 
+QToolButton* PasekSkali::DodajAkcje(QAction& akcja) {
+    auto* przycisk = new QToolButton(this);
+    przycisk->setObjectName(QStringLiteral("btn") + akcja.objectName());
+    przycisk->setDefaultAction(&akcja);
+    przycisk->setAutoRaise(true);
+    przycisk->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    przycisk->setAccessibleName(akcja.text());
+    auto* uklad = static_cast<QHBoxLayout*>(layout());
+    uklad->insertWidget(uklad->indexOf(BtnDrukujPrzepis), przycisk);
+    return przycisk;
+}
+
 void PasekSkali::Pokaz(std::optional<double> porcje, double czynnik) {
     porcje_ = porcje;
     LbPorcje->setVisible(porcje.has_value());

@@ -30,6 +30,9 @@ public:
     QPushButton* BtnJakWPrzepisie;
     QToolButton* BtnDrukujPrzepis;
 
+    // A further command at the bar's end, before printing, its text beside its icon.
+    QToolButton* DodajAkcje(QAction& akcja);
+
     // Shows a recipe's scale: its portions (none: the spin box is hidden) and the factor.
     void Pokaz(std::optional<double> porcje, double czynnik);
 

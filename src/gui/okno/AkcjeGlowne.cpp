@@ -59,6 +59,13 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
                T(u"Importuj przepisy z plików (strony internetowe, JSON, MealMaster)"), 20);
     acImportujZAdresu = Utworz("acImportujZAdresu", T(u"Importuj z adresu…"),
                                T(u"Importuj przepis ze strony internetowej"), 21);
+    acDodajDoListyZakupow =
+        Utworz("acDodajDoListyZakupow", T(u"Dodaj do listy zakupów"),
+               T(u"Dodaj wybrany przepis (z pokazaną liczbą porcji) do listy zakupów"), -1);
+    acDodajDoListyZakupow->setIcon(IkonyProgramu::Nazwana(QStringLiteral("zakupy_dodaj")));
+    acListaZakupow = Utworz("acListaZakupow", T(u"Lista zakupów"),
+                            T(u"Pokaż listę zakupów z wybranych przepisów"), -1);
+    acListaZakupow->setIcon(IkonyProgramu::Nazwana(QStringLiteral("zakupy_lista")));
 
     // Keys a desktop user reaches for; the toolbar hints show them.
     acZmienNazwe->setShortcut(QKeySequence(Qt::Key_F2));

@@ -35,6 +35,9 @@ public:
     QAction* acPokazPomoc;
     QAction* acImportujPrzepisy;
     QAction* acImportujZAdresu;
+    // The selected recipe, with the portions shown, onto the shopping list; the list's window.
+    QAction* acDodajDoListyZakupow;
+    QAction* acListaZakupow;
 
     // Every action, in the order above.
     QList<QAction*> Wszystkie() const { return aclDrzewo_; }

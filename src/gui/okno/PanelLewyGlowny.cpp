@@ -27,7 +27,8 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
                              akcje.acUsunWybranyPrzepis, akcje.acZmienNazwe, akcje.acDrzewoRozwin,
                              akcje.acDrzewoZwin, akcje.acDrukujWybrane, akcje.acDrukujWszystkie,
                              akcje.acEksportujWybrane, akcje.acEksportujWszystkie,
-                             akcje.acImportujPrzepisy, akcje.acImportujZAdresu},
+                             akcje.acImportujPrzepisy, akcje.acImportujZAdresu,
+                             akcje.acListaZakupow},
                             pnlToolbarLewy);
     auto* ukladPaska = new QVBoxLayout(pnlToolbarLewy);
     // The panel is as high as the (wrapping) toolbar plus its offset above and below.
@@ -51,6 +52,8 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
     PopupDrzewo->addSeparator();
     PopupDrzewo->addAction(akcje.acImportujPrzepisy);
     PopupDrzewo->addAction(akcje.acImportujZAdresu);
+    PopupDrzewo->addSeparator();
+    PopupDrzewo->addAction(akcje.acDodajDoListyZakupow);
 
     UtworzInfo();
     UtworzPomoc();

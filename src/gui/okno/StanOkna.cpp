@@ -1,5 +1,7 @@
 #include "okno/StanOkna.h"
 
+#include "przepisy/DrzewoPrzepisow.h"
+
 WidokOkna ObliczWidokOkna(const StanOkna& s) {
     WidokOkna w;
     const bool zmiany = !s.TylkoOdczyt;
@@ -14,6 +16,7 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
     w.EksportujWybrane = s.RodzajWybranego >= 0;
     // Like a new top-level category, an import always has a place to go.
     w.Importuj = zmiany;
+    w.DodajDoListyZakupow = s.RodzajWybranego == WezelPrzepis;
 
     const bool edycja = zmiany && s.PrzepisZaladowany;
     w.DodajObrazek = edycja;

@@ -53,6 +53,8 @@ struct WidokOkna {
     bool AnulujZmiany = false;
     // Import from files and from a link: into the selected category, or the top level.
     bool Importuj = false;
+    // A recipe is selected: it can go onto the shopping list (read-only mode too).
+    bool DodajDoListyZakupow = false;
     // The mode button offers the other mode.
     QString PrzyciskWidoku;
     QString IkonaWidoku;

@@ -1,6 +1,7 @@
 #include "okno/TFormGlowny.h"
 
 #include "Platforma.h"
+#include "czytanie/DrukIEksport.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "czytanie/PomocTagow.h"
 #include "dialogi/TFormInfo.h"
@@ -27,6 +28,7 @@
 #include "okno/StanOkna.h"
 #include "okno/Wyszukiwanie.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "zakupy/OknoListyZakupow.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
@@ -144,6 +146,7 @@ void TFormGlowny::UtworzUklad() {
                                     *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
+    zakupy_ = new OknoListyZakupow(*aclDrzewo_, *ustawienia_, this);
     Polacz();
     UzupelnijNazwyDostepnosci(this);
 }
@@ -179,6 +182,16 @@ void TFormGlowny::Polacz() {
     connect(edytor_, &EdytorPrzepisu::ZmienionyStan, this, &TFormGlowny::OdswiezAkcje);
     connect(PanelLewy_->PopupDrzewo, &QMenu::aboutToShow, this, &TFormGlowny::OdswiezAkcje);
     connect(ustawienia_, &ModelUstawien::Zmieniono, this, &TFormGlowny::ZastosujUstawienia);
+    // The shopping list takes the selected recipe at the scale the reading page shows it.
+    zakupy_->WybranyPrzepis = [this]() -> std::pair<QString, double> {
+        if (Drzewo_->RodzajWybranego() != WezelPrzepis)
+            return {};
+        QString klucz;
+        QString nazwa;
+        Drzewo_->KluczWybranego(klucz, nazwa);
+        return {klucz, Czytanie_->CzynnikWezla(Drzewo_->Wybrany())};
+    };
+    zakupy_->Drukuj = [this](const QString& html) { Czytanie_->Drukowanie().DrukujStrone(html); };
 }
 
 void TFormGlowny::FormCreate() {
@@ -227,6 +240,7 @@ void TFormGlowny::PierwszePokazanie() {
     ustawienia_->UstawWszystko(u);
     PokazBlad(wczytanie);
     Sesja().UstawZmieniony(false);
+    zakupy_->WczytajListe();
     Drzewo_->WczytajDrzewo(QString());
     // The recipe shown at the last close is shown again, when it is still there.
     if (!u.OstatniPrzepis.isEmpty()) {
@@ -439,6 +453,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acAnulujZmiany->setEnabled(w.AnulujZmiany);
     a.acImportujPrzepisy->setEnabled(w.Importuj);
     a.acImportujZAdresu->setEnabled(w.Importuj);
+    a.acDodajDoListyZakupow->setEnabled(w.DodajDoListyZakupow);
     pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
     pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));
     PanelLewy_->LabelStatus->setText(w.Status);

@@ -10,6 +10,7 @@ class AkcjeGlowne;
 class EdytorPrzepisu;
 class KontrolerDrzewa;
 class ObslugaCzytania;
+class OknoListyZakupow;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
@@ -52,6 +53,7 @@ public:
     ModelUstawien& UstawieniaModel() const { return *ustawienia_; }
     StraznikZmian& Straznik() const { return *straznik_; }
     AkcjeGlowne& Akcje() const { return *aclDrzewo_; }
+    OknoListyZakupow& Zakupy() const { return *zakupy_; }
 
     // The state every action and label follows, read from the owners.
     StanOkna Stan() const;
@@ -96,6 +98,7 @@ private:
     KontrolerDrzewa* Drzewo_ = nullptr;
     ObslugaCzytania* Czytanie_ = nullptr;
     Wyszukiwanie* Wyszukiwanie_ = nullptr;
+    OknoListyZakupow* zakupy_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TPercentResizer> Proporcje_;
     TFormNazwa* FormNazwa_ = nullptr;

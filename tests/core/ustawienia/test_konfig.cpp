@@ -1,6 +1,7 @@
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/MagazynJson.h"
 #include "ustawienia/TKonfig.h"
+#include "zakupy/DzialySklepu.h"
 #include "wyglad/TFontTextOut.h"
 
 #include "KomunikatyTestowe.h"
@@ -60,7 +61,9 @@ const QByteArray PlikZDomyslnych =
     "false } } }, \"cssStyles\" : { \"style1\" : 0, \"style2\" : 1 }, \"customize\" : { "
     "\"colors\" : { \"bg1\" : { \"default\" : true, \"color\" : 15790320 }, \"distinguish\" : "
     "{ \"default\" : true, \"color\" : 14120960 } } }, \"import\" : { \"add_asterisk\" : true "
-    "} }\r\n";
+    "}, \"shopping\" : { \"aisles\" : \"" +
+    DomyslneDzialySklepu().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8() +
+    "\", \"byAisle\" : false } }\r\n";
 
 } // namespace
 
@@ -320,6 +323,8 @@ TEST_F(KonfigTest, UstawieniaPrzezPlikWracajaRowne) {
     zapisane.WlasnyKolor = {true, false};
     zapisane.Kolor = {0x00203040u, clHighlight};
     zapisane.DodawajGwiazdke = false;
+    zapisane.DzialySklepu = QString::fromUtf16(u"Pieczywo: chleb, bułk\nNabiał: \"mleko\"");
+    zapisane.ZakupyWedlugDzialow = true;
     ASSERT_TRUE(konfig.Zapisz(zapisane, StyleTestowe));
 
     UstawieniaProgramu wczytane = UstawieniaZaprojektowane();

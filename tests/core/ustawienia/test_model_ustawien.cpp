@@ -46,6 +46,9 @@ TEST(ModelUstawien, JedenSygnalZDokladnieZmienionymiPolami) {
         {"opcja szukania", [](auto& u) { u.OpcjeSzukania[3] = true; }, P::Szukanie},
         {"tekst szukania", [](auto& u) { u.TekstSzukania = QStringLiteral("żur"); }, P::Szukanie},
         {"czytanie", [](auto& u) { u.Czytanie = true; }, P::Czytanie},
+        {"działy sklepu", [](auto& u) { u.DzialySklepu = QStringLiteral("Chleb: chleb"); },
+         P::Zakupy},
+        {"porządek zakupów", [](auto& u) { u.ZakupyWedlugDzialow = true; }, P::Zakupy},
         {"dwa naraz",
          [](auto& u) {
              u.StylPodgladu = QStringLiteral("Inny");
@@ -77,6 +80,6 @@ TEST(ModelUstawien, WczytaneNazywajaWszystkiePola) {
     model.UstawWszystko(model.Wartosc());
     ASSERT_EQ(nasluch.Sygnaly.size(), 1);
     for (const P pole : {P::StylDruku, P::CzcionkaPrzepisu, P::Kolory, P::PolozenieOkna,
-                         P::RozmiaryPaneli, P::Szukanie, P::Czytanie, P::TylkoOdczyt})
+                         P::RozmiaryPaneli, P::Szukanie, P::Czytanie, P::TylkoOdczyt, P::Zakupy})
         EXPECT_TRUE(nasluch.Sygnaly[0].testFlag(pole));
 }

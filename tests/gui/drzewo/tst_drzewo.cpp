@@ -346,7 +346,7 @@ private Q_SLOTS:
         QCOMPARE(kolejnosc.join(QLatin1Char(' ')),
                  QStringLiteral("acZmienNazwe - acNowyPrzepis acUsunWybranyPrzepis - "
                                 "acNowaKategoria acUsunWybranaKategorie - acPrzeniesPoziomWyzej - "
-                                "acImportujPrzepisy acImportujZAdresu"));
+                                "acImportujPrzepisy acImportujZAdresu - acDodajDoListyZakupow"));
 
         const QPoint barszcz = o.Punkt(o.Przepis(QStringLiteral("Zupy/Barszcz")));
         o.PrawyKlik(barszcz);

@@ -199,6 +199,9 @@ private Q_SLOTS:
              "Importuj przepisy z plików (strony internetowe, JSON, MealMaster)", 20},
             {"acImportujZAdresu", "Importuj z adresu…", "Importuj przepis ze strony internetowej",
              21},
+            {"acDodajDoListyZakupow", "Dodaj do listy zakupów",
+             "Dodaj wybrany przepis (z pokazaną liczbą porcji) do listy zakupów", -1},
+            {"acListaZakupow", "Lista zakupów", "Pokaż listę zakupów z wybranych przepisów", -1},
         };
         QCOMPARE(okno.Akcje().Wszystkie().size(), static_cast<qsizetype>(std::size(akcje)));
         for (const auto& a : akcje) {
@@ -212,7 +215,7 @@ private Q_SLOTS:
         // Each toolbar carries its actions as buttons.
         QCOMPARE(
             okno.findChild<QWidget*>(QStringLiteral("tbLewy"))->findChildren<QToolButton*>().size(),
-            14);
+            15);
         QCOMPARE(okno.findChild<QWidget*>(QStringLiteral("tbPrawy"))
                      ->findChildren<QToolButton*>()
                      .size(),
