@@ -20,6 +20,7 @@
 #include "kontrolki/ZastosujSchemat.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/IkonyProgramu.h"
+#include "okno/KlawiaturaOkna.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
@@ -145,6 +146,7 @@ void TFormGlowny::UtworzUklad() {
     Czytanie_->UstawZrodloWezlow(Drzewo_);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
     Polacz();
+    new KlawiaturaOkna(*this, *aclDrzewo_, *pnlGora_, *PanelLewy_, *PanelPrawy_);
     UzupelnijNazwyDostepnosci(this);
 }
 
