@@ -1,5 +1,6 @@
 #include "OpcjeProgramu.h"
 #include "WersjaProgramu.h"
+#include "czytanie/Przegladarka.h"
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
 #include "dialogi/TfrmUstawienia.h"
@@ -16,6 +17,8 @@
 int main(int argc, char* argv[]) {
     if (const auto kod = ObsluzOpcjeInformacyjne(argc, argv))
         return *kod;
+    // Before any web view: the reading page reaches screen readers.
+    WlaczDostepnoscPodgladu();
     // The reading view's embedded browser shares drawing contexts with the window.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication aplikacja(argc, argv);

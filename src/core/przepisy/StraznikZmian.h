@@ -7,6 +7,7 @@
 class StraznikZmian {
 public:
     virtual ~StraznikZmian() = default;
-    // With anulowanie the question also offers "Anuluj" (closing the window).
-    virtual bool MoznaOpuscic(bool anulowanie = false) = 0;
+    // With anulowanie the question also offers "Anuluj", which Escape and the question's
+    // close button answer: every caller that can keep the user where they are asks so.
+    virtual bool MoznaOpuscic(bool anulowanie = true) = 0;
 };

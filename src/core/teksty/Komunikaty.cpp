@@ -14,9 +14,10 @@ bool Zawiera(const QList<PrzyciskKomunikatu>& przyciski, int kod) {
     return false;
 }
 
-// Escape never answers Yes: No, then Cancel, then a lone button.
+// Escape, like closing the box, means "don't go on": Cancel where there is one (on a
+// Yes/No/Cancel question "No" gives something up), then No, then a lone button; never Yes.
 int KodEscape(const QList<PrzyciskKomunikatu>& przyciski) {
-    for (int kod : {int(mrNo), int(mrCancel), int(mrNoToAll)})
+    for (int kod : {int(mrCancel), int(mrNo), int(mrNoToAll)})
         if (Zawiera(przyciski, kod))
             return kod;
     if (przyciski.size() == 1)

@@ -39,7 +39,7 @@ struct OpisKomunikatu {
     QString Tekst;
     QString Tytul;
     QList<PrzyciskKomunikatu> Przyciski;
-    int KodEscape = mrNone; // what Escape or closing the window answers
+    int KodEscape = mrNone; // what Escape or closing the window answers (Cancel before No)
     int KodDomyslny() const;
 };
 

@@ -28,6 +28,11 @@ private:
 
 } // namespace
 
+void WlaczDostepnoscPodgladu() {
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+}
+
 StronaPodgladu::StronaPodgladu(QObject* rodzic) : QWebEnginePage(rodzic) {
     settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);

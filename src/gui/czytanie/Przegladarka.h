@@ -3,6 +3,11 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+// Lets screen readers on Linux read the reading page: the web engine shows its page on the
+// accessibility bus only when told so before its first view exists. A value the user set
+// stays. Call it before the application object is made.
+void WlaczDostepnoscPodgladu();
+
 // The page of the reading view: scripts off, and a link the user follows opens in the
 // system's browser instead of replacing the recipe, when it is a web page or an e-mail.
 class StronaPodgladu : public QWebEnginePage {

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace {
 
@@ -100,7 +101,7 @@ void KontrolerDrzewa::Wybierz(int wezel) {
 }
 
 void KontrolerDrzewa::DrzewoSelectionChanged() {
-    if (wstrzymaj_)
+    if (wstrzymaj_ || wracam_)
         return;
     WczytajWybrany();
 }
@@ -118,8 +119,10 @@ void KontrolerDrzewa::DrzewoPrawyKlik(int wezel) {
 }
 
 void KontrolerDrzewa::WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr) {
+    // Kept edits keep the tree that shows their recipe.
+    if (!straznik_.MoznaOpuscic())
+        return;
     UstawZaznaczenie(-1);
-    straznik_.MoznaOpuscic();
     licznikPostepu_ = 0;
 
     OpcjeSkanu opcje;
@@ -143,8 +146,9 @@ void KontrolerDrzewa::WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr)
 
 void KontrolerDrzewa::PokazDrzewo(DrzewoPrzepisow drzewo, const QString& fraza, bool rozwin,
                                   QStringList pominiete) {
+    if (!straznik_.MoznaOpuscic())
+        return;
     UstawZaznaczenie(-1);
-    straznik_.MoznaOpuscic();
     wczytywanie_ = true;
     pominiete_ = std::move(pominiete);
     Model().Ustaw(std::move(drzewo));
@@ -230,6 +234,15 @@ QString KontrolerDrzewa::SciezkaRodzica() const {
 void KontrolerDrzewa::WczytajWybrany() {
     if (!straznik_.MoznaOpuscic()) {
         PrzywrocWybor();
+        // A key selects its row twice (the current row, then the selection): the view may
+        // still select the row it moved to. It goes back once more when the view is done,
+        // without asking again.
+        wracam_ = true;
+        QTimer::singleShot(0, this, [this] {
+            wracam_ = false;
+            PrzywrocWybor();
+            Q_EMIT ZmienionoStan();
+        });
         Q_EMIT ZmienionoStan();
         return;
     }

@@ -44,6 +44,7 @@ public:
 
     // Rebuilds the whole tree from the recipe folder; with a filter only the recipes it
     // accepts (and the categories above them) are kept. Selects and shows the first node.
+    // Nothing changes when the user stays with unsaved edits (this and PokazDrzewo).
     void WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr = nullptr);
     // Shows a tree built elsewhere (the search's result, or the whole cookbook), fully
     // expanded when asked, with the folders its scan could not read; selects and shows the
@@ -116,6 +117,9 @@ private:
     std::unique_ptr<TTreeHelper> pomocnik_;
     std::unique_ptr<KomendyDrzewa> komendy_;
     bool wstrzymaj_ = false;
+    // The user stayed with unsaved edits: until the view has finished its move, its
+    // selections are not taken.
+    bool wracam_ = false;
     bool tylkoOdczyt_ = false;
     QString fraza_;
     QStringList pominiete_;

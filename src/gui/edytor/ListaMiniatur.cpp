@@ -6,13 +6,22 @@
 #include "zdjecia/TFoto.h"
 #include "zdjecia/TFotosy.h"
 
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QFutureWatcher>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QScrollArea>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 ListaMiniatur::ListaMiniatur(QScrollArea* pojemnik, QMenu* menu)
     : QWidget(pojemnik), pojemnik_(pojemnik), menu_(menu) {
     setObjectName(QStringLiteral("ListaMiniatur"));
+    setAccessibleName(QString::fromUtf16(u"Zdjęcia przepisu"));
+    setFocusPolicy(Qt::NoFocus); // a stop of the Tab order once there are photos
     pojemnik_->setWidget(this);
     pojemnik_->setWidgetResizable(false);
     Rozmiesc();
@@ -48,8 +57,10 @@ TFotosy* ListaMiniatur::Fotosy() const {
 
 void ListaMiniatur::Wybierz(int pozycja) {
     TFotosy* f = Fotosy();
-    if (f && pozycja >= 0 && pozycja < f->Ilosc())
+    if (f && pozycja >= 0 && pozycja < f->Ilosc()) {
         f->ZaznaczFoto(f->Lista()[static_cast<size_t>(pozycja)].get());
+        UstawBiezacy(pozycja);
+    }
 }
 
 void ListaMiniatur::PorzucOczekujace() {
@@ -96,6 +107,8 @@ void ListaMiniatur::Rozmiesc() {
     for (size_t i = 0; i < pola_.size(); ++i)
         pola_[i]->UstawPozycje(static_cast<int>(i));
     const int ilosc = static_cast<int>(pola_.size());
+    setFocusPolicy(ilosc == 0 ? Qt::NoFocus : Qt::StrongFocus);
+    biezacy_ = std::clamp(biezacy_, 0, qMax(0, ilosc - 1));
     resize(10 + SzerokoscMiniatury + 4, ilosc == 0 ? 10 : PolozeniePola(ilosc).y());
 }
 
@@ -142,4 +155,83 @@ void ListaMiniatur::Przyjmij(const QString& plik, const WynikMiniatury& wynik) {
         Q_EMIT MiniaturaGotowa(pozycja);
         return;
     }
+}
+
+int ListaMiniatur::Biezacy() const {
+    return pola_.empty() ? -1 : biezacy_;
+}
+
+void ListaMiniatur::UstawBiezacy(int pozycja) {
+    if (pola_.empty())
+        return;
+    const int stary = biezacy_;
+    biezacy_ = std::clamp(pozycja, 0, static_cast<int>(pola_.size()) - 1);
+    for (int i : {stary, biezacy_})
+        if (i >= 0 && i < static_cast<int>(pola_.size()))
+            pola_[static_cast<size_t>(i)]->update();
+    PoleMiniatury* pole = pola_[static_cast<size_t>(biezacy_)];
+    pojemnik_->ensureWidgetVisible(pole, 0, 10);
+    // A screen reader names the thumbnail the frame moved to.
+    setAccessibleDescription(pole->accessibleName());
+    if (hasFocus()) {
+        QAccessibleEvent fokus(pole, QAccessible::Focus);
+        QAccessible::updateAccessibility(&fokus);
+    }
+}
+
+void ListaMiniatur::keyPressEvent(QKeyEvent* zdarzenie) {
+    if (pola_.empty() || (zdarzenie->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(zdarzenie);
+        return;
+    }
+    switch (zdarzenie->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        UstawBiezacy(biezacy_ - 1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        UstawBiezacy(biezacy_ + 1);
+        break;
+    case Qt::Key_Home:
+        UstawBiezacy(0);
+        break;
+    case Qt::Key_End:
+        UstawBiezacy(static_cast<int>(pola_.size()) - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Wybierz(biezacy_);
+        break;
+    default:
+        QWidget::keyPressEvent(zdarzenie);
+        return;
+    }
+    zdarzenie->accept();
+}
+
+void ListaMiniatur::contextMenuEvent(QContextMenuEvent* zdarzenie) {
+    // From the keyboard: the menu of the thumbnail under the frame, which it selects first,
+    // as a right click on a thumbnail does.
+    if (pola_.empty() || !menu_)
+        return;
+    Wybierz(biezacy_);
+    const PoleMiniatury* pole = pola_[static_cast<size_t>(biezacy_)];
+    menu_->popup(pole->mapToGlobal(QPoint(pole->width() / 2, pole->height() / 2)));
+    zdarzenie->accept();
+}
+
+void ListaMiniatur::focusInEvent(QFocusEvent* zdarzenie) {
+    // The frame starts on the photo shown large.
+    if (const TFotosy* f = Fotosy(); f && f->Wybrany() >= 0 && f->Wybrany() < f->Ilosc())
+        biezacy_ = f->Wybrany();
+    UstawBiezacy(biezacy_);
+    QWidget::focusInEvent(zdarzenie);
+}
+
+void ListaMiniatur::focusOutEvent(QFocusEvent* zdarzenie) {
+    if (biezacy_ >= 0 && biezacy_ < static_cast<int>(pola_.size()))
+        pola_[static_cast<size_t>(biezacy_)]->update();
+    QWidget::focusOutEvent(zdarzenie);
 }

@@ -22,6 +22,9 @@ struct WynikMiniatury {
 // The column of thumbnails in the scroll box: one box per photo of the session's list, at
 // 10 + 110 x position. Thumbnails are decoded in the background; a result that comes back
 // after the list was loaded again is dropped, so another recipe's pictures never show.
+// From the keyboard the column is one stop of the Tab order: the arrows (Home, End) move
+// among the thumbnails, Enter or Space opens the one under the focus frame large, and the
+// Menu key or Shift+F10 opens its menu.
 class ListaMiniatur : public QWidget, public WlascicielMiniatur {
     Q_OBJECT
 public:
@@ -36,11 +39,21 @@ public:
     bool Gotowe() const { return oczekujace_.isEmpty(); }
     // A box was pressed: its photo becomes the selected one.
     void Wybierz(int pozycja) override;
+    // The thumbnail under the keyboard's focus frame; -1 without photos.
+    int Biezacy() const override;
+    bool MaFokus() const override { return hasFocus(); }
 
 Q_SIGNALS:
     void MiniaturaGotowa(int pozycja);
 
+protected:
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
+    void focusInEvent(QFocusEvent* zdarzenie) override;
+    void focusOutEvent(QFocusEvent* zdarzenie) override;
+
 private:
+    void UstawBiezacy(int pozycja);
     void Przebuduj();
     void Dodane(int pozycja);
     void Usuniete(int pozycja);
@@ -55,4 +68,5 @@ private:
     std::vector<PoleMiniatury*> pola_;
     QList<QFutureWatcher<WynikMiniatury>*> oczekujace_;
     int pokolenie_ = 0;
+    int biezacy_ = 0;
 };

@@ -12,6 +12,8 @@ PoleMiniatury::PoleMiniatury(WlascicielMiniatur* lista, int pozycja, QWidget* ro
     : QWidget(rodzic), lista_(lista), pozycja_(pozycja) {
     setFixedSize(SzerokoscMiniatury, WysokoscMiniatury);
     setObjectName(QStringLiteral("PoleMiniatury"));
+    // The column takes the keyboard for all of its thumbnails.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void PoleMiniatury::UstawPozycje(int pozycja) {
@@ -72,6 +74,11 @@ void PoleMiniatury::paintEvent(QPaintEvent*) {
         p.drawRect(0, 0, SzerokoscMiniatury - 1, WysokoscMiniatury - 1);
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(1, 1, SzerokoscMiniatury - 3, WysokoscMiniatury - 3);
+    }
+    if (lista_->MaFokus() && lista_->Biezacy() == pozycja_) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0x20, 0x60, 0xC0), 2, Qt::DashLine));
+        p.drawRect(QRectF(3, 3, SzerokoscMiniatury - 6, WysokoscMiniatury - 6));
     }
     if (lista_->Fotosy()->CzyGlowne(*foto)) {
         p.setRenderHint(QPainter::Antialiasing);

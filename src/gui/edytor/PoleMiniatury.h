@@ -12,6 +12,8 @@ public:
     virtual TFotosy* Fotosy() const = 0;
     virtual QMenu* Menu() const = 0;
     virtual void Wybierz(int pozycja) = 0;
+    virtual int Biezacy() const = 0;
+    virtual bool MaFokus() const = 0;
 
 protected:
     ~WlascicielMiniatur() = default;

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include <utility>
+
 namespace {
 const char* const WlasnoscObrazka = "indeksObrazka";
 
@@ -67,11 +69,23 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
                             T(u"Pokaż listę zakupów z wybranych przepisów"), -1);
     acListaZakupow->setIcon(IkonyProgramu::Nazwana(QStringLiteral("zakupy_lista")));
 
-    // Keys a desktop user reaches for; the toolbar hints show them.
-    acZmienNazwe->setShortcut(QKeySequence(Qt::Key_F2));
-    acAkceptujZmiany->setShortcut(QKeySequence::Save);
-    for (QAction* a : {acZmienNazwe, acAkceptujZmiany}) {
-        a->setShortcutContext(Qt::WindowShortcut);
+    // Keys a desktop user reaches for; menus show them, and so do the toolbar hints. Rename
+    // and delete act only where the tree lists them (TylkoWDrzewie), so F2 and Delete keep
+    // their meaning in a text field.
+    const std::pair<QAction*, QKeySequence> skroty[] = {
+        {acNowyPrzepis, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {acNowaKategoria, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+        {acZmienNazwe, QKeySequence(Qt::Key_F2)},
+        {acUsunWybranyPrzepis, QKeySequence(Qt::Key_Delete)},
+        {acUsunWybranaKategorie, QKeySequence(Qt::Key_Delete)},
+        {acAkceptujZmiany, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {acDrukujBiezacy, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {acEksportujBiezacy, QKeySequence(Qt::CTRL | Qt::Key_E)},
+    };
+    for (const auto& [a, klawisze] : skroty) {
+        a->setShortcut(klawisze);
+        a->setShortcutContext(TylkoWDrzewie().contains(a) ? Qt::WidgetShortcut
+                                                          : Qt::WindowShortcut);
         a->setToolTip(a->toolTip() + QStringLiteral(" (") +
                       a->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
     }
@@ -98,4 +112,16 @@ QList<QAction*> AkcjeGlowne::Edycyjne() const {
             acAkceptujZmiany,       acAnulujZmiany,           acZmienNazwe,
             acNowyPrzepis,          acUsunWybranyPrzepis,     acNowaKategoria,
             acUsunWybranaKategorie, acImportujPrzepisy,       acImportujZAdresu};
+}
+
+QList<QAction*> AkcjeGlowne::TylkoWDrzewie() const {
+    return {acZmienNazwe, acUsunWybranyPrzepis, acUsunWybranaKategorie};
+}
+
+QList<QAction*> AkcjeGlowne::ZeSkrotem() const {
+    QList<QAction*> wynik;
+    for (QAction* a : aclDrzewo_)
+        if (!a->shortcut().isEmpty() && !TylkoWDrzewie().contains(a))
+            wynik.append(a);
+    return wynik;
 }

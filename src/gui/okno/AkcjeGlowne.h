@@ -43,6 +43,10 @@ public:
     QList<QAction*> Wszystkie() const { return aclDrzewo_; }
     // The actions that change the cookbook; read-only mode disables them all.
     QList<QAction*> Edycyjne() const;
+    // The actions whose keys work only while the tree has the focus (F2, Delete).
+    QList<QAction*> TylkoWDrzewie() const;
+    // The other actions with a key: the window takes them wherever the focus is.
+    QList<QAction*> ZeSkrotem() const;
     // Index of the action's image in the action image list.
     static int IndeksObrazka(const QAction* akcja);
 

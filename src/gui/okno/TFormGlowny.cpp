@@ -21,6 +21,7 @@
 #include "kontrolki/ZastosujSchemat.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/IkonyProgramu.h"
+#include "okno/KlawiaturaOkna.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
@@ -148,6 +149,7 @@ void TFormGlowny::UtworzUklad() {
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
     zakupy_ = new OknoListyZakupow(*aclDrzewo_, *ustawienia_, this);
     Polacz();
+    new KlawiaturaOkna(*this, *aclDrzewo_, *pnlGora_, *PanelLewy_, *PanelPrawy_);
     UzupelnijNazwyDostepnosci(this);
 }
 

@@ -80,6 +80,34 @@ private Q_SLOTS:
         QCOMPARE(wynik, int(mrNo));
     }
 
+    // "Tak / Nie / Anuluj": Escape and the title bar's close button both mean "Anuluj",
+    // never "Nie", which would give something up.
+    void TakNieAnulujEscapeToAnuluj() {
+        const struct {
+            const char* nazwa;
+            bool zamknij;
+        } przypadki[] = {{"Escape", false}, {"zamknięcie okna", true}};
+        for (const auto& c : przypadki) {
+            QString przyciski;
+            QTimer::singleShot(0, [&przyciski, c] {
+                auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!okno)
+                    return;
+                for (QAbstractButton* b : okno->buttons())
+                    przyciski += b->text() + QLatin1Char('/');
+                if (c.zamknij)
+                    okno->close();
+                else
+                    QTest::keyClick(okno, Qt::Key_Escape);
+            });
+            const int wynik = KomunikatPrzyciski(
+                rkPytanie, QStringLiteral("Przepis został zmieniony. Czy chcesz zapisać zmiany?"),
+                QStringLiteral("Pytanie"), {mrYes, mrNo, mrCancel});
+            QVERIFY2(wynik == mrCancel, c.nazwa);
+            QCOMPARE(przyciski, QStringLiteral("Tak/Nie/Anuluj/"));
+        }
+    }
+
     void BladZJednymPrzyciskiem() {
         for (Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Escape}) {
             Widok w;

@@ -241,7 +241,9 @@ private Q_SLOTS:
         QCOMPARE(o.k.Pokazane.size(), 1);
         QCOMPARE(o.k.Pokazane[0].Tekst,
                  QStringLiteral("Przepis został zmieniony. Czy chcesz zapisać zmiany?"));
-        QCOMPARE(o.k.Pokazane[0].Przyciski.size(), 2);
+        // "Anuluj" too: the user may stay with the edits.
+        QCOMPARE(o.k.Pokazane[0].Przyciski.size(), 3);
+        QCOMPARE(o.k.Pokazane[0].KodEscape, int(mrCancel));
         QCOMPARE(Okno::Plik(o.pomidorowa).Dane.Skladniki, QStringLiteral("pomidory i bazylia"));
         QCOMPARE(Okno::Plik(o.rosol).Dane.Skladniki, QStringLiteral("kura"));
         QCOMPARE(o.Znajdz<QPlainTextEdit>("Skladniki")->toPlainText(), QStringLiteral("kura"));

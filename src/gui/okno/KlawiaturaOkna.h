@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class AkcjeGlowne;
+class PanelGorny;
+class PanelLewyGlowny;
+class PanelPrawy;
+class QAction;
+class QWidget;
+
+// Everything the main window does for a person at the keyboard: the window's keys (Ctrl+F
+// to the search field, F5 reading mode, F1 help, Ctrl+, settings, the actions' own keys
+// wherever the focus is), the Tab order as the screen reads it (the tree, the search bar,
+// the toolbars, the editor's fields top to bottom, the photos, and round to the tree), Tab
+// that moves on instead of typing in the two text columns (Ctrl+Tab types one), Escape in
+// the search field, Enter in the tree, and context menus from the Menu key and Shift+F10.
+class KlawiaturaOkna : public QObject {
+    Q_OBJECT
+public:
+    KlawiaturaOkna(QWidget& okno, AkcjeGlowne& akcje, PanelGorny& gora, PanelLewyGlowny& lewy,
+                   PanelPrawy& prawy);
+
+    // The stops of the Tab order, in order; a hidden or disabled one is passed over.
+    const QList<QWidget*>& KolejnoscTab() const { return kolejnosc_; }
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    QAction* Akcja(const char* nazwa, const QString& podpis, const QKeySequence& klawisze);
+    void UstawKolejnosc();
+    // Tab (dalej) or Shift+Tab from a stop of the order; false when the widget is none.
+    bool Przejdz(QWidget* od, bool dalej);
+    void EnterWDrzewie();
+    void MenuDrzewaZKlawiatury();
+
+    QWidget& okno_;
+    AkcjeGlowne& akcje_;
+    PanelGorny& gora_;
+    PanelLewyGlowny& lewy_;
+    PanelPrawy& prawy_;
+    QList<QWidget*> kolejnosc_;
+};
