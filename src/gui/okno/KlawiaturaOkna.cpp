@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,7 +37,8 @@ void DopiszKlawisze(QAbstractButton* przycisk, const QKeySequence& klawisze) {
 }
 
 bool MoznaWejsc(const QWidget* w) {
-    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    const QWidget* cel = w->focusProxy() ? w->focusProxy() : w;
+    return w->isVisible() && w->isEnabled() && (cel->focusPolicy() & Qt::TabFocus);
 }
 
 } // namespace
@@ -108,13 +110,30 @@ void KlawiaturaOkna::UstawKolejnosc() {
         QWidget::setTabOrder(kolejnosc_[i], kolejnosc_[i + 1]);
 }
 
+QList<QWidget*> KlawiaturaOkna::Stopnie() const {
+    // In reading mode the scale bar's controls and the page come last; inside the page Tab
+    // is the page's own (from link to link).
+    QList<QWidget*> stopnie = kolejnosc_;
+    const QList<QWidget*> czytanie = prawy_.pnlPodglad->findChildren<QWidget*>();
+    for (QWidget* w : czytanie) {
+        QWidget* rodzic = w->parentWidget();
+        const bool wStronie = rodzic && rodzic != prawy_.pnlPodglad &&
+                              rodzic->objectName() == QStringLiteral("Przegladarka");
+        if (!wStronie && ((w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) &&
+            !stopnie.contains(w))
+            stopnie.append(w);
+    }
+    return stopnie;
+}
+
 bool KlawiaturaOkna::Przejdz(QWidget* od, bool dalej) {
-    const qsizetype start = kolejnosc_.indexOf(od);
+    const QList<QWidget*> stopnie = Stopnie();
+    const qsizetype start = stopnie.indexOf(od);
     if (start < 0)
         return false;
-    const qsizetype n = kolejnosc_.size();
+    const qsizetype n = stopnie.size();
     for (qsizetype krok = 1; krok < n; ++krok) {
-        QWidget* w = kolejnosc_[(start + (dalej ? krok : n - krok)) % n];
+        QWidget* w = stopnie[(start + (dalej ? krok : n - krok)) % n];
         if (MoznaWejsc(w)) {
             w->setFocus(dalej ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
@@ -155,25 +174,38 @@ void KlawiaturaOkna::MenuDrzewaZKlawiatury() {
 }
 
 bool KlawiaturaOkna::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (zdarzenie->type() != QEvent::KeyPress && zdarzenie->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(obiekt, zdarzenie);
     auto* w = qobject_cast<QWidget*>(obiekt);
-    if (zdarzenie->type() == QEvent::ContextMenu && obiekt == lewy_.Drzewo &&
+    if (zdarzenie->type() == QEvent::ContextMenu &&
         static_cast<QContextMenuEvent*>(zdarzenie)->reason() == QContextMenuEvent::Keyboard) {
-        MenuDrzewaZKlawiatury();
-        return true;
+        // A platform that makes its own menu event of the Menu key: the key already did.
+        if (!wysylamMenu_ && menuZKlawisza_.isValid() && menuZKlawisza_.elapsed() < 300)
+            return true;
+        if (obiekt == lewy_.Drzewo) {
+            MenuDrzewaZKlawiatury();
+            return true;
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
     }
     if (zdarzenie->type() != QEvent::KeyPress || !w)
         return QObject::eventFilter(obiekt, zdarzenie);
     const auto* k = static_cast<QKeyEvent*>(zdarzenie);
 
-    // Shift+F10 is the Menu key's twin: the context menu of the control with the focus.
-    if (k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier &&
+    // The Menu key and Shift+F10: the context menu of the control with the focus.
+    const bool klawiszMenu = k->key() == Qt::Key_Menu && BezModyfikatorow(k);
+    if ((klawiszMenu || (k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier)) &&
         w->window() == &okno_) {
         const QPoint srodek = w->rect().center();
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, srodek, w->mapToGlobal(srodek));
+        wysylamMenu_ = true;
         QCoreApplication::sendEvent(w, &menu);
+        wysylamMenu_ = false;
+        if (klawiszMenu)
+            menuZKlawisza_.start();
         return true;
     }
-    if (!kolejnosc_.contains(w) && w != gora_.EditSzukaj && w != lewy_.Drzewo)
+    if (w->window() != &okno_ || !Stopnie().contains(w))
         return QObject::eventFilter(obiekt, zdarzenie);
 
     const bool ctrl = k->modifiers() == Qt::ControlModifier;

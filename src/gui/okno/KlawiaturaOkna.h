@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 
@@ -31,6 +32,8 @@ protected:
 private:
     QAction* Akcja(const char* nazwa, const QString& podpis, const QKeySequence& klawisze);
     void UstawKolejnosc();
+    // The order with what reading mode adds.
+    QList<QWidget*> Stopnie() const;
     // Tab (dalej) or Shift+Tab from a stop of the order; false when the widget is none.
     bool Przejdz(QWidget* od, bool dalej);
     void EnterWDrzewie();
@@ -42,4 +45,8 @@ private:
     PanelLewyGlowny& lewy_;
     PanelPrawy& prawy_;
     QList<QWidget*> kolejnosc_;
+    // The Menu key's own menu event, and when it was last pressed (some platforms send an
+    // event of their own for it too).
+    bool wysylamMenu_ = false;
+    QElapsedTimer menuZKlawisza_;
 };

@@ -336,6 +336,11 @@ private Q_SLOTS:
         QApplication::sendEvent(drzewo, &menu);
         QTRY_VERIFY(menuDrzewa->isVisible());
         menuDrzewa->close();
+        // Where the platform leaves the Menu key a plain key, the window opens the menu.
+        drzewo->setFocus();
+        o.Klawisz(Qt::Key_Menu);
+        QTRY_VERIFY(menuDrzewa->isVisible());
+        menuDrzewa->close();
     }
 
     // A whole session without the mouse: a category, a recipe in it, its ingredients and
