@@ -18,7 +18,7 @@ constexpr qint64 NajwiecejBajtow = 16 * 1024 * 1024;
 } // namespace
 
 WarunekSzukania::WarunekSzukania(const ZapytanieSzukania& zapytanie)
-    : zapytanie_(zapytanie), nazwaWielkimi_(zapytanie.Fraza.toUpper()) {
+    : zapytanie_(zapytanie), nazwaWielkimi_(NazwaDoPorownania(zapytanie.Fraza)) {
     wybrane_ = {zapytanie.WSkladnikach, zapytanie.WPrzepisach, zapytanie.WZrodlach};
     for (const TerminSzukania& t : PodzielFraze(BezWielkosciLiter(zapytanie.Fraza))) {
         const QByteArray b = t.Tekst.toUtf8();
@@ -64,7 +64,7 @@ bool WarunekSzukania::Pasuje(const FolderOtwarty& folder, const QString& nazwaPl
 }
 
 bool WarunekSzukania::NazwaPasuje(const QString& nazwaPliku) const {
-    return nazwaPliku.toUpper().contains(nazwaWielkimi_);
+    return NazwaDoPorownania(nazwaPliku).contains(nazwaWielkimi_);
 }
 
 bool WarunekSzukania::TrescPasuje(const QString& sciezkaPliku) const {
@@ -144,4 +144,21 @@ bool SzukajWPliku(const QString& sciezkaPliku, const QString& fraza, bool wPrzep
                   bool wSkladnikach, bool wZrodlach) {
     return WarunekSzukania({fraza, false, wPrzepisach, wSkladnikach, wZrodlach})
         .TrescPasuje(sciezkaPliku);
+}
+
+bool CzytajSekcje(PlikZwyklyDoOdczytu& plik, const WybraneSekcje& wybrane,
+                  SekcjeDoSzukania& sekcje) {
+    if (!plik.Otwarty())
+        return false;
+    thread_local QByteArray bajty;
+    bajty.clear();
+    for (;;) {
+        const qint64 n = plik.Czytaj(bajty, std::min(Porcja, NajwiecejBajtow - bajty.size()));
+        if (n < 0)
+            return false;
+        const bool koniec = n == 0 || bajty.size() >= NajwiecejBajtow ||
+                            (plik.Rozmiar() > 0 && bajty.size() >= plik.Rozmiar());
+        if (PodzielNaSekcje(bajty, koniec, wybrane, sekcje) == StanPodzialu::Gotowy)
+            return true;
+    }
 }

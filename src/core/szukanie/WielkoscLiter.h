@@ -9,6 +9,11 @@
 // (Polish letters and every other script included, ß and SS too) give the same result.
 QString BezWielkosciLiter(const QString& tekst);
 
+// The search cache keeps texts folded by these functions and by the name comparison
+// (WarunekSzukania::NazwaDoPorownania); a cache written with another number is rebuilt.
+// Raise it whenever any of them folds differently.
+inline constexpr quint32 WersjaZlozenia = 1;
+
 // Appends the folded UTF-8 line to wynik; the result equals
 // BezWielkosciLiter(QString::fromUtf8(wiersz)).toUtf8(), but plain and two-byte letters take
 // a short way without building a QString.

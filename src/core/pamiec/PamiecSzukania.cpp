@@ -1,0 +1,234 @@
+#include "pamiec/PamiecSzukania.h"
+
+#include "OdczytPliku.h"
+#include "przepisy/SkanowanieDrzewa.h"
+#include "szukanie/WarunekSzukania.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+std::string Utf8(const QString& tekst) {
+    const QByteArray b = tekst.toUtf8();
+    return {b.constData(), static_cast<std::size_t>(b.size())};
+}
+
+bool ZaczynaSie(std::string_view tekst, std::string_view przedrostek) {
+    return tekst.substr(0, przedrostek.size()) == przedrostek;
+}
+
+// Hands every recipe file the scan lists to the cache's check and keeps none in the tree.
+class FiltrSprawdzajacy : public FiltrPrzepisow {
+public:
+    FiltrSprawdzajacy(PamiecSzukania& pamiec) : pamiec_(pamiec) {}
+    bool Pasuje(const QString&, const QString&) override { return false; }
+    bool PasujeWpis(const QString& folder, const WpisKatalogu& wpis) override {
+        pamiec_.Sprawdz(folder.mid(pamiec_.FolderPrzepisow().size()) + wpis.Nazwa, wpis.Stan);
+        return false;
+    }
+
+private:
+    PamiecSzukania& pamiec_;
+};
+
+} // namespace
+
+PamiecSzukania::PamiecSzukania(const QString& folderPrzepisow, const QString& plik)
+    : folder_(folderPrzepisow.endsWith(QDir::separator()) ? folderPrzepisow
+                                                          : folderPrzepisow + QDir::separator()),
+      sciezkaPliku_(plik) {}
+
+PamiecSzukania::~PamiecSzukania() = default;
+
+QString PamiecSzukania::PlikDlaFolderu(const QString& folderDanych) {
+    // One folder for the window and the command alike, whatever organisation they name.
+    const QString katalog = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                            QStringLiteral("/Tarvel Przepisy/szukanie/");
+    const QString sciezka = QFileInfo(folderDanych).absoluteFilePath();
+    return katalog +
+           QString::fromLatin1(
+               QCryptographicHash::hash(sciezka.toUtf8(), QCryptographicHash::Sha256).toHex().left(24)) +
+           QStringLiteral(".pamiec");
+}
+
+bool PamiecSzukania::Wczytaj() {
+    indeks_.clear();
+    nowe_.clear();
+    const bool ok = plik_.Otworz(sciezkaPliku_, folder_);
+    const std::size_t n = plik_.Wpisow();
+    indeks_.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        indeks_.emplace(plik_.Klucz(i), static_cast<int>(i));
+    zastapiony_.assign(n, 0);
+    widziany_.assign(n, 0);
+    zmieniona_ = false;
+    return ok;
+}
+
+bool PamiecSzukania::Zapisz() {
+    std::vector<WidokWpisu> wpisy;
+    wpisy.reserve(plik_.Wpisow() + nowe_.size());
+    for (std::size_t i = 0; i < plik_.Wpisow(); ++i) {
+        if (zastapiony_[i])
+            continue;
+        WidokWpisu w{plik_.Klucz(i), plik_.Stan(i), {}};
+        for (int s = 0; s < LiczbaSekcjiPamieci; ++s)
+            w.Teksty[static_cast<std::size_t>(s)] = plik_.Tekst(s, i);
+        wpisy.push_back(w);
+    }
+    for (const auto& [klucz, n] : nowe_)
+        wpisy.push_back({klucz, n.Stan, {n.NazwaPorownania, n.Sekcje.Skladniki, n.Sekcje.Tresc,
+                                         n.Sekcje.Zrodlo}});
+    if (!PlikPamieci::Zapisz(sciezkaPliku_, folder_, wpisy))
+        return false;
+    wpisy.clear();
+    // The written file holds it all; if it cannot be mapped again, the files are read again.
+    Wczytaj();
+    return true;
+}
+
+int PamiecSzukania::Wpisow() const {
+    std::size_t n = nowe_.size();
+    for (const char z : zastapiony_)
+        n += z ? 0 : 1;
+    return static_cast<int>(n);
+}
+
+bool PamiecSzukania::Wczytany(std::string_view klucz, int& mapowany) const {
+    const auto it = indeks_.find(klucz);
+    if (it == indeks_.end() || zastapiony_[static_cast<std::size_t>(it->second)])
+        return false;
+    mapowany = it->second;
+    return true;
+}
+
+PamiecSzukania::Uchwyt PamiecSzukania::Sprawdz(const QString& klucz, const StanPliku& stan) {
+    const std::string k = Utf8(klucz);
+    const auto it = nowe_.find(k);
+    if (it != nowe_.end()) {
+        it->second.Widziany = true;
+        if (it->second.Stan == stan)
+            return {-1, &it->second};
+    } else if (int m = -1; Wczytany(k, m)) {
+        widziany_[static_cast<std::size_t>(m)] = 1;
+        if (plik_.Stan(static_cast<std::size_t>(m)) == stan)
+            return {m, nullptr};
+        zastapiony_[static_cast<std::size_t>(m)] = 1;
+        zmieniona_ = true;
+    }
+    const qsizetype ukosnik = klucz.lastIndexOf(QDir::separator());
+    return {-1, Czytaj(k, ukosnik < 0 ? klucz : klucz.mid(ukosnik + 1), stan)};
+}
+
+const WpisNowy* PamiecSzukania::Czytaj(const std::string& klucz, const QString& nazwa,
+                                        const StanPliku& stan) {
+    zmieniona_ = true;
+    PlikZwyklyDoOdczytu plik(folder_ + QString::fromUtf8(klucz.data(),
+                                                         static_cast<qsizetype>(klucz.size())));
+    WpisNowy w;
+    // The state is the one seen before reading: a write meanwhile shows as a change next time.
+    w.Stan = stan;
+    w.Nazwa = nazwa;
+    w.NazwaPorownania = Utf8(WarunekSzukania::NazwaDoPorownania(nazwa));
+    w.Widziany = true;
+    if (!CzytajSekcje(plik, WybraneSekcje{}, w.Sekcje)) {
+        nowe_.erase(klucz);
+        return nullptr;
+    }
+    WpisNowy& miejsce = nowe_[klucz];
+    miejsce = std::move(w);
+    return &miejsce;
+}
+
+void PamiecSzukania::Usun(const QString& klucz) {
+    const std::string k = Utf8(klucz);
+    const std::string folder = k + Utf8(QDir::separator());
+    const auto usuwany = [&](std::string_view klucz) {
+        return klucz == k || ZaczynaSie(klucz, folder);
+    };
+    for (std::size_t i = 0; i < plik_.Wpisow(); ++i)
+        if (!zastapiony_[i] && usuwany(plik_.Klucz(i))) {
+            zastapiony_[i] = 1;
+            zmieniona_ = true;
+        }
+    std::erase_if(nowe_, [&](const auto& para) {
+        const bool tak = usuwany(para.first);
+        zmieniona_ = zmieniona_ || tak;
+        return tak;
+    });
+}
+
+void PamiecSzukania::ZacznijPrzeglad() {
+    std::fill(widziany_.begin(), widziany_.end(), 0);
+    for (auto& [klucz, w] : nowe_)
+        w.Widziany = false;
+}
+
+void PamiecSzukania::UsunNiewidziane(const QString& przedrostek) {
+    const std::string p = Utf8(przedrostek);
+    for (std::size_t i = 0; i < plik_.Wpisow(); ++i)
+        if (!zastapiony_[i] && !widziany_[i] && ZaczynaSie(plik_.Klucz(i), p)) {
+            zastapiony_[i] = 1;
+            zmieniona_ = true;
+        }
+    std::erase_if(nowe_, [&](const auto& para) {
+        const bool tak = !para.second.Widziany && ZaczynaSie(para.first, p);
+        zmieniona_ = zmieniona_ || tak;
+        return tak;
+    });
+}
+
+void PamiecSzukania::OznaczZmienione(const QStringList& sciezki) {
+    std::lock_guard blokada(mutexOznaczen_);
+    for (const QString& s : sciezki)
+        oznaczone_.insert(QDir::cleanPath(s));
+}
+
+void PamiecSzukania::SprawdzOznaczone() {
+    std::set<QString> sciezki;
+    {
+        std::lock_guard blokada(mutexOznaczen_);
+        sciezki.swap(oznaczone_);
+    }
+    const QString korzen = QDir::cleanPath(folder_);
+    for (const QString& sciezka : sciezki) {
+        if (sciezka == korzen) {
+            Przejrzyj(folder_, {});
+            continue;
+        }
+        if (!sciezka.startsWith(folder_))
+            continue;
+        const QString klucz = QDir::toNativeSeparators(sciezka.mid(folder_.size()));
+        const QFileInfo info(sciezka);
+        StanPliku stan;
+        if (info.isDir() && !info.isSymLink())
+            Przejrzyj(sciezka, {});
+        else if (klucz.endsWith(QStringLiteral(".txt")) && !info.isDir() &&
+                 StanPlikuNaDysku(sciezka, stan))
+            Sprawdz(klucz, stan);
+        else
+            Usun(klucz);
+    }
+}
+
+bool PamiecSzukania::Przejrzyj(const QString& folder, const std::function<bool(int)>& postep) {
+    QString przedrostek = folder.mid(folder_.size());
+    if (!przedrostek.isEmpty() && !przedrostek.endsWith(QDir::separator()))
+        przedrostek += QDir::separator();
+    ZacznijPrzeglad();
+    FiltrSprawdzajacy filtr(*this);
+    OpcjeSkanu opcje;
+    opcje.Filtr = &filtr;
+    opcje.StanPlikow = true;
+    if (postep)
+        opcje.Postep = postep;
+    DrzewoPrzepisow drzewo;
+    const WynikSkanu w = SkanujKatalog(drzewo, folder, DrzewoPrzepisow::Korzen, opcje, folder_);
+    if (w.Przerwany)
+        return false;
+    UsunNiewidziane(przedrostek);
+    return true;
+}

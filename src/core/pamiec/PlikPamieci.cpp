@@ -1,0 +1,275 @@
+#include "pamiec/PlikPamieci.h"
+
+#include "szukanie/WielkoscLiter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+
+constexpr char Magia[8] = {'T', 'P', 'S', 'Z', 'U', 'K', 'A', 'J'};
+constexpr quint32 WersjaFormatu = 1;
+
+struct Naglowek {
+    char Magia[8];
+    quint32 WersjaFormatu;
+    quint32 WersjaZlozenia;
+    quint64 Suma;
+    quint64 Wpisow;
+    quint64 DlugoscFolderu;
+    quint64 DlugoscKluczy;
+    quint64 DlugoscBloku[LiczbaSekcjiPamieci];
+};
+static_assert(sizeof(Naglowek) == 80);
+
+quint64 DoOsmiu(quint64 n) {
+    return (n + 7) & ~quint64(7);
+}
+
+// A checksum fed piece by piece: four lanes of eight-byte words, quick enough to check the
+// whole file each time it is opened.
+class Suma {
+public:
+    void Dodaj(const char* p, std::size_t n) {
+        while (n > 0) {
+            const std::size_t ile = std::min(n, sizeof(bufor_) - wBuforze_);
+            std::memcpy(bufor_ + wBuforze_, p, ile);
+            wBuforze_ += ile;
+            p += ile;
+            n -= ile;
+            if (wBuforze_ == sizeof(bufor_)) {
+                Porcja(bufor_);
+                wBuforze_ = 0;
+            }
+            // Whole chunks straight from the input.
+            while (wBuforze_ == 0 && n >= sizeof(bufor_)) {
+                Porcja(p);
+                p += sizeof(bufor_);
+                n -= sizeof(bufor_);
+            }
+        }
+    }
+    quint64 Wynik() const {
+        quint64 h = (l_[0] << 1 | l_[0] >> 63) ^ (l_[1] << 7 | l_[1] >> 57) ^
+                    (l_[2] << 12 | l_[2] >> 52) ^ (l_[3] << 18 | l_[3] >> 46);
+        for (std::size_t i = 0; i < wBuforze_; ++i)
+            h = (h ^ static_cast<unsigned char>(bufor_[i])) * P1;
+        h ^= h >> 33;
+        h *= P2;
+        h ^= h >> 29;
+        return h;
+    }
+
+private:
+    static constexpr quint64 P1 = 0x9E3779B185EBCA87ULL;
+    static constexpr quint64 P2 = 0xC2B2AE3D27D4EB4FULL;
+    void Porcja(const char* p) {
+        for (int k = 0; k < 4; ++k) {
+            quint64 w;
+            std::memcpy(&w, p + 8 * k, 8);
+            quint64& l = l_[k];
+            l += w * P2;
+            l = (l << 31) | (l >> 33);
+            l *= P1;
+        }
+    }
+    quint64 l_[4] = {P1 + P2, P2, 0, 0 - P1};
+    char bufor_[32] = {};
+    std::size_t wBuforze_ = 0;
+};
+
+// Writes and sums at once.
+class Pisarz {
+public:
+    explicit Pisarz(QSaveFile& plik) : plik_(plik) {}
+    void Pisz(const void* p, std::size_t n) {
+        suma_.Dodaj(static_cast<const char*>(p), n);
+        ok_ = ok_ && plik_.write(static_cast<const char*>(p), static_cast<qint64>(n)) ==
+                         static_cast<qint64>(n);
+        zapisano_ += n;
+    }
+    void Wyrownaj() {
+        static const char zera[8] = {};
+        Pisz(zera, DoOsmiu(zapisano_) - zapisano_);
+    }
+    bool Ok() const { return ok_; }
+    quint64 SumaKontrolna() const { return suma_.Wynik(); }
+
+private:
+    QSaveFile& plik_;
+    Suma suma_;
+    bool ok_ = true;
+    quint64 zapisano_ = 0;
+};
+
+} // namespace
+
+PlikPamieci::PlikPamieci() = default;
+PlikPamieci::~PlikPamieci() = default;
+
+void PlikPamieci::Zamknij() {
+    plik_.reset();
+    wpisow_ = 0;
+    stany_ = nullptr;
+    kluczeOd_ = nullptr;
+    klucze_ = nullptr;
+    od_ = {};
+    bloki_ = {};
+}
+
+qint64 PlikPamieci::Rozmiar() const {
+    return plik_ ? plik_->size() : 0;
+}
+
+StanPliku PlikPamieci::Stan(std::size_t i) const {
+    return {stany_[3 * i], stany_[3 * i + 1], stany_[3 * i + 2]};
+}
+
+bool PlikPamieci::Otworz(const QString& sciezka, const QString& folderPrzepisow) {
+    Zamknij();
+    auto plik = std::make_unique<QFile>(sciezka);
+    if (!plik->open(QIODevice::ReadOnly))
+        return false;
+    const qint64 rozmiar = plik->size();
+    if (rozmiar < static_cast<qint64>(sizeof(Naglowek)))
+        return false;
+    const uchar* dane = plik->map(0, rozmiar);
+    if (!dane)
+        return false;
+    plik_ = std::move(plik);
+    if (!Sprawdz(dane, rozmiar, folderPrzepisow)) {
+        Zamknij();
+        return false;
+    }
+    return true;
+}
+
+bool PlikPamieci::Sprawdz(const uchar* dane, qint64 rozmiar, const QString& folderPrzepisow) {
+    Naglowek n;
+    std::memcpy(&n, dane, sizeof n);
+    if (std::memcmp(n.Magia, Magia, sizeof Magia) != 0 || n.WersjaFormatu != WersjaFormatu ||
+        n.WersjaZlozenia != WersjaZlozenia)
+        return false;
+    const auto caly = static_cast<quint64>(rozmiar);
+    // Every length is checked against the file before anything is added up.
+    if (n.Wpisow > caly / 8 || n.DlugoscFolderu > caly || n.DlugoscKluczy > caly)
+        return false;
+    for (const quint64 d : n.DlugoscBloku)
+        if (d > caly)
+            return false;
+    const quint64 tablica = (n.Wpisow + 1) * 8;
+    quint64 poz = sizeof(Naglowek);
+    const quint64 folderOd = poz;
+    poz += DoOsmiu(n.DlugoscFolderu);
+    const quint64 stanyOd = poz;
+    poz += n.Wpisow * 24;
+    const quint64 kluczeOdOd = poz;
+    poz += tablica;
+    const quint64 kluczeOd = poz;
+    poz += DoOsmiu(n.DlugoscKluczy);
+    std::array<quint64, LiczbaSekcjiPamieci> odOd{}, blokOd{};
+    for (int s = 0; s < LiczbaSekcjiPamieci; ++s) {
+        odOd[s] = poz;
+        poz += tablica;
+        blokOd[s] = poz;
+        poz += DoOsmiu(n.DlugoscBloku[s]);
+    }
+    if (poz != caly)
+        return false;
+    const QByteArray folder = folderPrzepisow.toUtf8();
+    if (n.DlugoscFolderu != static_cast<quint64>(folder.size()) ||
+        std::memcmp(dane + folderOd, folder.constData(), folder.size()) != 0)
+        return false;
+    Suma suma;
+    suma.Dodaj(reinterpret_cast<const char*>(dane) + sizeof(Naglowek),
+               static_cast<std::size_t>(caly - sizeof(Naglowek)));
+    if (suma.Wynik() != n.Suma)
+        return false;
+
+    wpisow_ = static_cast<std::size_t>(n.Wpisow);
+    stany_ = reinterpret_cast<const qint64*>(dane + stanyOd);
+    kluczeOd_ = reinterpret_cast<const quint64*>(dane + kluczeOdOd);
+    klucze_ = reinterpret_cast<const char*>(dane + kluczeOd);
+    // Offsets that go back or out of their block would read outside the file.
+    const auto rosnace = [this](const quint64* od, quint64 dlugosc, char koniec, const char* blok) {
+        if (od[0] != 0 || od[wpisow_] != dlugosc)
+            return false;
+        for (std::size_t i = 0; i < wpisow_; ++i) {
+            if (od[i + 1] < od[i] + (koniec ? 1 : 0))
+                return false;
+            if (koniec && blok[od[i + 1] - 1] != koniec)
+                return false;
+        }
+        return true;
+    };
+    if (!rosnace(kluczeOd_, n.DlugoscKluczy, 0, klucze_))
+        return false;
+    for (int s = 0; s < LiczbaSekcjiPamieci; ++s) {
+        od_[s] = reinterpret_cast<const quint64*>(dane + odOd[s]);
+        bloki_[s] = reinterpret_cast<const char*>(dane + blokOd[s]);
+        if (!rosnace(od_[s], n.DlugoscBloku[s], KoniecTekstu[s], bloki_[s]))
+            return false;
+    }
+    return true;
+}
+
+bool PlikPamieci::Zapisz(const QString& sciezka, const QString& folderPrzepisow,
+                         const std::vector<WidokWpisu>& wpisy) {
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray folder = folderPrzepisow.toUtf8();
+    Naglowek n{};
+    std::memcpy(n.Magia, Magia, sizeof Magia);
+    n.WersjaFormatu = WersjaFormatu;
+    n.WersjaZlozenia = WersjaZlozenia;
+    n.Wpisow = wpisy.size();
+    n.DlugoscFolderu = static_cast<quint64>(folder.size());
+    for (const WidokWpisu& w : wpisy) {
+        n.DlugoscKluczy += w.Klucz.size();
+        for (int s = 0; s < LiczbaSekcjiPamieci; ++s)
+            n.DlugoscBloku[s] += w.Teksty[s].size() + 1;
+    }
+    // The header goes first with no checksum and again at the end with it.
+    if (plik.write(reinterpret_cast<const char*>(&n), sizeof n) != sizeof n)
+        return false;
+    Pisarz p(plik);
+    p.Pisz(folder.constData(), folder.size());
+    p.Wyrownaj();
+    for (const WidokWpisu& w : wpisy) {
+        const qint64 stan[3] = {w.Stan.Rozmiar, w.Stan.Zmiana, w.Stan.Status};
+        p.Pisz(stan, sizeof stan);
+    }
+    quint64 od = 0;
+    p.Pisz(&od, 8);
+    for (const WidokWpisu& w : wpisy) {
+        od += w.Klucz.size();
+        p.Pisz(&od, 8);
+    }
+    for (const WidokWpisu& w : wpisy)
+        p.Pisz(w.Klucz.data(), w.Klucz.size());
+    p.Wyrownaj();
+    for (int s = 0; s < LiczbaSekcjiPamieci; ++s) {
+        od = 0;
+        p.Pisz(&od, 8);
+        for (const WidokWpisu& w : wpisy) {
+            od += w.Teksty[s].size() + 1;
+            p.Pisz(&od, 8);
+        }
+        for (const WidokWpisu& w : wpisy) {
+            p.Pisz(w.Teksty[s].data(), w.Teksty[s].size());
+            p.Pisz(&KoniecTekstu[s], 1);
+        }
+        p.Wyrownaj();
+    }
+    n.Suma = p.SumaKontrolna();
+    if (!p.Ok() || !plik.seek(0) ||
+        plik.write(reinterpret_cast<const char*>(&n), sizeof n) != sizeof n)
+        return false;
+    return plik.commit();
+}
