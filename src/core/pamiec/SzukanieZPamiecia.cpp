@@ -82,6 +82,8 @@ WynikSzukania SzukajSprawdzajac(PamiecSzukania& pamiec, const ZapytanieSzukania&
                                 const OpcjeSzukania& opcje) {
     if (zapytanie.Fraza.isEmpty())
         return SzukajPrzepisow(pamiec.FolderPrzepisow(), zapytanie, opcje);
+    // Marks are not needed here, but must not pile up.
+    pamiec.SprawdzOznaczone();
     const WarunekSzukania warunek(zapytanie);
     const DopasowaniePamieci dopasowanie(pamiec.Mapa(), warunek);
     FiltrPamieci filtr(pamiec, warunek, dopasowanie);

@@ -20,12 +20,14 @@
 #include "kontrolki/ZastosujSchemat.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/IkonyProgramu.h"
+#include "okno/PamiecWyszukiwania.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
 #include "okno/PolozenieOkna.h"
 #include "okno/StanOkna.h"
 #include "okno/Wyszukiwanie.h"
+#include "pamiec/PamiecSzukania.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
@@ -178,6 +180,15 @@ void TFormGlowny::Polacz() {
     connect(edytor_, &EdytorPrzepisu::ZmienionyStan, this, &TFormGlowny::OdswiezAkcje);
     connect(PanelLewy_->PopupDrzewo, &QMenu::aboutToShow, this, &TFormGlowny::OdswiezAkcje);
     connect(ustawienia_, &ModelUstawien::Zmieniono, this, &TFormGlowny::ZastosujUstawienia);
+    // The search cache: its build on the status line, and the recipes the program writes.
+    PamiecWyszukiwania& pamiec = Wyszukiwanie_->Pamiec();
+    connect(&pamiec, &PamiecWyszukiwania::Postep, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(&pamiec, &PamiecWyszukiwania::Zbudowana, this, &TFormGlowny::OdswiezAkcje);
+    connect(&Sesja(), &SesjaPrzepisu::StanZmieniony, this, [this] {
+        if (Sesja().Zaladowany() && !Sesja().Zmieniony())
+            Wyszukiwanie_->Pamiec().Zapisano(FolderPrzepisow + Sesja().SciezkaPrzepisu() +
+                                             QStringLiteral(".txt"));
+    });
 }
 
 void TFormGlowny::FormCreate() {
@@ -227,6 +238,7 @@ void TFormGlowny::PierwszePokazanie() {
     PokazBlad(wczytanie);
     Sesja().UstawZmieniony(false);
     Drzewo_->WczytajDrzewo(QString());
+    Wyszukiwanie_->Pamiec().Uruchom(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
     Proporcje_->RememberAll();
 }
 
