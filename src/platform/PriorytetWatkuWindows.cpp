@@ -5,3 +5,5 @@
 void ObnizPriorytetWatku() {
     ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
 }
+
+void WczytajMapowanie(const void*, std::size_t) {}

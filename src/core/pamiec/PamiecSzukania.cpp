@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 std::string Utf8(const QString& tekst) {
@@ -20,18 +22,32 @@ bool ZaczynaSie(std::string_view tekst, std::string_view przedrostek) {
     return tekst.substr(0, przedrostek.size()) == przedrostek;
 }
 
+} // namespace
+
+std::string PrzedrostekKlucza::Klucz(const PamiecSzukania& pamiec, const QString& folder,
+                                     const QString& nazwa) {
+    if (folder != folder_) {
+        folder_ = folder;
+        przedrostek_ = Utf8(folder.mid(pamiec.FolderPrzepisow().size()));
+    }
+    return przedrostek_ + Utf8(nazwa);
+}
+
+namespace {
+
 // Hands every recipe file the scan lists to the cache's check and keeps none in the tree.
 class FiltrSprawdzajacy : public FiltrPrzepisow {
 public:
     FiltrSprawdzajacy(PamiecSzukania& pamiec) : pamiec_(pamiec) {}
     bool Pasuje(const QString&, const QString&) override { return false; }
     bool PasujeWpis(const QString& folder, const WpisKatalogu& wpis) override {
-        pamiec_.Sprawdz(folder.mid(pamiec_.FolderPrzepisow().size()) + wpis.Nazwa, wpis.Stan);
+        pamiec_.Sprawdz(przedrostek_.Klucz(pamiec_, folder, wpis.Nazwa), wpis.Nazwa, wpis.Stan);
         return false;
     }
 
 private:
     PamiecSzukania& pamiec_;
+    PrzedrostekKlucza przedrostek_;
 };
 
 } // namespace
@@ -56,12 +72,10 @@ QString PamiecSzukania::PlikDlaFolderu(const QString& folderDanych) {
 
 bool PamiecSzukania::Wczytaj() {
     indeks_.clear();
+    nastepny_ = 0;
     nowe_.clear();
     const bool ok = plik_.Otworz(sciezkaPliku_, folder_);
     const std::size_t n = plik_.Wpisow();
-    indeks_.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        indeks_.emplace(plik_.Klucz(i), static_cast<int>(i));
     zastapiony_.assign(n, 0);
     widziany_.assign(n, 0);
     zmieniona_ = false;
@@ -79,9 +93,15 @@ bool PamiecSzukania::Zapisz() {
             w.Teksty[static_cast<std::size_t>(s)] = plik_.Tekst(s, i);
         wpisy.push_back(w);
     }
+    std::vector<std::pair<const std::string*, const WpisNowy*>> nowe;
+    nowe.reserve(nowe_.size());
     for (const auto& [klucz, n] : nowe_)
-        wpisy.push_back({klucz, n.Stan, {n.NazwaPorownania, n.Sekcje.Skladniki, n.Sekcje.Tresc,
-                                         n.Sekcje.Zrodlo}});
+        nowe.emplace_back(&klucz, &n);
+    std::sort(nowe.begin(), nowe.end(),
+              [](const auto& a, const auto& b) { return a.second->Numer < b.second->Numer; });
+    for (const auto& [klucz, n] : nowe)
+        wpisy.push_back({*klucz, n->Stan, {n->NazwaPorownania, n->Sekcje.Skladniki,
+                                           n->Sekcje.Tresc, n->Sekcje.Zrodlo}});
     if (!PlikPamieci::Zapisz(sciezkaPliku_, folder_, wpisy))
         return false;
     wpisy.clear();
@@ -97,16 +117,34 @@ int PamiecSzukania::Wpisow() const {
     return static_cast<int>(n);
 }
 
-bool PamiecSzukania::Wczytany(std::string_view klucz, int& mapowany) const {
-    const auto it = indeks_.find(klucz);
-    if (it == indeks_.end() || zastapiony_[static_cast<std::size_t>(it->second)])
+bool PamiecSzukania::Wczytany(std::string_view klucz, int& mapowany) {
+    const std::size_t n = plik_.Wpisow();
+    std::size_t i = nastepny_;
+    if (i >= n || plik_.Klucz(i) != klucz) {
+        if (indeks_.empty() && n > 0) {
+            indeks_.reserve(n);
+            for (std::size_t j = 0; j < n; ++j)
+                indeks_.emplace(plik_.Klucz(j), static_cast<int>(j));
+        }
+        const auto it = indeks_.find(klucz);
+        if (it == indeks_.end())
+            return false;
+        i = static_cast<std::size_t>(it->second);
+    }
+    nastepny_ = i + 1;
+    if (zastapiony_[i])
         return false;
-    mapowany = it->second;
+    mapowany = static_cast<int>(i);
     return true;
 }
 
 PamiecSzukania::Uchwyt PamiecSzukania::Sprawdz(const QString& klucz, const StanPliku& stan) {
-    const std::string k = Utf8(klucz);
+    const qsizetype ukosnik = klucz.lastIndexOf(QDir::separator());
+    return Sprawdz(Utf8(klucz), ukosnik < 0 ? klucz : klucz.mid(ukosnik + 1), stan);
+}
+
+PamiecSzukania::Uchwyt PamiecSzukania::Sprawdz(const std::string& k, const QString& nazwa,
+                                               const StanPliku& stan) {
     const auto it = nowe_.find(k);
     if (it != nowe_.end()) {
         it->second.Widziany = true;
@@ -119,8 +157,7 @@ PamiecSzukania::Uchwyt PamiecSzukania::Sprawdz(const QString& klucz, const StanP
         zastapiony_[static_cast<std::size_t>(m)] = 1;
         zmieniona_ = true;
     }
-    const qsizetype ukosnik = klucz.lastIndexOf(QDir::separator());
-    return {-1, Czytaj(k, ukosnik < 0 ? klucz : klucz.mid(ukosnik + 1), stan)};
+    return {-1, Czytaj(k, nazwa, stan)};
 }
 
 const WpisNowy* PamiecSzukania::Czytaj(const std::string& klucz, const QString& nazwa,
@@ -138,6 +175,7 @@ const WpisNowy* PamiecSzukania::Czytaj(const std::string& klucz, const QString& 
         nowe_.erase(klucz);
         return nullptr;
     }
+    w.Numer = ++numer_;
     WpisNowy& miejsce = nowe_[klucz];
     miejsce = std::move(w);
     return &miejsce;

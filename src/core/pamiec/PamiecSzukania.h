@@ -22,6 +22,20 @@ struct WpisNowy {
     std::string NazwaPorownania;
     SekcjeDoSzukania Sekcje;
     bool Widziany = false;
+    // Entries are written in the order they were read, which is the listing's order.
+    quint64 Numer = 0;
+};
+
+class PamiecSzukania;
+
+// A recipe file's key in UTF-8, its folder's part made once per folder of a listing.
+class PrzedrostekKlucza {
+public:
+    std::string Klucz(const PamiecSzukania& pamiec, const QString& folder, const QString& nazwa);
+
+private:
+    QString folder_;
+    std::string przedrostek_;
 };
 
 // The searched texts of every recipe of one recipe folder, kept between runs in a cache
@@ -62,6 +76,8 @@ public:
     // whose state is stan now: used as it is when the stored state is the same, otherwise
     // the file is read again; a file that cannot be read loses its entry. Marks it seen.
     Uchwyt Sprawdz(const QString& klucz, const StanPliku& stan);
+    // The same with the key in UTF-8 and the file name apart.
+    Uchwyt Sprawdz(const std::string& klucz, const QString& nazwa, const StanPliku& stan);
     // Forgets the entries whose key is klucz or lies in the folder klucz.
     void Usun(const QString& klucz);
 
@@ -90,13 +106,17 @@ public:
     const std::unordered_map<std::string, WpisNowy>& Nowe() const { return nowe_; }
 
 private:
-    bool Wczytany(std::string_view klucz, int& mapowany) const;
+    bool Wczytany(std::string_view klucz, int& mapowany);
     const WpisNowy* Czytaj(const std::string& klucz, const QString& nazwa, const StanPliku& stan);
 
     QString folder_;
     QString sciezkaPliku_;
     PlikPamieci plik_;
+    // Checks come in the order the entries were written, mostly: the next one is tried
+    // first, and the index is made only when that fails.
+    std::size_t nastepny_ = 0;
     std::unordered_map<std::string_view, int> indeks_;
+    quint64 numer_ = 0;
     std::vector<char> zastapiony_;
     std::vector<char> widziany_;
     std::unordered_map<std::string, WpisNowy> nowe_;

@@ -1,5 +1,6 @@
 #include "pamiec/PlikPamieci.h"
 
+#include "PriorytetWatku.h"
 #include "szukanie/WielkoscLiter.h"
 
 #include <QDir>
@@ -8,6 +9,10 @@
 #include <QSaveFile>
 
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <nmmintrin.h>
+#endif
 
 namespace {
 
@@ -30,55 +35,69 @@ quint64 DoOsmiu(quint64 n) {
     return (n + 7) & ~quint64(7);
 }
 
-// A checksum fed piece by piece: four lanes of eight-byte words, quick enough to check the
-// whole file each time it is opened.
+// CRC-32C fed piece by piece: the processor's own instruction where there is one, quick
+// enough to check the whole file each time it is opened.
 class Suma {
 public:
     void Dodaj(const char* p, std::size_t n) {
-        while (n > 0) {
-            const std::size_t ile = std::min(n, sizeof(bufor_) - wBuforze_);
-            std::memcpy(bufor_ + wBuforze_, p, ile);
-            wBuforze_ += ile;
-            p += ile;
-            n -= ile;
+        // Bytes up to a whole word first, then words straight from the input.
+        while (n > 0 && wBuforze_ > 0) {
+            bufor_[wBuforze_++] = *p++;
+            --n;
             if (wBuforze_ == sizeof(bufor_)) {
-                Porcja(bufor_);
+                Slowa(bufor_, sizeof(bufor_));
                 wBuforze_ = 0;
             }
-            // Whole chunks straight from the input.
-            while (wBuforze_ == 0 && n >= sizeof(bufor_)) {
-                Porcja(p);
-                p += sizeof(bufor_);
-                n -= sizeof(bufor_);
-            }
         }
+        if (wBuforze_ > 0)
+            return;
+        const std::size_t calych = n & ~std::size_t(7);
+        Slowa(p, calych);
+        p += calych;
+        n -= calych;
+        std::memcpy(bufor_, p, n);
+        wBuforze_ = n;
     }
     quint64 Wynik() const {
-        quint64 h = (l_[0] << 1 | l_[0] >> 63) ^ (l_[1] << 7 | l_[1] >> 57) ^
-                    (l_[2] << 12 | l_[2] >> 52) ^ (l_[3] << 18 | l_[3] >> 46);
+        quint32 c = crc_;
         for (std::size_t i = 0; i < wBuforze_; ++i)
-            h = (h ^ static_cast<unsigned char>(bufor_[i])) * P1;
-        h ^= h >> 33;
-        h *= P2;
-        h ^= h >> 29;
-        return h;
+            c = Bajt(c, static_cast<unsigned char>(bufor_[i]));
+        return ~c;
     }
 
 private:
-    static constexpr quint64 P1 = 0x9E3779B185EBCA87ULL;
-    static constexpr quint64 P2 = 0xC2B2AE3D27D4EB4FULL;
-    void Porcja(const char* p) {
-        for (int k = 0; k < 4; ++k) {
-            quint64 w;
-            std::memcpy(&w, p + 8 * k, 8);
-            quint64& l = l_[k];
-            l += w * P2;
-            l = (l << 31) | (l >> 33);
-            l *= P1;
-        }
+    static quint32 Bajt(quint32 c, unsigned char b) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0x82F63B78U & (0U - (c & 1U)));
+        return c;
     }
-    quint64 l_[4] = {P1 + P2, P2, 0, 0 - P1};
-    char bufor_[32] = {};
+#if defined(__x86_64__) || defined(__i386__)
+    __attribute__((target("sse4.2"))) static quint32 SlowaSprzetowo(quint32 c, const char* p,
+                                                                     std::size_t n) {
+        quint64 w = c;
+        for (std::size_t i = 0; i < n; i += 8) {
+            quint64 x;
+            std::memcpy(&x, p + i, 8);
+            w = _mm_crc32_u64(w, x);
+        }
+        return static_cast<quint32>(w);
+    }
+#endif
+    void Slowa(const char* p, std::size_t n) {
+#if defined(__x86_64__) || defined(__i386__)
+        static const bool sprzetowo = __builtin_cpu_supports("sse4.2");
+        if (sprzetowo) {
+            crc_ = SlowaSprzetowo(crc_, p, n);
+            return;
+        }
+#endif
+        for (std::size_t i = 0; i < n; ++i)
+            crc_ = Bajt(crc_, static_cast<unsigned char>(p[i]));
+    }
+
+    quint32 crc_ = 0xFFFFFFFFU;
+    char bufor_[8] = {};
     std::size_t wBuforze_ = 0;
 };
 
@@ -140,6 +159,8 @@ bool PlikPamieci::Otworz(const QString& sciezka, const QString& folderPrzepisow)
     const uchar* dane = plik->map(0, rozmiar);
     if (!dane)
         return false;
+    // The checksum and the search read it all anyway.
+    WczytajMapowanie(dane, static_cast<std::size_t>(rozmiar));
     plik_ = std::move(plik);
     if (!Sprawdz(dane, rozmiar, folderPrzepisow)) {
         Zamknij();

@@ -32,7 +32,7 @@ public:
     }
     bool PasujeWpis(const QString& folder, const WpisKatalogu& wpis) override {
         const PamiecSzukania::Uchwyt u =
-            pamiec_.Sprawdz(folder.mid(pamiec_.FolderPrzepisow().size()) + wpis.Nazwa, wpis.Stan);
+            pamiec_.Sprawdz(przedrostek_.Klucz(pamiec_, folder, wpis.Nazwa), wpis.Nazwa, wpis.Stan);
         if (u.Mapowany >= 0)
             return dopasowanie_.Pasuje(static_cast<std::size_t>(u.Mapowany));
         if (u.Nowy)
@@ -44,6 +44,7 @@ private:
     PamiecSzukania& pamiec_;
     const WarunekSzukania& warunek_;
     const DopasowaniePamieci& dopasowanie_;
+    PrzedrostekKlucza przedrostek_;
 };
 
 // Builds the kept recipes' branches from their keys.
