@@ -44,14 +44,17 @@ QString FolderDanychKsiazki() {
     return folder;
 }
 
-// The cache folder of every measurement here, never the user's.
-const QTemporaryDir& FolderPamieci() {
-    static QTemporaryDir folder;
-    static const bool ustawiony = [] {
-        qputenv("XDG_CACHE_HOME", folder.path().toUtf8());
-        return true;
+// The cache folder of every measurement here, never the user's: TP_PAMIEC keeps it from
+// run to run (the window's cache is then not built again), else a temporary one.
+const QDir& FolderPamieci() {
+    static QTemporaryDir tymczasowy;
+    static const QDir folder = [] {
+        const QString staly = qEnvironmentVariable("TP_PAMIEC");
+        const QString f = staly.isEmpty() ? tymczasowy.path() : staly;
+        QDir().mkpath(f);
+        qputenv("XDG_CACHE_HOME", f.toUtf8());
+        return QDir(f);
     }();
-    (void)ustawiony;
     return folder;
 }
 
@@ -203,13 +206,14 @@ void BM_PamiecOknoZapytanieDoDrzewa(benchmark::State& stan) {
     FolderPamieci();
     Aplikacja();
     const QString ksiazka = FolderDanychKsiazki();
-    QTemporaryDir dom;
-    const QString dane = dom.filePath(QStringLiteral("dane"));
+    // The same data root path in every run, so that a kept cache is found again.
+    const QString dom = FolderPamieci().filePath(QStringLiteral("okno"));
+    const QString dane = dom + QStringLiteral("/dane");
     QDir().mkpath(dane + QStringLiteral("/Tarvel Przepisy"));
     QFile::link(QDir(ksiazka).filePath(QStringLiteral("Przepisy")),
                 dane + QStringLiteral("/Tarvel Przepisy/Przepisy"));
     qputenv("XDG_DATA_HOME", dane.toUtf8());
-    qputenv("XDG_CONFIG_HOME", dom.filePath(QStringLiteral("konfiguracja")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dom + QStringLiteral("/konfiguracja")).toUtf8());
     TFormGlowny okno;
     okno.show();
     QApplication::processEvents();
@@ -230,6 +234,7 @@ void BM_PamiecOknoZapytanieDoDrzewa(benchmark::State& stan) {
     double najlepszyKlawisz = std::numeric_limits<double>::max();
     int przepisow = 0;
     for (auto _ : stan) {
+        drzewo.PokazDrzewo({}, QString(), false);
         pole->setText(poczatek);
         // The last key typed, then the pause and the query.
         QElapsedTimer klawisz;

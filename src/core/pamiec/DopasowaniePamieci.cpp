@@ -8,27 +8,51 @@
 #include <QDir>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
-// Sets znalezione[i] for every text of the block that holds igla (which holds no end byte,
-// so a hit never spans two texts).
-void Oznacz(const PlikPamieci& mapa, int sekcja, std::string_view igla,
-            std::vector<std::uint8_t>& znalezione) {
-    if (mapa.Wpisow() == 0)
-        return;
-    const std::string_view blok = mapa.Blok(sekcja);
-    const quint64* od = mapa.Poczatki(sekcja);
-    const std::size_t n = mapa.Wpisow();
-    std::size_t poz = 0;
+// Sets znalezione[i] for every text i in [od, do_) of the block that holds igla (which holds
+// no end byte, so a hit never spans two texts).
+void OznaczCzesc(const PlikPamieci& mapa, int sekcja, std::string_view igla, std::size_t od,
+                 std::size_t do_, std::vector<std::uint8_t>& znalezione) {
+    const quint64* poczatki = mapa.Poczatki(sekcja);
+    const std::string_view blok = mapa.Blok(sekcja).substr(0, poczatki[do_]);
+    std::size_t poz = static_cast<std::size_t>(poczatki[od]);
     for (;;) {
         const std::size_t h = ZnajdzWBloku(blok, poz, igla);
         if (h == std::string_view::npos)
             return;
-        const auto i = static_cast<std::size_t>(std::upper_bound(od, od + n + 1, h) - od - 1);
+        const auto i = static_cast<std::size_t>(
+            std::upper_bound(poczatki + od, poczatki + do_ + 1, h) - poczatki - 1);
         znalezione[i] = 1;
-        poz = static_cast<std::size_t>(od[i + 1]);
+        poz = static_cast<std::size_t>(poczatki[i + 1]);
     }
+}
+
+// The same over the whole block; a large one in parts on the processor's cores, each part
+// marking its own entries.
+void Oznacz(const PlikPamieci& mapa, int sekcja, std::string_view igla,
+            std::vector<std::uint8_t>& znalezione) {
+    const std::size_t n = mapa.Wpisow();
+    if (n == 0)
+        return;
+    constexpr std::size_t NaCzesc = 8 * 1024 * 1024;
+    const std::size_t rdzenie = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t czesci =
+        std::clamp<std::size_t>(mapa.Blok(sekcja).size() / NaCzesc, 1, std::min<std::size_t>(rdzenie, 8));
+    if (czesci == 1) {
+        OznaczCzesc(mapa, sekcja, igla, 0, n, znalezione);
+        return;
+    }
+    std::vector<std::thread> watki;
+    for (std::size_t c = 1; c < czesci; ++c)
+        watki.emplace_back([&, c] {
+            OznaczCzesc(mapa, sekcja, igla, n * c / czesci, n * (c + 1) / czesci, znalezione);
+        });
+    OznaczCzesc(mapa, sekcja, igla, 0, n / czesci, znalezione);
+    for (std::thread& w : watki)
+        w.join();
 }
 
 } // namespace

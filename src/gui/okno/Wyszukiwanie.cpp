@@ -184,7 +184,8 @@ void Wyszukiwanie::ZakonczoneWTle(quint64 numer, WynikSzukania wynik, const QStr
             break;
         }
     }
-    if (numer != numer_ || trwa_ || wynik.Przerwany)
+    // The field may have been cleared or set meanwhile without a key typed.
+    if (numer != numer_ || trwa_ || wynik.Przerwany || pasek_.EditSzukaj->text() != fraza)
         return;
     drzewo_.PokazDrzewo(std::move(wynik.Drzewo), fraza, true, std::move(wynik.Pominiete));
 }

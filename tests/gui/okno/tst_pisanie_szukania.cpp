@@ -165,6 +165,25 @@ private Q_SLOTS:
         QCOMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("barszcz"));
     }
 
+    // A field cleared by the program while a typed search runs: its tree is not shown.
+    void WyczyszczonePoleOdrzucaWynik() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        std::atomic<bool> trwa = false;
+        o.Szukanie().UstawFunkcjeSzukania(
+            [&](const QString& f, const ZapytanieSzukania& z, const OpcjeSzukania& op) {
+                trwa = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                return SzukajPrzepisow(f, z, op);
+            });
+        o.Wpisz(QStringLiteral("barszcz"));
+        QTRY_VERIFY(trwa);
+        o.Znajdz<QLineEdit>("EditSzukaj")->clear();
+        QTRY_VERIFY(!o.Szukanie().TrwaWTle());
+        QCOMPARE(Obraz(o.Drzewo()), CaleDrzewo);
+        QVERIFY(o.okno->Drzewo().Fraza().isEmpty());
+    }
+
     // With the cache built, a recipe rewritten outside the program (same size, modification
     // time set back) is found by its new text: by the check of every file, and by the
     // watcher's mark.
