@@ -87,10 +87,23 @@ double PamiecMB() {
                            : 0;
 }
 
+QApplication& Aplikacja() {
+    static QApplication* aplikacja = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nazwa[] = "bench_tp";
+        static char* argv[] = {nazwa, nullptr};
+        return new QApplication(argc, argv); // lives to the end of the process
+    }();
+    return *aplikacja;
+}
+
 // przepisy szukaj WORD --przepisy --skladniki with the cache already written, against grep
 // over the recipe folder: the best of the runs each; at most 0.3, with the same hits.
 void BM_PamiecSzukajWzgledemGrep(benchmark::State& stan) {
     FolderPamieci();
+    Aplikacja(); // for the program's own folder
     const QString dane = FolderDanychKsiazki();
     const QString przepisy =
         QCoreApplication::applicationDirPath() + QStringLiteral("/przepisy");
@@ -186,18 +199,6 @@ BENCHMARK(BM_PamiecPrzebudowaWzgledemTar)
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
-
-QApplication& Aplikacja() {
-    static QApplication* aplikacja = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nazwa[] = "bench_tp";
-        static char* argv[] = {nazwa, nullptr};
-        return new QApplication(argc, argv); // lives to the end of the process
-    }();
-    return *aplikacja;
-}
 
 // The window with the cache built and a watcher's marks trusted: from the query's start
 // (the pause after the last key is over) to the tree shown, at most 50 ms; klawisz_ms adds

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -160,25 +162,68 @@ PamiecSzukania::Uchwyt PamiecSzukania::Sprawdz(const std::string& k, const QStri
     return {-1, Czytaj(k, nazwa, stan)};
 }
 
-const WpisNowy* PamiecSzukania::Czytaj(const std::string& klucz, const QString& nazwa,
-                                        const StanPliku& stan) {
-    zmieniona_ = true;
-    PlikZwyklyDoOdczytu plik(folder_ + QString::fromUtf8(klucz.data(),
-                                                         static_cast<qsizetype>(klucz.size())));
+std::optional<WpisNowy> PamiecSzukania::CzytajWpis(const Odlozony& o) const {
+    PlikZwyklyDoOdczytu plik(folder_ + QString::fromUtf8(o.Klucz.data(),
+                                                         static_cast<qsizetype>(o.Klucz.size())));
     WpisNowy w;
     // The state is the one seen before reading: a write meanwhile shows as a change next time.
-    w.Stan = stan;
-    w.Nazwa = nazwa;
-    w.NazwaPorownania = Utf8(WarunekSzukania::NazwaDoPorownania(nazwa));
+    w.Stan = o.Stan;
+    w.Nazwa = o.Nazwa;
+    w.NazwaPorownania = Utf8(WarunekSzukania::NazwaDoPorownania(o.Nazwa));
     w.Widziany = true;
-    if (!CzytajSekcje(plik, WybraneSekcje{}, w.Sekcje)) {
+    if (!CzytajSekcje(plik, WybraneSekcje{}, w.Sekcje))
+        return std::nullopt;
+    return w;
+}
+
+const WpisNowy* PamiecSzukania::Wstaw(const std::string& klucz, std::optional<WpisNowy> wpis) {
+    zmieniona_ = true;
+    if (!wpis) {
         nowe_.erase(klucz);
         return nullptr;
     }
-    w.Numer = ++numer_;
+    wpis->Numer = ++numer_;
     WpisNowy& miejsce = nowe_[klucz];
-    miejsce = std::move(w);
+    miejsce = std::move(*wpis);
     return &miejsce;
+}
+
+const WpisNowy* PamiecSzukania::Czytaj(const std::string& klucz, const QString& nazwa,
+                                        const StanPliku& stan) {
+    Odlozony o{klucz, nazwa, stan};
+    if (odlozone_) {
+        // Read later, with the others, on several threads.
+        zmieniona_ = true;
+        odlozone_->push_back(std::move(o));
+        return nullptr;
+    }
+    return Wstaw(klucz, CzytajWpis(o));
+}
+
+bool PamiecSzukania::CzytajOdlozone(std::vector<Odlozony>& odlozone,
+                                    const std::function<bool(int)>& postep, int plikow) {
+    std::vector<std::optional<WpisNowy>> wpisy(odlozone.size());
+    std::atomic<std::size_t> nastepny = 0;
+    std::atomic<bool> stop = false;
+    const auto pracuj = [&](bool wywolujacy) {
+        for (std::size_t i; !stop && (i = nastepny++) < odlozone.size();) {
+            wpisy[i] = CzytajWpis(odlozone[i]);
+            if (wywolujacy && postep && i % 64 == 0 && !postep(plikow + static_cast<int>(i)))
+                stop = true;
+        }
+    };
+    const unsigned watkow = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> watki;
+    for (unsigned t = 1; t < watkow && odlozone.size() > 64; ++t)
+        watki.emplace_back(pracuj, false);
+    pracuj(true);
+    for (std::thread& w : watki)
+        w.join();
+    if (stop)
+        return false;
+    for (std::size_t i = 0; i < odlozone.size(); ++i)
+        Wstaw(odlozone[i].Klucz, std::move(wpisy[i]));
+    return true;
 }
 
 void PamiecSzukania::Usun(const QString& klucz) {
@@ -264,8 +309,11 @@ bool PamiecSzukania::Przejrzyj(const QString& folder, const std::function<bool(i
     if (postep)
         opcje.Postep = postep;
     DrzewoPrzepisow drzewo;
+    std::vector<Odlozony> odlozone;
+    odlozone_ = &odlozone;
     const WynikSkanu w = SkanujKatalog(drzewo, folder, DrzewoPrzepisow::Korzen, opcje, folder_);
-    if (w.Przerwany)
+    odlozone_ = nullptr;
+    if (w.Przerwany || !CzytajOdlozone(odlozone, postep, w.LiczbaPlikow))
         return false;
     UsunNiewidziane(przedrostek);
     return true;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -107,7 +108,17 @@ public:
 
 private:
     bool Wczytany(std::string_view klucz, int& mapowany);
+    struct Odlozony {
+        std::string Klucz;
+        QString Nazwa;
+        StanPliku Stan;
+    };
     const WpisNowy* Czytaj(const std::string& klucz, const QString& nazwa, const StanPliku& stan);
+    std::optional<WpisNowy> CzytajWpis(const Odlozony& o) const;
+    const WpisNowy* Wstaw(const std::string& klucz, std::optional<WpisNowy> wpis);
+    // The files a whole check found changed, read on several threads; false when cancelled.
+    bool CzytajOdlozone(std::vector<Odlozony>& odlozone, const std::function<bool(int)>& postep,
+                        int plikow);
 
     QString folder_;
     QString sciezkaPliku_;
@@ -117,6 +128,8 @@ private:
     std::size_t nastepny_ = 0;
     std::unordered_map<std::string_view, int> indeks_;
     quint64 numer_ = 0;
+    // During a whole check: the files to read once the listing is over.
+    std::vector<Odlozony>* odlozone_ = nullptr;
     std::vector<char> zastapiony_;
     std::vector<char> widziany_;
     std::unordered_map<std::string, WpisNowy> nowe_;
