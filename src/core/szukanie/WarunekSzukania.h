@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <string>
-
 #include <vector>
 
 class FolderOtwarty;
