@@ -16,7 +16,30 @@ bool TozsamoscKatalogu(const QString& folder, quint64& urzadzenie, quint64& weze
     return true;
 }
 
-bool ListujKatalog(const QString& folder, const std::function<bool(const WpisKatalogu&)>& wpis) {
+namespace {
+
+qint64 Nanosekundy(const timespec& t) {
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + static_cast<qint64>(t.tv_nsec);
+}
+
+void Wypelnij(const struct stat& st, StanPliku& stan) {
+    stan.Rozmiar = static_cast<qint64>(st.st_size);
+    stan.Zmiana = Nanosekundy(st.st_mtim);
+    stan.Status = Nanosekundy(st.st_ctim);
+}
+
+} // namespace
+
+bool StanPlikuNaDysku(const QString& sciezka, StanPliku& stan) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(sciezka).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    Wypelnij(st, stan);
+    return true;
+}
+
+bool ListujKatalog(const QString& folder, const std::function<bool(const WpisKatalogu&)>& wpis,
+                   bool stanPlikow) {
     const QByteArray sciezka = QFile::encodeName(folder);
     DIR* katalog = ::opendir(sciezka.constData());
     if (!katalog)
@@ -33,6 +56,7 @@ bool ListujKatalog(const QString& folder, const std::function<bool(const WpisKat
         w.PlikZwykly = false;
         w.Dowiazanie = d->d_type == DT_LNK;
         w.Urzadzenie = w.Wezel = 0;
+        w.Stan = {};
         // The entry type saves a stat per file; links and unknown types are looked up.
         unsigned char typ = d->d_type;
         struct stat st {};
@@ -44,7 +68,16 @@ bool ListujKatalog(const QString& folder, const std::function<bool(const WpisKat
                 w.PlikZwykly = S_ISREG(st.st_mode);
                 w.Urzadzenie = static_cast<quint64>(st.st_dev);
                 w.Wezel = static_cast<quint64>(st.st_ino);
+                if (w.PlikZwykly && stanPlikow)
+                    Wypelnij(st, w.Stan);
             }
+        } else if (typ == DT_REG && stanPlikow) {
+            // Type and state in one look; a file gone since the listing is left out.
+            if (::fstatat(fd, n, &st, 0) != 0)
+                continue;
+            w.PlikZwykly = S_ISREG(st.st_mode);
+            if (w.PlikZwykly)
+                Wypelnij(st, w.Stan);
         } else {
             w.PlikZwykly = typ == DT_REG;
         }

@@ -1,5 +1,7 @@
 #include "Polecenia.h"
 
+#include "pamiec/PamiecSzukania.h"
+#include "pamiec/SzukanieZPamiecia.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "szukanie/SzukaniePrzepisow.h"
 #include "ustawienia/FolderyDanych.h"
@@ -62,7 +64,12 @@ int PolecenieSzukaj(const ArgumentyPolecenia& a) {
     if (!QFileInfo(FolderPrzepisow).isDir())
         return Blad(QStringLiteral("brak folderu przepisów: ") + FolderPrzepisow);
     z.Fraza = *fraza;
-    const WynikSzukania w = SzukajPrzepisow(FolderPrzepisow, z);
+    // The cache answers for the files whose size and times it has seen; the rest are read.
+    PamiecSzukania pamiec(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
+    pamiec.Wczytaj();
+    const WynikSzukania w = SzukajSprawdzajac(pamiec, z);
+    if (pamiec.Zmieniona())
+        pamiec.Zapisz();
     for (const QString& folder : w.Pominiete)
         Blad(QString::fromUtf16(u"nie można odczytać folderu, jego przepisów nie przeszukano: ") +
              folder);

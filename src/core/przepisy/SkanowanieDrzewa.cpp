@@ -78,7 +78,7 @@ public:
                     wynik.Oznaczone.append(zSeparatorem + w.Nazwa);
                 else if (znaki)
                     kolejnosc.emplace_back(w.Nazwa, -1 - znaki);
-                else if (!opcje_.Filtr || opcje_.Filtr->Pasuje(zSeparatorem, w.Nazwa))
+                else if (!opcje_.Filtr || opcje_.Filtr->PasujeWpis(zSeparatorem, w))
                     kolejnosc.emplace_back(w.Nazwa, -1);
             }
             ++wynik.LiczbaPlikow;
@@ -87,7 +87,7 @@ public:
                 return false;
             }
             return true;
-        });
+        }, opcje_.StanPlikow);
         // A folder that cannot be read (no permission, a path longer than the system takes)
         // is named, never dropped in silence.
         if (!wylistowany)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListaKatalogu.h"
 #include "przepisy/DrzewoPrzepisow.h"
 
 #include <QStringList>
@@ -12,6 +13,10 @@ public:
     virtual ~FiltrPrzepisow() = default;
     // folder ends with a separator; nazwa is the file name with ".txt".
     virtual bool Pasuje(const QString& folder, const QString& nazwa) = 0;
+    // The same with the whole listing entry (its Stan filled when OpcjeSkanu::StanPlikow).
+    virtual bool PasujeWpis(const QString& folder, const WpisKatalogu& wpis) {
+        return Pasuje(folder, wpis.Nazwa);
+    }
 };
 
 struct OpcjeSkanu {
@@ -20,6 +25,8 @@ struct OpcjeSkanu {
     FiltrPrzepisow* Filtr = nullptr;
     // Called after every file (recipe or not) with the running count; false cancels.
     std::function<bool(int plikow)> Postep;
+    // The filter gets every recipe file's size and times with its entry.
+    bool StanPlikow = false;
 };
 
 struct WynikSkanu {

@@ -18,7 +18,7 @@ constexpr qint64 NajwiecejBajtow = 16 * 1024 * 1024;
 } // namespace
 
 WarunekSzukania::WarunekSzukania(const ZapytanieSzukania& zapytanie)
-    : zapytanie_(zapytanie), nazwaZlozona_(ZlozDoSzukania(zapytanie.Fraza)) {
+    : zapytanie_(zapytanie), nazwaZlozona_(NazwaDoPorownania(zapytanie.Fraza)) {
     wybrane_ = {zapytanie.WSkladnikach, zapytanie.WPrzepisach, zapytanie.WZrodlach};
     for (const TerminSzukania& t : PodzielFraze(ZlozDoSzukania(zapytanie.Fraza))) {
         const QByteArray b = t.Tekst.toUtf8();
@@ -64,7 +64,7 @@ bool WarunekSzukania::Pasuje(const FolderOtwarty& folder, const QString& nazwaPl
 }
 
 bool WarunekSzukania::NazwaPasuje(const QString& nazwaPliku) const {
-    return ZlozDoSzukania(nazwaPliku).contains(nazwaZlozona_);
+    return NazwaDoPorownania(nazwaPliku).contains(nazwaZlozona_);
 }
 
 bool WarunekSzukania::TrescPasuje(const QString& sciezkaPliku) const {

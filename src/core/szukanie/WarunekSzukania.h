@@ -2,16 +2,17 @@
 
 #include "szukanie/FrazaSzukania.h"
 #include "szukanie/SekcjePliku.h"
+#include "szukanie/WielkoscLiter.h"
 #include "szukanie/ZapytanieSzukania.h"
 
 #include <QByteArrayView>
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class FolderOtwarty;
 class PlikZwyklyDoOdczytu;
-#include <vector>
 
 // A search prepared once and asked about many recipe files (from several threads at once).
 class WarunekSzukania {
@@ -43,11 +44,21 @@ public:
         return zapytanie_.WPrzepisach || zapytanie_.WSkladnikach || zapytanie_.WZrodlach;
     }
 
-private:
+    // A file name (or the phrase) as the name test compares it.
+    static QString NazwaDoPorownania(const QString& nazwa) { return ZlozDoSzukania(nazwa); }
+    // The phrase as the name test looks for it.
+    const QString& NazwaSzukana() const { return nazwaZlozona_; }
+
     struct Termin {
         std::string Tekst; // case-folded UTF-8
         bool Wymagany = false;
     };
+    // The terms without repeats; with a required one the others do not count.
+    const std::vector<Termin>& Terminy() const { return terminy_; }
+    bool SaWymagane() const { return saWymagane_; }
+    const WybraneSekcje& Wybrane() const { return wybrane_; }
+
+private:
     bool Znaleziony(const Termin& t, const SekcjeDoSzukania& sekcje) const;
     bool TrescPasuje(PlikZwyklyDoOdczytu& plik) const;
     // A quick look at the raw bytes that settles most files without dividing them.
@@ -62,6 +73,11 @@ private:
     bool szybkiPrzeglad_ = false;
     WybraneSekcje wybrane_;
 };
+
+// Divides a whole recipe file into the wanted sections, reading no more than a search does.
+// False when the file is not open or cannot be read.
+bool CzytajSekcje(PlikZwyklyDoOdczytu& plik, const WybraneSekcje& wybrane,
+                  SekcjeDoSzukania& sekcje);
 
 // The content match of one recipe file with the phrase and the three section flags.
 bool SzukajWPliku(const QString& sciezkaPliku, const QString& fraza, bool wPrzepisach,

@@ -11,6 +11,11 @@
 // a c e l n o s z z), as people often type without them.
 QString ZlozDoSzukania(const QString& tekst);
 
+// The search cache keeps texts folded by these functions and by the name comparison
+// (WarunekSzukania::NazwaDoPorownania); a cache written with another number is rebuilt.
+// Raise it whenever any of them folds differently.
+inline constexpr quint32 WersjaZlozenia = 2;
+
 // Appends the folded UTF-8 line to wynik; the result equals
 // ZlozDoSzukania(QString::fromUtf8(wiersz)).toUtf8(), but plain and two-byte letters take
 // a short way without building a QString.

@@ -22,12 +22,14 @@
 #include "okno/AkcjeGlowne.h"
 #include "okno/IkonyProgramu.h"
 #include "okno/KlawiaturaOkna.h"
+#include "okno/PamiecWyszukiwania.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelLewyGlowny.h"
 #include "okno/PanelPrawy.h"
 #include "okno/PolozenieOkna.h"
 #include "okno/StanOkna.h"
 #include "okno/Wyszukiwanie.h"
+#include "pamiec/PamiecSzukania.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "zakupy/OknoListyZakupow.h"
 #include "przepisy/RegulyDrzewa.h"
@@ -194,6 +196,15 @@ void TFormGlowny::Polacz() {
         return {klucz, Czytanie_->CzynnikWezla(Drzewo_->Wybrany())};
     };
     zakupy_->Drukuj = [this](const QString& html) { Czytanie_->Drukowanie().DrukujStrone(html); };
+    // The search cache: its build on the status line, and the recipes the program writes.
+    PamiecWyszukiwania& pamiec = Wyszukiwanie_->Pamiec();
+    connect(&pamiec, &PamiecWyszukiwania::Postep, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(&pamiec, &PamiecWyszukiwania::Zbudowana, this, &TFormGlowny::OdswiezAkcje);
+    connect(&Sesja(), &SesjaPrzepisu::StanZmieniony, this, [this] {
+        if (Sesja().Zaladowany() && !Sesja().Zmieniony())
+            Wyszukiwanie_->Pamiec().Zapisano(FolderPrzepisow + Sesja().SciezkaPrzepisu() +
+                                             QStringLiteral(".txt"));
+    });
 }
 
 void TFormGlowny::FormCreate() {
@@ -250,6 +261,7 @@ void TFormGlowny::PierwszePokazanie() {
         if (ostatni >= 0)
             Drzewo_->Wybierz(ostatni);
     }
+    Wyszukiwanie_->Pamiec().Uruchom(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
     Proporcje_->RememberAll();
 }
 

@@ -2,6 +2,7 @@
 
 #include "drzewo/KontrolerDrzewa.h"
 #include "kontrolki/ZdarzenieUzytkownika.h"
+#include "okno/PamiecWyszukiwania.h"
 #include "okno/PanelGorny.h"
 #include "przepisy/StraznikZmian.h"
 #include "ustawienia/FolderyDanych.h"
@@ -29,9 +30,16 @@ constexpr int KrokPostepu = 20;
 Wyszukiwanie::Wyszukiwanie(QWidget& okno, PanelGorny& pasek, QProgressBar& postep,
                            StraznikZmian& straznik, KontrolerDrzewa& drzewo)
     : QObject(&okno), okno_(okno), pasek_(pasek), postep_(postep), straznik_(straznik),
-      drzewo_(drzewo), funkcja_([](const QString& f, const ZapytanieSzukania& z,
-                                   const OpcjeSzukania& o) { return SzukajPrzepisow(f, z, o); }) {
+      drzewo_(drzewo), pamiec_(new PamiecWyszukiwania(this)), pisanie_(new QTimer(this)) {
     setObjectName(QStringLiteral("Wyszukiwanie"));
+    funkcja_ = [this](const QString& f, const ZapytanieSzukania& z, const OpcjeSzukania& o) {
+        return pamiec_->Szukaj(f, z, o);
+    };
+    pisanie_->setSingleShot(true);
+    pisanie_->setInterval(PrzerwaPisaniaMs);
+    connect(pisanie_, &QTimer::timeout, this, &Wyszukiwanie::SzukajPodczasPisania);
+    // Only the user's typing: a text set by the program searches nothing.
+    connect(pasek_.EditSzukaj, &QLineEdit::textEdited, pisanie_, qOverload<>(&QTimer::start));
     connect(pasek_.BtnSzukaj, &QAbstractButton::clicked, this, &Wyszukiwanie::BtnSzukajClick);
     connect(pasek_.EditSzukaj, &QLineEdit::returnPressed, this, &Wyszukiwanie::BtnSzukajClick);
     connect(pasek_.BtnPokazWszystkie, &QAbstractButton::clicked, this,
@@ -42,7 +50,12 @@ Wyszukiwanie::Wyszukiwanie(QWidget& okno, PanelGorny& pasek, QProgressBar& poste
     });
 }
 
-Wyszukiwanie::~Wyszukiwanie() = default;
+Wyszukiwanie::~Wyszukiwanie() {
+    pamiec_->Zatrzymaj();
+    PorzucWTle();
+    for (auto& z : zadania_)
+        z->Watek.join();
+}
 
 ZapytanieSzukania Wyszukiwanie::Zapytanie() const {
     // The phrase exactly as typed, blanks included.
@@ -52,6 +65,8 @@ ZapytanieSzukania Wyszukiwanie::Zapytanie() const {
 }
 
 void Wyszukiwanie::BtnSzukajClick() {
+    pisanie_->stop();
+    PorzucWTle();
     if (trwa_ || !straznik_.MoznaOpuscic())
         return;
     const ZapytanieSzukania z = Zapytanie();
@@ -68,6 +83,8 @@ void Wyszukiwanie::BtnSzukajClick() {
 }
 
 void Wyszukiwanie::BtnPokazWszystkieClick() {
+    pisanie_->stop();
+    PorzucWTle();
     if (trwa_ || !straznik_.MoznaOpuscic())
         return;
     WynikSzukania wynik;
@@ -137,4 +154,48 @@ bool Wyszukiwanie::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (zdarzenie->type() == QEvent::Close && obiekt == &okno_)
         przerwij_ = true;
     return ZdarzenieUzytkownika(zdarzenie->type());
+}
+
+void Wyszukiwanie::SzukajPodczasPisania() {
+    const ZapytanieSzukania z = Zapytanie();
+    if (trwa_ || z.Fraza.isEmpty() || !straznik_.MoznaOpuscic())
+        return;
+    PorzucWTle();
+    auto zadanie = std::make_unique<ZadanieWTle>();
+    ZadanieWTle* const zz = zadanie.get();
+    zz->Numer = ++numer_;
+    const QString folder = FolderPrzepisow;
+    zz->Watek = std::thread([this, zz, z, folder] {
+        OpcjeSzukania opcje;
+        opcje.Postep = [zz](int) { return !zz->Przerwij; };
+        WynikSzukania wynik = funkcja_(folder, z, opcje);
+        QMetaObject::invokeMethod(
+            this,
+            [this, numer = zz->Numer, w = std::move(wynik), fraza = z.Fraza]() mutable {
+                ZakonczoneWTle(numer, std::move(w), fraza);
+            },
+            Qt::QueuedConnection);
+    });
+    zadania_.push_back(std::move(zadanie));
+}
+
+void Wyszukiwanie::PorzucWTle() {
+    ++numer_;
+    for (auto& z : zadania_)
+        z->Przerwij = true;
+}
+
+void Wyszukiwanie::ZakonczoneWTle(quint64 numer, WynikSzukania wynik, const QString& fraza) {
+    // The thread has ended its work: it is joined here, on the window's thread.
+    for (auto it = zadania_.begin(); it != zadania_.end(); ++it) {
+        if ((*it)->Numer == numer) {
+            (*it)->Watek.join();
+            zadania_.erase(it);
+            break;
+        }
+    }
+    // The field may have been cleared or set meanwhile without a key typed.
+    if (numer != numer_ || trwa_ || wynik.Przerwany || pasek_.EditSzukaj->text() != fraza)
+        return;
+    drzewo_.PokazDrzewo(std::move(wynik.Drzewo), fraza, true, std::move(wynik.Pominiete));
 }

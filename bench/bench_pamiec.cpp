@@ -1,0 +1,268 @@
+// The search cache at the size of a big cookbook, each figure a ratio measured in one run:
+// `przepisy szukaj` with a warm cache against grep -rlFi, a full rebuild against
+// tar -cf - Przepisy | cat, and a query typed in the window. TP_KSIAZKA names a data root
+// made by generuj_ksiazke; without it one is generated.
+#include "GeneratorKsiazki.h"
+#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
+#include "okno/PamiecWyszukiwania.h"
+#include "okno/TFormGlowny.h"
+#include "okno/Wyszukiwanie.h"
+#include "pamiec/PamiecSzukania.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <limits>
+
+#include <unistd.h>
+
+namespace {
+
+QString FolderDanychKsiazki() {
+    static QTemporaryDir tymczasowy;
+    static const QString folder = [] {
+        QString dane = qEnvironmentVariable("TP_KSIAZKA");
+        if (dane.isEmpty()) {
+            dane = tymczasowy.path();
+            if (GenerujKsiazke(dane).isEmpty())
+                return QString();
+        }
+        return QFileInfo(dane).absoluteFilePath();
+    }();
+    return folder;
+}
+
+// The cache folder of every measurement here, never the user's: TP_PAMIEC keeps it from
+// run to run (the window's cache is then not built again), else a temporary one.
+const QDir& FolderPamieci() {
+    static QTemporaryDir tymczasowy;
+    static const QDir folder = [] {
+        const QString staly = qEnvironmentVariable("TP_PAMIEC");
+        const QString f = staly.isEmpty() ? tymczasowy.path() : staly;
+        QDir().mkpath(f);
+        qputenv("XDG_CACHE_HOME", f.toUtf8());
+        return QDir(f);
+    }();
+    return folder;
+}
+
+double Sekundy(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
+}
+
+// Runs a program; its output's line count, or -1 when it failed.
+int Uruchom(const QString& program, const QStringList& argumenty, double& sekundy,
+            const QString& folder = {}) {
+    QProcess p;
+    if (!folder.isEmpty())
+        p.setWorkingDirectory(folder);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, argumenty);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() > 1)
+        return -1;
+    sekundy = Sekundy(t);
+    return static_cast<int>(p.readAllStandardOutput().count('\n'));
+}
+
+double PamiecMB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pola = statm.readAll().split(' ');
+    return pola.size() > 1 ? static_cast<double>(pola[1].toLongLong()) *
+                                 static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+                           : 0;
+}
+
+QApplication& Aplikacja() {
+    static QApplication* aplikacja = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nazwa[] = "bench_tp";
+        static char* argv[] = {nazwa, nullptr};
+        return new QApplication(argc, argv); // lives to the end of the process
+    }();
+    return *aplikacja;
+}
+
+// przepisy szukaj WORD --przepisy --skladniki with the cache already written, against grep
+// over the recipe folder: the best of the runs each; at most 0.3, with the same hits.
+void BM_PamiecSzukajWzgledemGrep(benchmark::State& stan) {
+    FolderPamieci();
+    Aplikacja(); // for the program's own folder
+    const QString dane = FolderDanychKsiazki();
+    const QString przepisy =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/przepisy");
+    const QStringList argumenty = {QStringLiteral("szukaj"), RzadkieSlowo,
+                                   QStringLiteral("--przepisy"), QStringLiteral("--skladniki"),
+                                   QStringLiteral("--dane"), dane};
+    double s = 0;
+    // The first run writes the cache.
+    if (Uruchom(przepisy, argumenty, s) < 0) {
+        stan.SkipWithError("przepisy failed");
+        return;
+    }
+    stan.counters["pierwsze_s"] = s;
+    double najlepszyGrep = std::numeric_limits<double>::max();
+    double najlepszeSzukanie = std::numeric_limits<double>::max();
+    int znalezionych = 0;
+    int grepPlikow = 0;
+    for (auto _ : stan) {
+        double g = 0;
+        grepPlikow = Uruchom(QStringLiteral("grep"),
+                             {QStringLiteral("-rlFi"), RzadkieSlowo, QStringLiteral("Przepisy")},
+                             g, dane);
+        znalezionych = Uruchom(przepisy, argumenty, s);
+        if (grepPlikow < 0 || znalezionych < 0) {
+            stan.SkipWithError("grep or przepisy failed");
+            return;
+        }
+        najlepszyGrep = std::min(najlepszyGrep, g);
+        najlepszeSzukanie = std::min(najlepszeSzukanie, s);
+        stan.SetIterationTime(s);
+    }
+    stan.counters["grep_s"] = najlepszyGrep;
+    stan.counters["szukanie_s"] = najlepszeSzukanie;
+    stan.counters["stosunek"] = najlepszeSzukanie / najlepszyGrep;
+    stan.counters["znalezione"] = znalezionych;
+    stan.counters["grep_pliki"] = grepPlikow;
+    if (znalezionych != grepPlikow)
+        stan.SkipWithError("the search and grep found different numbers of recipes");
+}
+BENCHMARK(BM_PamiecSzukajWzgledemGrep)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The whole cache built from nothing (every recipe read, folded and written) against
+// tar -cf - Przepisy | cat over the same folder; at most 1.5. Also the file's size and what
+// the process holds once the written cache is mapped.
+void BM_PamiecPrzebudowaWzgledemTar(benchmark::State& stan) {
+    FolderPamieci();
+    const QString dane = FolderDanychKsiazki();
+    const QString folder = QDir(dane).filePath(QStringLiteral("Przepisy")) + QDir::separator();
+    const QString plik = FolderPamieci().filePath(QStringLiteral("przebudowa.pamiec"));
+    double najlepszyTar = std::numeric_limits<double>::max();
+    double najlepszaBudowa = std::numeric_limits<double>::max();
+    int wpisow = 0;
+    for (auto _ : stan) {
+        double t = 0;
+        if (Uruchom(QStringLiteral("sh"),
+                    {QStringLiteral("-c"), QStringLiteral("tar -cf - Przepisy | cat > /dev/null")},
+                    t, dane) < 0) {
+            stan.SkipWithError("tar failed");
+            return;
+        }
+        QFile::remove(plik);
+        QElapsedTimer czas;
+        czas.start();
+        PamiecSzukania pamiec(folder, plik);
+        pamiec.Wczytaj();
+        pamiec.Przejrzyj(folder, {});
+        if (!pamiec.Zapisz()) {
+            stan.SkipWithError("the cache could not be written");
+            return;
+        }
+        const double b = Sekundy(czas);
+        wpisow = pamiec.Wpisow();
+        najlepszyTar = std::min(najlepszyTar, t);
+        najlepszaBudowa = std::min(najlepszaBudowa, b);
+        stan.SetIterationTime(b);
+    }
+    stan.counters["tar_s"] = najlepszyTar;
+    stan.counters["budowa_s"] = najlepszaBudowa;
+    stan.counters["stosunek"] = najlepszaBudowa / najlepszyTar;
+    stan.counters["wpisow"] = wpisow;
+    stan.counters["plik_MB"] = static_cast<double>(QFileInfo(plik).size()) / (1024.0 * 1024.0);
+    const double przed = PamiecMB();
+    {
+        PamiecSzukania pamiec(folder, plik);
+        pamiec.Wczytaj();
+        stan.counters["zmapowana_MB"] = PamiecMB() - przed;
+    }
+}
+BENCHMARK(BM_PamiecPrzebudowaWzgledemTar)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The window with the cache built and a watcher's marks trusted: from the query's start
+// (the pause after the last key is over) to the tree shown, at most 50 ms; klawisz_ms adds
+// the pause of Wyszukiwanie::PrzerwaPisaniaMs.
+void BM_PamiecOknoZapytanieDoDrzewa(benchmark::State& stan) {
+    FolderPamieci();
+    Aplikacja();
+    const QString ksiazka = FolderDanychKsiazki();
+    // The same data root path in every run, so that a kept cache is found again.
+    const QString dom = FolderPamieci().filePath(QStringLiteral("okno"));
+    const QString dane = dom + QStringLiteral("/dane");
+    QDir().mkpath(dane + QStringLiteral("/Tarvel Przepisy"));
+    QFile::link(QDir(ksiazka).filePath(QStringLiteral("Przepisy")),
+                dane + QStringLiteral("/Tarvel Przepisy/Przepisy"));
+    qputenv("XDG_DATA_HOME", dane.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dom + QStringLiteral("/konfiguracja")).toUtf8());
+    TFormGlowny okno;
+    okno.show();
+    QApplication::processEvents();
+    auto* szukanie = okno.findChild<Wyszukiwanie*>(QStringLiteral("Wyszukiwanie"));
+    auto* pole = okno.findChild<QLineEdit*>(QStringLiteral("EditSzukaj"));
+    QElapsedTimer budowa;
+    budowa.start();
+    while (!szukanie->Pamiec().Gotowa() && budowa.elapsed() < 30 * 60 * 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!szukanie->Pamiec().Gotowa()) {
+        stan.SkipWithError("the cache was not built");
+        return;
+    }
+    stan.counters["budowa_w_tle_s"] = Sekundy(budowa);
+    szukanie->Pamiec().UzywajOznaczen(true);
+    KontrolerDrzewa& drzewo = okno.Drzewo();
+    const QString poczatek = RzadkieSlowo.chopped(1);
+    double najlepszyKlawisz = std::numeric_limits<double>::max();
+    int przepisow = 0;
+    for (auto _ : stan) {
+        drzewo.PokazDrzewo({}, QString(), false);
+        pole->setText(poczatek);
+        // The last key typed, then the pause and the query.
+        QElapsedTimer klawisz;
+        klawisz.start();
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, RzadkieSlowo.right(1));
+        QApplication::sendEvent(pole, &k);
+        while (drzewo.Fraza() != RzadkieSlowo)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        okno.repaint();
+        najlepszyKlawisz = std::min(najlepszyKlawisz, Sekundy(klawisz));
+        // The query alone, as the pause's end starts it.
+        drzewo.PokazDrzewo({}, QString(), false);
+        QElapsedTimer zapytanie;
+        zapytanie.start();
+        szukanie->SzukajPodczasPisania();
+        while (drzewo.Fraza() != RzadkieSlowo)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        okno.repaint();
+        stan.SetIterationTime(Sekundy(zapytanie));
+        przepisow = drzewo.Model().Drzewo().LiczbaPrzepisow();
+    }
+    stan.counters["klawisz_ms"] = najlepszyKlawisz * 1000;
+    stan.counters["znalezione"] = przepisow;
+}
+BENCHMARK(BM_PamiecOknoZapytanieDoDrzewa)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

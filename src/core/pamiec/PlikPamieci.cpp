@@ -1,0 +1,296 @@
+#include "pamiec/PlikPamieci.h"
+
+#include "PriorytetWatku.h"
+#include "szukanie/WielkoscLiter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <nmmintrin.h>
+#endif
+
+namespace {
+
+constexpr char Magia[8] = {'T', 'P', 'S', 'Z', 'U', 'K', 'A', 'J'};
+constexpr quint32 WersjaFormatu = 1;
+
+struct Naglowek {
+    char Magia[8];
+    quint32 WersjaFormatu;
+    quint32 WersjaZlozenia;
+    quint64 Suma;
+    quint64 Wpisow;
+    quint64 DlugoscFolderu;
+    quint64 DlugoscKluczy;
+    quint64 DlugoscBloku[LiczbaSekcjiPamieci];
+};
+static_assert(sizeof(Naglowek) == 80);
+
+quint64 DoOsmiu(quint64 n) {
+    return (n + 7) & ~quint64(7);
+}
+
+// CRC-32C fed piece by piece: the processor's own instruction where there is one, quick
+// enough to check the whole file each time it is opened.
+class Suma {
+public:
+    void Dodaj(const char* p, std::size_t n) {
+        // Bytes up to a whole word first, then words straight from the input.
+        while (n > 0 && wBuforze_ > 0) {
+            bufor_[wBuforze_++] = *p++;
+            --n;
+            if (wBuforze_ == sizeof(bufor_)) {
+                Slowa(bufor_, sizeof(bufor_));
+                wBuforze_ = 0;
+            }
+        }
+        if (wBuforze_ > 0)
+            return;
+        const std::size_t calych = n & ~std::size_t(7);
+        Slowa(p, calych);
+        p += calych;
+        n -= calych;
+        std::memcpy(bufor_, p, n);
+        wBuforze_ = n;
+    }
+    quint64 Wynik() const {
+        quint32 c = crc_;
+        for (std::size_t i = 0; i < wBuforze_; ++i)
+            c = Bajt(c, static_cast<unsigned char>(bufor_[i]));
+        return ~c;
+    }
+
+private:
+    static quint32 Bajt(quint32 c, unsigned char b) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0x82F63B78U & (0U - (c & 1U)));
+        return c;
+    }
+#if defined(__x86_64__) || defined(__i386__)
+    __attribute__((target("sse4.2"))) static quint32 SlowaSprzetowo(quint32 c, const char* p,
+                                                                     std::size_t n) {
+        quint64 w = c;
+        for (std::size_t i = 0; i < n; i += 8) {
+            quint64 x;
+            std::memcpy(&x, p + i, 8);
+            w = _mm_crc32_u64(w, x);
+        }
+        return static_cast<quint32>(w);
+    }
+#endif
+    void Slowa(const char* p, std::size_t n) {
+#if defined(__x86_64__) || defined(__i386__)
+        static const bool sprzetowo = __builtin_cpu_supports("sse4.2");
+        if (sprzetowo) {
+            crc_ = SlowaSprzetowo(crc_, p, n);
+            return;
+        }
+#endif
+        for (std::size_t i = 0; i < n; ++i)
+            crc_ = Bajt(crc_, static_cast<unsigned char>(p[i]));
+    }
+
+    quint32 crc_ = 0xFFFFFFFFU;
+    char bufor_[8] = {};
+    std::size_t wBuforze_ = 0;
+};
+
+// Writes and sums at once.
+class Pisarz {
+public:
+    explicit Pisarz(QSaveFile& plik) : plik_(plik) {}
+    void Pisz(const void* p, std::size_t n) {
+        suma_.Dodaj(static_cast<const char*>(p), n);
+        ok_ = ok_ && plik_.write(static_cast<const char*>(p), static_cast<qint64>(n)) ==
+                         static_cast<qint64>(n);
+        zapisano_ += n;
+    }
+    void Wyrownaj() {
+        static const char zera[8] = {};
+        Pisz(zera, DoOsmiu(zapisano_) - zapisano_);
+    }
+    bool Ok() const { return ok_; }
+    quint64 SumaKontrolna() const { return suma_.Wynik(); }
+
+private:
+    QSaveFile& plik_;
+    Suma suma_;
+    bool ok_ = true;
+    quint64 zapisano_ = 0;
+};
+
+} // namespace
+
+PlikPamieci::PlikPamieci() = default;
+PlikPamieci::~PlikPamieci() = default;
+
+void PlikPamieci::Zamknij() {
+    plik_.reset();
+    wpisow_ = 0;
+    stany_ = nullptr;
+    kluczeOd_ = nullptr;
+    klucze_ = nullptr;
+    od_ = {};
+    bloki_ = {};
+}
+
+qint64 PlikPamieci::Rozmiar() const {
+    return plik_ ? plik_->size() : 0;
+}
+
+StanPliku PlikPamieci::Stan(std::size_t i) const {
+    return {stany_[3 * i], stany_[3 * i + 1], stany_[3 * i + 2]};
+}
+
+bool PlikPamieci::Otworz(const QString& sciezka, const QString& folderPrzepisow) {
+    Zamknij();
+    auto plik = std::make_unique<QFile>(sciezka);
+    if (!plik->open(QIODevice::ReadOnly))
+        return false;
+    const qint64 rozmiar = plik->size();
+    if (rozmiar < static_cast<qint64>(sizeof(Naglowek)))
+        return false;
+    const uchar* dane = plik->map(0, rozmiar);
+    if (!dane)
+        return false;
+    // The checksum and the search read it all anyway.
+    WczytajMapowanie(dane, static_cast<std::size_t>(rozmiar));
+    plik_ = std::move(plik);
+    if (!Sprawdz(dane, rozmiar, folderPrzepisow)) {
+        Zamknij();
+        return false;
+    }
+    return true;
+}
+
+bool PlikPamieci::Sprawdz(const uchar* dane, qint64 rozmiar, const QString& folderPrzepisow) {
+    Naglowek n;
+    std::memcpy(&n, dane, sizeof n);
+    if (std::memcmp(n.Magia, Magia, sizeof Magia) != 0 || n.WersjaFormatu != WersjaFormatu ||
+        n.WersjaZlozenia != WersjaZlozenia)
+        return false;
+    const auto caly = static_cast<quint64>(rozmiar);
+    // Every length is checked against the file before anything is added up.
+    if (n.Wpisow > caly / 8 || n.DlugoscFolderu > caly || n.DlugoscKluczy > caly)
+        return false;
+    for (const quint64 d : n.DlugoscBloku)
+        if (d > caly)
+            return false;
+    const quint64 tablica = (n.Wpisow + 1) * 8;
+    quint64 poz = sizeof(Naglowek);
+    const quint64 folderOd = poz;
+    poz += DoOsmiu(n.DlugoscFolderu);
+    const quint64 stanyOd = poz;
+    poz += n.Wpisow * 24;
+    const quint64 kluczeOdOd = poz;
+    poz += tablica;
+    const quint64 kluczeOd = poz;
+    poz += DoOsmiu(n.DlugoscKluczy);
+    std::array<quint64, LiczbaSekcjiPamieci> odOd{}, blokOd{};
+    for (int s = 0; s < LiczbaSekcjiPamieci; ++s) {
+        odOd[s] = poz;
+        poz += tablica;
+        blokOd[s] = poz;
+        poz += DoOsmiu(n.DlugoscBloku[s]);
+    }
+    if (poz != caly)
+        return false;
+    const QByteArray folder = folderPrzepisow.toUtf8();
+    if (n.DlugoscFolderu != static_cast<quint64>(folder.size()) ||
+        std::memcmp(dane + folderOd, folder.constData(), folder.size()) != 0)
+        return false;
+    Suma suma;
+    suma.Dodaj(reinterpret_cast<const char*>(dane) + sizeof(Naglowek),
+               static_cast<std::size_t>(caly - sizeof(Naglowek)));
+    if (suma.Wynik() != n.Suma)
+        return false;
+
+    wpisow_ = static_cast<std::size_t>(n.Wpisow);
+    stany_ = reinterpret_cast<const qint64*>(dane + stanyOd);
+    kluczeOd_ = reinterpret_cast<const quint64*>(dane + kluczeOdOd);
+    klucze_ = reinterpret_cast<const char*>(dane + kluczeOd);
+    // Offsets that go back or out of their block would read outside the file.
+    const auto rosnace = [this](const quint64* od, quint64 dlugosc, char koniec, const char* blok) {
+        if (od[0] != 0 || od[wpisow_] != dlugosc)
+            return false;
+        for (std::size_t i = 0; i < wpisow_; ++i) {
+            if (od[i + 1] < od[i] + (koniec ? 1 : 0))
+                return false;
+            if (koniec && blok[od[i + 1] - 1] != koniec)
+                return false;
+        }
+        return true;
+    };
+    if (!rosnace(kluczeOd_, n.DlugoscKluczy, 0, klucze_))
+        return false;
+    for (int s = 0; s < LiczbaSekcjiPamieci; ++s) {
+        od_[s] = reinterpret_cast<const quint64*>(dane + odOd[s]);
+        bloki_[s] = reinterpret_cast<const char*>(dane + blokOd[s]);
+        if (!rosnace(od_[s], n.DlugoscBloku[s], KoniecTekstu[s], bloki_[s]))
+            return false;
+    }
+    return true;
+}
+
+bool PlikPamieci::Zapisz(const QString& sciezka, const QString& folderPrzepisow,
+                         const std::vector<WidokWpisu>& wpisy) {
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray folder = folderPrzepisow.toUtf8();
+    Naglowek n{};
+    std::memcpy(n.Magia, Magia, sizeof Magia);
+    n.WersjaFormatu = WersjaFormatu;
+    n.WersjaZlozenia = WersjaZlozenia;
+    n.Wpisow = wpisy.size();
+    n.DlugoscFolderu = static_cast<quint64>(folder.size());
+    for (const WidokWpisu& w : wpisy) {
+        n.DlugoscKluczy += w.Klucz.size();
+        for (int s = 0; s < LiczbaSekcjiPamieci; ++s)
+            n.DlugoscBloku[s] += w.Teksty[s].size() + 1;
+    }
+    // The header goes first with no checksum and again at the end with it.
+    if (plik.write(reinterpret_cast<const char*>(&n), sizeof n) != sizeof n)
+        return false;
+    Pisarz p(plik);
+    p.Pisz(folder.constData(), folder.size());
+    p.Wyrownaj();
+    for (const WidokWpisu& w : wpisy) {
+        const qint64 stan[3] = {w.Stan.Rozmiar, w.Stan.Zmiana, w.Stan.Status};
+        p.Pisz(stan, sizeof stan);
+    }
+    quint64 od = 0;
+    p.Pisz(&od, 8);
+    for (const WidokWpisu& w : wpisy) {
+        od += w.Klucz.size();
+        p.Pisz(&od, 8);
+    }
+    for (const WidokWpisu& w : wpisy)
+        p.Pisz(w.Klucz.data(), w.Klucz.size());
+    p.Wyrownaj();
+    for (int s = 0; s < LiczbaSekcjiPamieci; ++s) {
+        od = 0;
+        p.Pisz(&od, 8);
+        for (const WidokWpisu& w : wpisy) {
+            od += w.Teksty[s].size() + 1;
+            p.Pisz(&od, 8);
+        }
+        for (const WidokWpisu& w : wpisy) {
+            p.Pisz(w.Teksty[s].data(), w.Teksty[s].size());
+            p.Pisz(&KoniecTekstu[s], 1);
+        }
+        p.Wyrownaj();
+    }
+    n.Suma = p.SumaKontrolna();
+    if (!p.Ok() || !plik.seek(0) ||
+        plik.write(reinterpret_cast<const char*>(&n), sizeof n) != sizeof n)
+        return false;
+    return plik.commit();
+}

@@ -1,0 +1,114 @@
+#include "okno/PamiecWyszukiwania.h"
+
+#include "PriorytetWatku.h"
+#include "pamiec/PamiecSzukania.h"
+#include "pamiec/SzukanieZPamiecia.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QTimer>
+
+namespace {
+
+// The status line tells about the build only when it takes longer than this.
+constexpr qint64 PostepPoMs = 2000;
+constexpr int OdstepPostepuMs = 250;
+
+} // namespace
+
+PamiecWyszukiwania::PamiecWyszukiwania(QObject* rodzic) : QObject(rodzic) {
+    setObjectName(QStringLiteral("PamiecWyszukiwania"));
+    zegar_ = new QTimer(this);
+    zegar_->setInterval(OdstepPostepuMs);
+    connect(zegar_, &QTimer::timeout, this, &PamiecWyszukiwania::PokazPostep);
+}
+
+PamiecWyszukiwania::~PamiecWyszukiwania() {
+    Zatrzymaj();
+    // What was read since the file was written is kept for the next start.
+    std::lock_guard blokada(mutex_);
+    if (gotowa_ && pamiec_ && pamiec_->Zmieniona())
+        pamiec_->Zapisz();
+}
+
+void PamiecWyszukiwania::Zatrzymaj() {
+    przerwij_ = true;
+    if (watek_.joinable())
+        watek_.join();
+}
+
+void PamiecWyszukiwania::Uruchom(const QString& folderPrzepisow, const QString& plik) {
+    if (watek_.joinable() || pamiec_)
+        return;
+    pamiec_ = std::make_unique<PamiecSzukania>(folderPrzepisow, plik);
+    start_ = QDateTime::currentMSecsSinceEpoch();
+    zegar_->start();
+    watek_ = std::thread([this] { Buduj(); });
+}
+
+void PamiecWyszukiwania::Buduj() {
+    ObnizPriorytetWatku();
+    {
+        std::lock_guard blokada(mutex_);
+        pamiec_->Wczytaj();
+        const bool calosc = pamiec_->Przejrzyj(pamiec_->FolderPrzepisow(), [this](int plikow) {
+            przejrzanych_ = plikow;
+            return !przerwij_;
+        });
+        if (!calosc)
+            return;
+        if (pamiec_->Zmieniona())
+            pamiec_->Zapisz();
+        {
+            // Changes marked during the build are checked by the first search.
+            std::lock_guard oznaczenia(mutexOznaczen_);
+            pamiec_->OznaczZmienione(wczesneOznaczenia_);
+            wczesneOznaczenia_.clear();
+            gotowa_ = true;
+        }
+    }
+    QMetaObject::invokeMethod(this, [this] {
+        zegar_->stop();
+        Q_EMIT Zbudowana();
+    }, Qt::QueuedConnection);
+}
+
+void PamiecWyszukiwania::PokazPostep() {
+    if (gotowa_ || QDateTime::currentMSecsSinceEpoch() - start_ < PostepPoMs)
+        return;
+    Q_EMIT Postep(QString::fromUtf16(u"Przygotowanie wyszukiwania… przejrzano plików: %1")
+                      .arg(przejrzanych_.load()));
+}
+
+void PamiecWyszukiwania::OznaczZmienione(const QStringList& sciezki) {
+    {
+        std::lock_guard oznaczenia(mutexOznaczen_);
+        if (!gotowa_) {
+            // The build may have listed the path before it changed.
+            wczesneOznaczenia_ += sciezki;
+            return;
+        }
+    }
+    pamiec_->OznaczZmienione(sciezki);
+}
+
+void PamiecWyszukiwania::Zapisano(const QString& sciezka) {
+    OznaczZmienione({sciezka});
+    // Its entry is renewed now, unless a search holds the cache (it then sees the mark).
+    if (!gotowa_)
+        return;
+    std::unique_lock blokada(mutex_, std::try_to_lock);
+    if (blokada.owns_lock())
+        pamiec_->SprawdzOznaczone();
+}
+
+WynikSzukania PamiecWyszukiwania::Szukaj(const QString& folderPrzepisow,
+                                         const ZapytanieSzukania& zapytanie,
+                                         const OpcjeSzukania& opcje) {
+    if (!gotowa_ || zapytanie.Fraza.isEmpty() ||
+        QDir::cleanPath(folderPrzepisow) != QDir::cleanPath(pamiec_->FolderPrzepisow()))
+        return SzukajPrzepisow(folderPrzepisow, zapytanie, opcje);
+    std::lock_guard blokada(mutex_);
+    return oznaczenia_ ? SzukajWPamieci(*pamiec_, zapytanie, opcje)
+                       : SzukajSprawdzajac(*pamiec_, zapytanie, opcje);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "szukanie/SzukaniePrzepisow.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class PamiecSzukania;
+class QTimer;
+
+// The window's search cache: built on a thread of low priority after start-up, with its
+// progress for the status line once that takes longer than two seconds. Until it is ready
+// searches read the files; then they are answered from it, each confirming what it relies
+// on: by checking every recipe file's state, or, once a watcher marks every change
+// (UzywajOznaczen), by checking only the marked paths.
+class PamiecWyszukiwania : public QObject {
+    Q_OBJECT
+public:
+    explicit PamiecWyszukiwania(QObject* rodzic = nullptr);
+    ~PamiecWyszukiwania() override;
+
+    // Starts building the cache of the recipe folder, kept in plik.
+    void Uruchom(const QString& folderPrzepisow, const QString& plik);
+    bool Gotowa() const { return gotowa_; }
+    // Ends the build at once (the window is closing); what was built is not kept.
+    void Zatrzymaj();
+
+    // Files or folders (absolute paths) changed on disk: a watcher's reports, the program's
+    // own saves. Safe from any thread.
+    void OznaczZmienione(const QStringList& sciezki);
+    // The program wrote this recipe file: its entry is renewed at once.
+    void Zapisano(const QString& sciezka);
+    // True once every change on disk is marked: a search then lists no folder.
+    void UzywajOznaczen(bool tak) { oznaczenia_ = tak; }
+
+    // The search as Wyszukiwanie calls it, from any thread.
+    WynikSzukania Szukaj(const QString& folderPrzepisow, const ZapytanieSzukania& zapytanie,
+                         const OpcjeSzukania& opcje);
+
+Q_SIGNALS:
+    // The status line's text while the cache is built (only after two seconds).
+    void Postep(const QString& tekst);
+    // The cache is ready (or could not be built: searches go on reading the files).
+    void Zbudowana();
+
+private:
+    void Buduj();
+    void PokazPostep();
+
+    std::unique_ptr<PamiecSzukania> pamiec_;
+    std::mutex mutex_;
+    std::thread watek_;
+    QTimer* zegar_ = nullptr;
+    qint64 start_ = 0;
+    std::atomic<bool> gotowa_ = false;
+    std::atomic<bool> oznaczenia_ = false;
+    std::atomic<bool> przerwij_ = false;
+    std::atomic<int> przejrzanych_ = 0;
+    // Marks that came before the cache was made.
+    std::mutex mutexOznaczen_;
+    QStringList wczesneOznaczenia_;
+};

@@ -1,0 +1,9 @@
+#include "PriorytetWatku.h"
+
+#include <windows.h>
+
+void ObnizPriorytetWatku() {
+    ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+}
+
+void WczytajMapowanie(const void*, std::size_t) {}

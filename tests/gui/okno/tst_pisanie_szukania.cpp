@@ -1,0 +1,233 @@
+#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
+#include "drzewo/WidokDrzewa.h"
+#include "okno/PamiecWyszukiwania.h"
+#include "okno/TFormGlowny.h"
+#include "okno/Wyszukiwanie.h"
+#include "przepisy/PlikPrzepisu.h"
+#include "przepisy/SesjaPrzepisu.h"
+#include "ustawienia/FolderyDanych.h"
+
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+QByteArray Przepis(const char16_t* skladniki, const char16_t* tresc) {
+    RecipeData d;
+    d.Skladniki = QString::fromUtf16(skladniki);
+    d.Tresc = QString::fromUtf16(tresc);
+    return TrescPlikuPrzepisu(d);
+}
+
+// The tree as the user sees it: "Zupy/" for a category, two blanks per level, "+" after an
+// expanded category.
+QString Obraz(const WidokDrzewa* w, const QModelIndex& rodzic = {}, int poziom = 0) {
+    const auto* m = static_cast<const ModelDrzewa*>(w->model());
+    QString s;
+    for (int i = 0; i < m->rowCount(rodzic); ++i) {
+        const QModelIndex e = m->index(i, 0, rodzic);
+        s += QString(poziom * 2, QLatin1Char(' ')) + e.data().toString();
+        if (m->Drzewo().Rodzaj(m->Wezel(e)) == WezelKategoria)
+            s += w->isExpanded(e) ? QStringLiteral("/+") : QStringLiteral("/");
+        s += QLatin1Char('\n');
+        s += Obraz(w, e, poziom + 1);
+    }
+    return s;
+}
+
+const QString CaleDrzewo = QString::fromUtf16(
+    u"Ryby/\n  Wędzone/\n    Pstrąg\n  Łosoś z pieca\nZupy/\n  Krem/\n    Dyniowy\n  Barszcz\n");
+
+} // namespace
+
+class TestPisanieSzukania : public QObject {
+    Q_OBJECT
+
+private:
+    struct Okno {
+        PlatformaTestowa platforma;
+        KomunikatyTestowe komunikaty;
+        std::unique_ptr<TFormGlowny> okno;
+        bool Wystawione = false;
+
+        Okno() {
+            const QString przepisy = platforma.DaneUzytkownika.mid(platforma.Korzen().size()) +
+                                     QStringLiteral("Tarvel Przepisy/Przepisy/");
+            const struct {
+                const char16_t* klucz;
+                QByteArray tresc;
+            } pliki[] = {
+                {u"Ryby/Łosoś z pieca.txt", Przepis(u"łosoś\r\ncytryna", u"Piec.")},
+                {u"Ryby/Wędzone/Pstrąg.txt", Przepis(u"pstrąg", u"Podawać jak ŁOSOŚ.")},
+                {u"Zupy/Krem/Dyniowy.txt", Przepis(u"dynia", u"Zmiksować.")},
+                {u"Zupy/Barszcz.txt", Przepis(u"buraki", u"Gotować.")},
+            };
+            for (const auto& p : pliki)
+                platforma.Zapisz(przepisy + QString::fromUtf16(p.klucz), p.tresc);
+            okno = std::make_unique<TFormGlowny>();
+            okno->show();
+            Wystawione = QTest::qWaitForWindowExposed(okno.get());
+        }
+        template <typename T> T* Znajdz(const char* nazwa) const {
+            return okno->findChild<T*>(QString::fromLatin1(nazwa));
+        }
+        WidokDrzewa* Drzewo() const { return Znajdz<WidokDrzewa>("Drzewo"); }
+        Wyszukiwanie& Szukanie() const { return *Znajdz<Wyszukiwanie>("Wyszukiwanie"); }
+        void Wpisz(const QString& fraza) const {
+            QLineEdit* pole = Znajdz<QLineEdit>("EditSzukaj");
+            pole->selectAll();
+            // Typed a character at a time, Polish letters too (keyClicks knows only ASCII);
+            // the first replaces what the field held.
+            for (const QChar z : fraza) {
+                QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
+                QApplication::sendEvent(pole, &wcisniety);
+            }
+        }
+        // Rewrites a recipe outside the program keeping its size and modification time.
+        static void ZmienZZewnatrz(const QString& sciezka, const QByteArray& tresc) {
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(sciezka).constData(), &st), 0);
+            QCOMPARE(static_cast<qint64>(st.st_size), static_cast<qint64>(tresc.size()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            QFile f(sciezka);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(tresc);
+            f.close();
+            const timespec czasy[2] = {st.st_atim, st.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(sciezka).constData(), czasy, 0), 0);
+        }
+    };
+
+private Q_SLOTS:
+    // A pause after the last key searches the phrase typed; no Enter is needed, and the
+    // keys before the pause search nothing.
+    void PisanieSzukaBezEnter() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        QCOMPARE(Obraz(o.Drzewo()), CaleDrzewo);
+        QStringList zapytane;
+        o.Szukanie().UstawFunkcjeSzukania(
+            [&zapytane](const QString& f, const ZapytanieSzukania& z, const OpcjeSzukania& op) {
+                QMetaObject::invokeMethod(qApp, [&zapytane, fraza = z.Fraza] { zapytane << fraza; });
+                return SzukajPrzepisow(f, z, op);
+            });
+        o.Wpisz(QStringLiteral("dyn"));
+        QCOMPARE(Obraz(o.Drzewo()), CaleDrzewo);
+        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
+        QCOMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("dyn"));
+        o.Wpisz(QString::fromUtf16(u"łosoś"));
+        QTRY_COMPARE(Obraz(o.Drzewo()),
+                     QString::fromUtf16(u"Ryby/+\n  Wędzone/+\n    Pstrąg\n  Łosoś z pieca\n"));
+        QTRY_COMPARE(zapytane, QStringList({QStringLiteral("dyn"), QString::fromUtf16(u"łosoś")}));
+        QVERIFY(o.komunikaty.Pokazane.isEmpty());
+    }
+
+    // A new phrase cancels the search of the one before; only the newer tree is shown.
+    void NowaFrazaPrzerywaPoprzednia() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        std::atomic<bool> trwa = false;
+        std::atomic<bool> przerwane = false;
+        o.Szukanie().UstawFunkcjeSzukania(
+            [&](const QString& f, const ZapytanieSzukania& z, const OpcjeSzukania& op) {
+                if (z.Fraza != QStringLiteral("wolno"))
+                    return SzukajPrzepisow(f, z, op);
+                trwa = true;
+                const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (std::chrono::steady_clock::now() < koniec) {
+                    if (!op.Postep(0)) {
+                        przerwane = true;
+                        WynikSzukania w;
+                        w.Przerwany = true;
+                        return w;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                return SzukajPrzepisow(f, z, op);
+            });
+        o.Wpisz(QStringLiteral("wolno"));
+        QTRY_VERIFY(trwa);
+        o.Wpisz(QStringLiteral("barszcz"));
+        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        QTRY_VERIFY(przerwane);
+        QTRY_VERIFY(!o.Szukanie().TrwaWTle());
+        QCOMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("barszcz"));
+    }
+
+    // A field cleared by the program while a typed search runs: its tree is not shown.
+    void WyczyszczonePoleOdrzucaWynik() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        std::atomic<bool> trwa = false;
+        o.Szukanie().UstawFunkcjeSzukania(
+            [&](const QString& f, const ZapytanieSzukania& z, const OpcjeSzukania& op) {
+                trwa = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                return SzukajPrzepisow(f, z, op);
+            });
+        o.Wpisz(QStringLiteral("barszcz"));
+        QTRY_VERIFY(trwa);
+        o.Znajdz<QLineEdit>("EditSzukaj")->clear();
+        QTRY_VERIFY(!o.Szukanie().TrwaWTle());
+        QCOMPARE(Obraz(o.Drzewo()), CaleDrzewo);
+        QVERIFY(o.okno->Drzewo().Fraza().isEmpty());
+    }
+
+    // With the cache built, a recipe rewritten outside the program (same size, modification
+    // time set back) is found by its new text: by the check of every file, and by the
+    // watcher's mark.
+    void ZmianaZZewnatrzZnaleziona_data() {
+        QTest::addColumn<bool>("oznaczenia");
+        QTest::newRow("sprawdzanie wszystkich") << false;
+        QTest::newRow("oznaczenia obserwatora") << true;
+    }
+    void ZmianaZZewnatrzZnaleziona() {
+        QFETCH(bool, oznaczenia);
+        Okno o;
+        QVERIFY(o.Wystawione);
+        PamiecWyszukiwania& pamiec = o.Szukanie().Pamiec();
+        QTRY_VERIFY_WITH_TIMEOUT(pamiec.Gotowa(), 20000);
+        pamiec.UzywajOznaczen(oznaczenia);
+        const QString barszcz = FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt");
+        Okno::ZmienZZewnatrz(barszcz, Przepis(u"buraki", u"Szafranu."));
+        if (oznaczenia)
+            pamiec.OznaczZmienione({barszcz});
+        o.Wpisz(QStringLiteral("szafran"));
+        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        // The old text is gone from the cache as well.
+        o.Wpisz(QString::fromUtf16(u"gotować"));
+        QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"gotować"));
+        QCOMPARE(o.Drzewo()->model()->rowCount(), 0);
+    }
+
+    // A recipe the program saves is searched by its new text at once, with no watcher.
+    void ZapisanyPrzepisOdRazuWPamieci() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        PamiecWyszukiwania& pamiec = o.Szukanie().Pamiec();
+        QTRY_VERIFY_WITH_TIMEOUT(pamiec.Gotowa(), 20000);
+        // Only marks are trusted now, and nothing outside marks anything.
+        pamiec.UzywajOznaczen(true);
+        SesjaPrzepisu& sesja = o.okno->Sesja();
+        QCOMPARE(sesja.OtworzPrzepis(QDir::toNativeSeparators(QStringLiteral("Zupy/Barszcz"))),
+                 SesjaPrzepisu::Otwarcie::Otwarty);
+        sesja.ZmienPole(PoleEdytora::Tresc, QStringLiteral("Dodać kminku."));
+        QVERIFY(sesja.ZapiszPrzepis());
+        o.Wpisz(QStringLiteral("kminku"));
+        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+    }
+};
+
+QTEST_MAIN(TestPisanieSzukania)
+#include "tst_pisanie_szukania.moc"
