@@ -113,6 +113,12 @@ std::unique_ptr<QCoreApplication> Aplikacja(int& argc, char* argv[]) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine reports its drawing set-up on standard error; the command's errors are
+    // its own lines there, so only Qt's serious messages go through.
+    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+        if (typ == QtCriticalMsg || typ == QtFatalMsg)
+            WypiszBlad(tekst + QLatin1Char('\n'));
+    });
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

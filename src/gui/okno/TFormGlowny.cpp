@@ -1,6 +1,7 @@
 #include "okno/TFormGlowny.h"
 
 #include "Platforma.h"
+#include "czytanie/DrukIEksport.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "czytanie/PomocTagow.h"
 #include "dialogi/TFormInfo.h"
@@ -15,6 +16,7 @@
 #include "edytor/PanelPrzepisu.h"
 #include "edytor/StraznikSesji.h"
 #include "kontrolki/NazwyDostepnosci.h"
+#include "kontrolki/PasekPostepu.h"
 #include "kontrolki/TGradientPanel.h"
 #include "kontrolki/TPercentResizer.h"
 #include "kontrolki/ZastosujSchemat.h"
@@ -49,6 +51,7 @@
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -143,6 +146,11 @@ void TFormGlowny::UtworzUklad() {
     Czytanie_ = new ObslugaCzytania(*this, *pnlGora_, *PanelLewy_, *PanelPrawy_, *aclDrzewo_,
                                     *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
+    // The progress of printing and of a PDF: a status bar shown only while one runs.
+    PasekPostepu& postep = Czytanie_->Drukowanie().Pasek();
+    statusBar()->addWidget(&postep, 1);
+    statusBar()->setVisible(false);
+    connect(&postep, &PasekPostepu::ZmienionoWidocznosc, statusBar(), &QWidget::setVisible);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
     Polacz();
     UzupelnijNazwyDostepnosci(this);
@@ -420,6 +428,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acPrzeniesPoziomWyzej->setEnabled(w.PrzeniesPoziomWyzej);
     a.acDrukujWybrane->setEnabled(w.DrukujWybrane);
     a.acEksportujWybrane->setEnabled(w.EksportujWybrane);
+    a.acEksportujPdfWybrane->setEnabled(w.EksportujWybrane);
     a.acDodajObrazek->setEnabled(w.DodajObrazek);
     a.acUsunObrazek->setEnabled(w.UsunObrazek);
     a.acUstawObrazekJakoGlowny->setEnabled(w.UstawObrazekJakoGlowny);

@@ -21,7 +21,7 @@ constexpr int NajwiecejPrzebiegow = 4;
 
 TworzeniePdf::TworzeniePdf(const DrzewoPrzepisow& drzewo, Zadanie zadanie, QObject* rodzic)
     : QObject(rodzic), drzewo_(drzewo), zadanie_(std::move(zadanie)),
-      dokument_(drzewo, zadanie_.Wezly), druk_(std::make_unique<TDruk>()),
+      dokument_(drzewo_, zadanie_.Wezly), druk_(std::make_unique<TDruk>()),
       silnik_(new RenderowaniePdf(this)) {
     druk_->RodzajStylu = 0;
     druk_->KopiujObrazki = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdf/DokumentKsiazki.h"
+#include "przepisy/DrzewoPrzepisow.h"
 #include "teksty/BladOperacji.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-class DrzewoPrzepisow;
 class QTemporaryDir;
 class RenderowaniePdf;
 class TDruk;
@@ -34,7 +34,7 @@ public:
         QDate Dzien = QDate::currentDate();
     };
 
-    // The tree must outlive the run.
+    // The run works on its own copy of the tree: the window's may change meanwhile.
     TworzeniePdf(const DrzewoPrzepisow& drzewo, Zadanie zadanie, QObject* rodzic = nullptr);
     ~TworzeniePdf() override;
 
@@ -65,7 +65,7 @@ private:
     void Zapisz(const QByteArray& pdf, const QByteArray& dopisek);
     void Zakoncz(const Wynik& w);
 
-    const DrzewoPrzepisow& drzewo_;
+    const DrzewoPrzepisow drzewo_;
     Zadanie zadanie_;
     DokumentKsiazki dokument_;
     std::unique_ptr<TDruk> druk_;
