@@ -54,7 +54,7 @@ public:
     // The progress line of printing and of the PDF; the window puts it in its status bar.
     PasekPostepu& Pasek() const { return *pasek_; }
     // Prints any written HTML page through the print dialog (other printouts use it too).
-    DrukowanieStrony& Drukowanie() const { return *drukowanie_; }
+    DrukowanieStrony& Wydruk() const { return *drukowanie_; }
     // True while a PDF is being made.
     bool TworzyPdf() const;
 

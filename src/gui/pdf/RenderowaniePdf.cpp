@@ -1,5 +1,6 @@
 #include "pdf/RenderowaniePdf.h"
 
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,10 +10,21 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
+namespace {
+
+// Off the record: nothing of a run stays in the user's folders. One for the program, kept
+// to its end: the engine lets a profile go only after every page of it is gone.
+QWebEngineProfile* ProfilWydruku() {
+    static QPointer<QWebEngineProfile> profil;
+    if (!profil)
+        profil = new QWebEngineProfile(QCoreApplication::instance());
+    return profil;
+}
+
+} // namespace
+
 RenderowaniePdf::RenderowaniePdf(QObject* rodzic)
-    : QObject(rodzic),
-      // Off the record: nothing of the run stays in the user's folders.
-      profil_(new QWebEngineProfile(this)), strona_(new QWebEnginePage(profil_, this)) {
+    : QObject(rodzic), strona_(new QWebEnginePage(ProfilWydruku(), this)) {
     QWebEngineSettings* s = strona_->settings();
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -44,8 +56,6 @@ RenderowaniePdf::RenderowaniePdf(QObject* rodzic)
 
 RenderowaniePdf::~RenderowaniePdf() {
     gotowe_ = nullptr;
-    // The page goes before its profile.
-    delete strona_;
 }
 
 void RenderowaniePdf::Renderuj(const QString& plikHtml,

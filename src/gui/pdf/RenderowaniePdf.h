@@ -7,7 +7,6 @@
 #include <functional>
 
 class QWebEnginePage;
-class QWebEngineProfile;
 
 // A local HTML file printed to PDF bytes by the web engine, A4 with the print margins,
 // without a window. Scripts stay off, as in the reading view. One file at a time.
@@ -24,7 +23,6 @@ public:
     void Przerwij();
 
 private:
-    QWebEngineProfile* profil_;
     QWebEnginePage* strona_;
     std::function<void(const QByteArray&, const QString&)> gotowe_;
     quint64 przebieg_ = 0;
