@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -306,7 +307,10 @@ bool CzytnikPdf::Wczytaj() {
         blad_ = QStringLiteral("uszkodzona stopka pliku");
         return false;
     }
+    // New objects take numbers above every one in use, whatever the trailer claims.
     rozmiar_ = static_cast<int>(size->Wartosc);
+    for (auto it = polozenia_.cbegin(); it != polozenia_.cend(); ++it)
+        rozmiar_ = std::max(rozmiar_, it.key() + 1);
     katalog_ = root->Numer;
     const WartoscPdf* kat = Obiekt(katalog_);
     if (!kat || kat->Typ != WartoscPdf::Slownik) {

@@ -39,6 +39,7 @@ public:
 
     const QByteArray& Dane() const { return dane_; }
     qint64 PoczatekXref() const { return startxref_; }
+    // The first object number not in use.
     int Rozmiar() const { return rozmiar_; }
     const WartoscPdf& Trailer() const { return trailer_; }
     int NumerKatalogu() const { return katalog_; }

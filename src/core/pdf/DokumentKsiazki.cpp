@@ -23,6 +23,9 @@ const QString StylKsiazki = QStringLiteral(
     ".spis_kategoria { font-weight: bold; margin-top: 5pt; }"
     ".pdf_kat_1 { break-before: page; page-break-before: always; }"
     ".pdf_przepis { break-inside: avoid; page-break-inside: avoid; }"
+    // A recipe longer than a page flows on from its heading and photo instead of leaving them
+    // alone on a page.
+    ".pdf_przepis .przepis { break-inside: auto; page-break-inside: auto; }"
     "</style>");
 
 const char* const Miesiace[] = {"stycznia", "lutego",   "marca",   "kwietnia",

@@ -33,7 +33,7 @@ public:
 
 DrukIEksport::DrukIEksport(QWidget& okno, AkcjeGlowne& akcje, const ModelUstawien& ustawienia)
     : okno_(okno), ustawienia_(ustawienia), druk_(std::make_unique<TDruk>()),
-      pasek_(new PasekPostepu(&okno)), drukowanie_(new DrukowanieStrony(okno, *pasek_)) {
+      pasek_(new PasekPostepu(&okno)), drukowanie_(new DrukowanieStrony(okno, *pasek_, this)) {
     UstawieniaZmienione();
     connect(&ustawienia_, &ModelUstawien::Zmieniono, this, &DrukIEksport::UstawieniaZmienione);
     setObjectName(QStringLiteral("DrukIEksport"));

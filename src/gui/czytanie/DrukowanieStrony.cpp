@@ -24,8 +24,8 @@ constexpr int KodPodgladu = 2;
 
 } // namespace
 
-DrukowanieStrony::DrukowanieStrony(QWidget& okno, PasekPostepu& pasek)
-    : okno_(okno), pasek_(pasek), zegar_(new QTimer(this)) {
+DrukowanieStrony::DrukowanieStrony(QWidget& okno, PasekPostepu& pasek, QObject* rodzic)
+    : QObject(rodzic), okno_(okno), pasek_(pasek), zegar_(new QTimer(this)) {
     setObjectName(QStringLiteral("DrukowanieStrony"));
     ZapytajODruk = [this](QPrinter& d) { return DialogDruku(d); };
     PokazPodglad = [this](QPrinter& d) { DialogPodgladu(d); };

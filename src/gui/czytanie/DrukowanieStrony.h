@@ -22,7 +22,7 @@ class DrukowanieStrony : public QObject {
     Q_OBJECT
 public:
     // okno: the dialogs' parent; pasek: the progress line.
-    DrukowanieStrony(QWidget& okno, PasekPostepu& pasek);
+    DrukowanieStrony(QWidget& okno, PasekPostepu& pasek, QObject* rodzic = nullptr);
     ~DrukowanieStrony() override;
 
     // The answer of the print dialog.

@@ -159,6 +159,22 @@ TEST(UzupelnieniePdf, ZakladkiTytulIAutorDopisanePrzyrostowo) {
                                    QStringLiteral("Placek>3")}));
 }
 
+// A trailer that claims fewer objects than the file holds: the new ones still take free
+// numbers, so the pages stay what they were.
+TEST(UzupelnieniePdf, NoweNumeryPonadUzywanymi) {
+    QByteArray zanizony = TrzyStrony();
+    zanizony.replace("<</Size 9 ", "<</Size 2 ");
+    CzytnikPdf pdf(zanizony);
+    ASSERT_TRUE(pdf.Wczytaj());
+    EXPECT_EQ(pdf.Rozmiar(), 9);
+    UzupelnienieDokumentu u;
+    u.Zakladki = {{QStringLiteral("Zupy"), "k0", {}}, {QStringLiteral("Rosół"), "p1", {}}};
+    CzytnikPdf nowy(zanizony + UzupelnijPdf(pdf, u));
+    ASSERT_TRUE(nowy.Wczytaj());
+    EXPECT_EQ(nowy.Strony(), pdf.Strony());
+    EXPECT_EQ(nowy.Cele().size(), 3);
+}
+
 TEST(UzupelnieniePdf, BezZakladekTylkoOpis) {
     CzytnikPdf pdf(TrzyStrony());
     ASSERT_TRUE(pdf.Wczytaj());
