@@ -33,6 +33,7 @@ int PolecenieSkaluj(const ArgumentyPolecenia& a);
 int PolecenieImport(const ArgumentyPolecenia& a);
 int PolecenieJsonLd(const ArgumentyPolecenia& a);
 int PolecenieZakupy(const ArgumentyPolecenia& a);
+int PoleceniePdf(const ArgumentyPolecenia& a);
 
 // Writes UTF-8 text to standard output or standard error.
 void Wypisz(const QString& tekst);

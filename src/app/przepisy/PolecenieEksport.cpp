@@ -10,17 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// The node of an item key in the tree, or -1.
-int ZnajdzKlucz(const DrzewoPrzepisow& drzewo, const QString& klucz) {
-    if (klucz.startsWith(PrefiksKategorii))
-        return drzewo.ZnajdzSciezke(klucz.mid(PrefiksKategorii.size()), WezelKategoria);
-    return drzewo.ZnajdzSciezke(klucz, WezelPrzepis);
-}
-
-} // namespace
-
 int PolecenieEksport(const ArgumentyPolecenia& a) {
     QString plik;
     QStringList klucze;
@@ -56,7 +45,7 @@ int PolecenieEksport(const ArgumentyPolecenia& a) {
                    folder + QLatin1Char('\n'));
     std::vector<int> wezly;
     for (const QString& k : klucze) {
-        const int w = ZnajdzKlucz(drzewo, k);
+        const int w = WezelKlucza(drzewo, k);
         if (w < 0) {
             WypiszBlad(QStringLiteral("przepisy eksport: nie ma takiego przepisu ani kategorii: ") +
                        k + QLatin1Char('\n'));

@@ -2,6 +2,7 @@
 
 #include "Polecenia.h"
 
+#include "przepisy/DrzewoPrzepisow.h"
 #include "teksty/Zasoby.h"
 #include "ustawienia/FolderyDanych.h"
 
@@ -33,4 +34,10 @@ bool FolderPrzepisowIstnieje(const char* werb) {
         QStringLiteral("przepisy %1: brak folderu przepisów: ").arg(QString::fromLatin1(werb)) +
         FolderPrzepisow + QLatin1Char('\n'));
     return false;
+}
+
+int WezelKlucza(const DrzewoPrzepisow& drzewo, const QString& klucz) {
+    if (klucz.startsWith(PrefiksKategorii))
+        return drzewo.ZnajdzSciezke(klucz.mid(PrefiksKategorii.size()), WezelKategoria);
+    return drzewo.ZnajdzSciezke(klucz, WezelPrzepis);
 }

@@ -15,3 +15,5 @@ QString KluczZArgumentu(const QString& argument);
 bool SciezkaKluczaPoprawna(const QString& sciezka);
 // False (with the message) when the recipe folder is missing.
 bool FolderPrzepisowIstnieje(const char* werb);
+// The node of an item key in the tree, or -1.
+int WezelKlucza(const DrzewoPrzepisow& drzewo, const QString& klucz);

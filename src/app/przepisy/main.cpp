@@ -6,8 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+
+#include <memory>
 
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -51,6 +55,11 @@ const Polecenie Polecenia[] = {
      "z --dzialy, według działów sklepu z ustawień programu; wiersze bez ilości z nazwą "
      "przepisu w nawiasie",
      "przepisy zakupy KLUCZ[=PORCJE]... [--dzialy] [--dane FOLDER]", &PolecenieZakupy},
+    {"pdf",
+     "książka w PDF (A4, styl wydruku): gałęzie lub, bez kluczy, cała książka; przy więcej niż "
+     "jednym przepisie ze stroną tytułową, spisem treści z numerami stron i zakładkami; działa "
+     "bez ekranu",
+     "przepisy pdf [KLUCZ...] -o PLIK.pdf [--dane FOLDER]", &PoleceniePdf},
 };
 
 // Also the source of the manual page: the build turns this text into przepisy(1), so a line
@@ -91,8 +100,36 @@ void WypiszBlad(const QString& tekst) {
     std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stderr);
 }
 
+// The pdf verb prints through the web engine, which needs the graphical application; without
+// a display it draws offscreen.
+std::unique_ptr<QCoreApplication> Aplikacja(int& argc, char* argv[]) {
+    bool pdf = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a(argv[i]);
+        if (a == "--dane") {
+            ++i;
+        } else if (!a.starts_with('-')) {
+            pdf = a == "pdf";
+            break;
+        }
+    }
+    if (!pdf)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine reports its drawing set-up on standard error; the command's errors are
+    // its own lines there, so only Qt's serious messages go through.
+    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+        if (typ == QtCriticalMsg || typ == QtFatalMsg)
+            WypiszBlad(tekst + QLatin1Char('\n'));
+    });
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int main(int argc, char* argv[]) {
-    QCoreApplication aplikacja(argc, argv);
+    const std::unique_ptr<QCoreApplication> aplikacja = Aplikacja(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tarvel Przepisy"));
     QStringList argumenty = QCoreApplication::arguments().mid(1);
 

@@ -1,10 +1,12 @@
 #include "czytanie/DrukIEksport.h"
 
-#include "Platforma.h"
+#include "czytanie/DrukowanieStrony.h"
 #include "czytanie/ZrodloWezlow.h"
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
+#include "kontrolki/PasekPostepu.h"
 #include "okno/AkcjeGlowne.h"
+#include "pdf/TworzeniePdf.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "teksty/Komunikaty.h"
 #include "ustawienia/FolderyDanych.h"
@@ -30,11 +32,13 @@ public:
 } // namespace
 
 DrukIEksport::DrukIEksport(QWidget& okno, AkcjeGlowne& akcje, const ModelUstawien& ustawienia)
-    : okno_(okno), ustawienia_(ustawienia), druk_(std::make_unique<TDruk>()) {
+    : okno_(okno), ustawienia_(ustawienia), druk_(std::make_unique<TDruk>()),
+      pasek_(new PasekPostepu(&okno)), drukowanie_(new DrukowanieStrony(okno, *pasek_, this)) {
     UstawieniaZmienione();
     connect(&ustawienia_, &ModelUstawien::Zmieniono, this, &DrukIEksport::UstawieniaZmienione);
     setObjectName(QStringLiteral("DrukIEksport"));
     ZapytajOPlik = [this](const QString& p) { return DialogZapisu(p); };
+    ZapytajOPlikPdf = [this](const QString& p) { return DialogZapisuPdf(p); };
     connect(akcje.acDrukujWybrane, &QAction::triggered, this,
             &DrukIEksport::acDrukujWybraneExecute);
     connect(akcje.acDrukujWszystkie, &QAction::triggered, this,
@@ -47,6 +51,16 @@ DrukIEksport::DrukIEksport(QWidget& okno, AkcjeGlowne& akcje, const ModelUstawie
             &DrukIEksport::acEksportujWszystkieExecute);
     connect(akcje.acEksportujBiezacy, &QAction::triggered, this,
             &DrukIEksport::acEksportujBiezacyExecute);
+    connect(akcje.acEksportujPdfWybrane, &QAction::triggered, this,
+            &DrukIEksport::acEksportujPdfWybraneExecute);
+    connect(akcje.acEksportujPdfWszystkie, &QAction::triggered, this,
+            &DrukIEksport::acEksportujPdfWszystkieExecute);
+    connect(akcje.acEksportujPdfBiezacy, &QAction::triggered, this,
+            &DrukIEksport::acEksportujPdfBiezacyExecute);
+    connect(pasek_, &PasekPostepu::Przerwano, this, [this] {
+        if (pdf_)
+            pdf_->Przerwij();
+    });
 }
 
 DrukIEksport::~DrukIEksport() = default;
@@ -117,9 +131,53 @@ void DrukIEksport::Drukuj(const std::vector<int>& wezly, std::optional<ZadanieSk
         zapisany = GenerujHTML(druk, Drzewo(), wezly, true, plik);
     }
     PokazBlad(zapisany);
-    // Printing itself happens in the application that opens the page.
+    // The page stays in the print folder for whoever wants it; the print dialog follows.
     if (zapisany)
-        Platforma::Biezaca().OtworzWPowloce(plik);
+        drukowanie_->Drukuj(plik);
+}
+
+bool DrukIEksport::TworzyPdf() const {
+    return pdf_ && pdf_->Trwa();
+}
+
+void DrukIEksport::acEksportujPdfWybraneExecute() {
+    const int w = WybranyWezel();
+    EksportujPdf(Wybrane(), w >= 0 ? Drzewo().Tekst(w) + QStringLiteral(".pdf")
+                                   : QStringLiteral("Przepisy.pdf"));
+}
+
+void DrukIEksport::acEksportujPdfWszystkieExecute() {
+    EksportujPdf(Wszystkie(), QStringLiteral("Przepisy.pdf"));
+}
+
+void DrukIEksport::EksportujPdf(const std::vector<int>& wezly, const QString& nazwa) {
+    if (TworzyPdf()) {
+        Komunikat(rkInfo, QString::fromUtf16(u"Poprzedni plik PDF jeszcze powstaje."),
+                  QStringLiteral("PDF"));
+        return;
+    }
+    const QString plik = ZapytajOPlikPdf(FolderStartowy() + nazwa);
+    if (plik.isEmpty())
+        return;
+    const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
+    folderZapisu_ = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
+    TworzeniePdf::Zadanie z;
+    z.Wezly = wezly;
+    z.Plik = pelny;
+    z.StylDruku = ustawienia_.Wartosc().StylDruku;
+    z.DodawajGwiazdke = ustawienia_.Wartosc().DodawajGwiazdke;
+    z.Autor = TworzeniePdf::AutorDomyslny();
+    pdf_ = std::make_unique<TworzeniePdf>(Drzewo(), std::move(z));
+    pdf_->Postep = [this](const QString& opis) { pasek_->Pokaz(opis); };
+    pdf_->Koniec = [this](const Wynik& w) {
+        pasek_->Ukryj();
+        PokazBlad(w);
+    };
+    pdf_->Rozpocznij();
+}
+
+QString DrukIEksport::FolderStartowy() const {
+    return ZakonczUkosnikiem(folderZapisu_.isEmpty() ? FolderWydruku : folderZapisu_);
 }
 
 void DrukIEksport::DrukujStrone(const QString& trescHtml) {
@@ -131,13 +189,12 @@ void DrukIEksport::DrukujStrone(const QString& trescHtml) {
         PokazBlad(TDruk::BladZapisu());
         return;
     }
-    Platforma::Biezaca().OtworzWPowloce(plik);
+    drukowanie_->Drukuj(plik);
 }
 
 void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa) {
     proponowany_ = nazwa;
-    const QString plik = ZapytajOPlik(
-        ZakonczUkosnikiem(folderZapisu_.isEmpty() ? FolderWydruku : folderZapisu_) + nazwa);
+    const QString plik = ZapytajOPlik(FolderStartowy() + nazwa);
     if (plik.isEmpty())
         return;
     const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
@@ -167,6 +224,19 @@ QString DrukIEksport::DialogZapisu(const QString& proponowany) {
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setDefaultSuffix(QStringLiteral("html"));
+    dlg.selectFile(proponowany);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().first();
+}
+
+QString DrukIEksport::DialogZapisuPdf(const QString& proponowany) {
+    QFileDialog dlg(&okno_, QStringLiteral("Eksportuj do PDF"), proponowany,
+                    QStringLiteral("Dokument PDF (*.pdf)"));
+    dlg.setObjectName(QStringLiteral("DlgZapiszPDF"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(QStringLiteral("pdf"));
     dlg.selectFile(proponowany);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};

@@ -11,16 +11,20 @@
 #include <vector>
 
 class AkcjeGlowne;
+class DrukowanieStrony;
 class DrzewoPrzepisow;
 class ModelUstawien;
+class PasekPostepu;
 class QWidget;
 class TDruk;
+class TworzeniePdf;
 class ZrodloWezlow;
 
-// Printing (a page opened with the system's handler) and export (an HTML file with its
-// photos in "pic_files" beside it) of the selected branch or of the whole cookbook. The
-// documents are built from the recipe files, so the editor and its unsaved edits stay. It
-// owns the HTML builder, which the reading view borrows for its pages.
+// Printing (the page written, then printed from the program through the print dialog),
+// export (an HTML file with its photos in "pic_files" beside it) and the PDF book of the
+// selected branch or of the whole cookbook. The documents are built from the recipe files,
+// so the editor and its unsaved edits stay. It owns the HTML builder, which the reading view
+// borrows for its pages, and the progress line of the jobs that run in the background.
 class DrukIEksport : public QObject {
     Q_OBJECT
 public:
@@ -44,12 +48,24 @@ public:
     void acEksportujWszystkieExecute();
     void acEksportujBiezacyExecute() { acEksportujWybraneExecute(); }
     // A page made elsewhere (the shopping list) printed the way recipes are: its body in
-    // the print style, handed to the system to print.
+    // the print style, through the print dialog.
     void DrukujStrone(const QString& trescHtml);
+    void acEksportujPdfWybraneExecute();
+    void acEksportujPdfWszystkieExecute();
+    void acEksportujPdfBiezacyExecute() { acEksportujPdfWybraneExecute(); }
+
+    // The progress line of printing and of the PDF; the window puts it in its status bar.
+    PasekPostepu& Pasek() const { return *pasek_; }
+    // Prints any written HTML page through the print dialog (other printouts use it too).
+    DrukowanieStrony& Wydruk() const { return *drukowanie_; }
+    // True while a PDF is being made.
+    bool TworzyPdf() const;
 
     // Asks where to save the export, starting with the proposed full name; an empty answer
     // cancels. The program asks with the save dialog; tests answer themselves.
     std::function<QString(const QString& proponowany)> ZapytajOPlik;
+    // The same for the PDF ("Dokument PDF (*.pdf)").
+    std::function<QString(const QString& proponowany)> ZapytajOPlikPdf;
     // The scale the reading view shows a node with, so that printing the shown recipe prints
     // what is shown; nothing: the recipe as written.
     std::function<std::optional<ZadanieSkalowania>(int wezel)> SkalaWezla;
@@ -62,7 +78,10 @@ private:
     void Eksportuj(const std::vector<int>& wezly, const QString& nazwa);
     std::vector<int> Wybrane() const;
     std::vector<int> Wszystkie() const;
+    void EksportujPdf(const std::vector<int>& wezly, const QString& nazwa);
     QString DialogZapisu(const QString& proponowany);
+    QString DialogZapisuPdf(const QString& proponowany);
+    QString FolderStartowy() const;
 
     void UstawieniaZmienione();
     const DrzewoPrzepisow& Drzewo() const;
@@ -72,6 +91,9 @@ private:
     const ModelUstawien& ustawienia_;
     ZrodloWezlow* zrodlo_ = nullptr;
     std::unique_ptr<TDruk> druk_;
+    PasekPostepu* pasek_;
+    DrukowanieStrony* drukowanie_;
+    std::unique_ptr<TworzeniePdf> pdf_;
     QString proponowany_ = QStringLiteral("Przepisy.html");
     // Where the save dialog starts: the print folder until the first export.
     QString folderZapisu_;

@@ -90,7 +90,8 @@ PanelPrzepisu::PanelPrzepisu(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodz
     pnlToolbarPrawy->setObjectName(QStringLiteral("pnlToolbarPrawy"));
     tbPrawy = new PasekAkcji(QStringLiteral("tbPrawy"),
                              {akcje.acDodajObrazek, akcje.acUsunObrazek, akcje.acAkceptujZmiany,
-                              akcje.acAnulujZmiany, akcje.acEksportujBiezacy, akcje.acDrukujBiezacy,
+                              akcje.acAnulujZmiany, akcje.acEksportujBiezacy,
+                              akcje.acEksportujPdfBiezacy, akcje.acDrukujBiezacy,
                               akcje.acUstawObrazekJakoGlowny, akcje.acWylaczObrazekGlowny,
                               akcje.acPokazPomoc},
                              pnlToolbarPrawy);

@@ -46,6 +46,14 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
                                   T(u"Zapisz jako HTML wszystkie przepisy"), 13);
     acEksportujBiezacy = Utworz("acEksportujBiezacy", T(u"Zapisz jako HTML wybrany przepis"),
                                 T(u"Zapisz jako HTML wybrany przepis"), 13);
+    acEksportujPdfWybrane =
+        Utworz("acEksportujPdfWybrane", T(u"Eksportuj do PDF wybraną gałąź/przepis…"),
+               T(u"Eksportuj do PDF wybraną gałąź/przepis…"), 12);
+    acEksportujPdfWszystkie =
+        Utworz("acEksportujPdfWszystkie", T(u"Eksportuj do PDF wszystkie przepisy…"),
+               T(u"Eksportuj do PDF wszystkie przepisy (książka ze spisem treści)…"), 13);
+    acEksportujPdfBiezacy = Utworz("acEksportujPdfBiezacy", T(u"Eksportuj do PDF wybrany przepis…"),
+                                   T(u"Eksportuj do PDF wybrany przepis…"), 13);
     acDodajObrazek = Utworz("acDodajObrazek", T(u"Dodaj obrazek"), T(u"Dodaj obrazek"), 0);
     acUsunObrazek = Utworz("acUsunObrazek", T(u"Usuń obrazek"), T(u"Usuń obrazek"), 2);
     acAkceptujZmiany = Utworz("acAkceptujZmiany", T(u"Zapisz zmiany"), T(u"Zapisz zmiany"), 7);

@@ -26,6 +26,9 @@ public:
     QAction* acEksportujWybrane;
     QAction* acEksportujWszystkie;
     QAction* acEksportujBiezacy;
+    QAction* acEksportujPdfWybrane;
+    QAction* acEksportujPdfWszystkie;
+    QAction* acEksportujPdfBiezacy;
     QAction* acDodajObrazek;
     QAction* acUsunObrazek;
     QAction* acAkceptujZmiany;

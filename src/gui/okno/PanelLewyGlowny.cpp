@@ -27,6 +27,7 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
                              akcje.acUsunWybranyPrzepis, akcje.acZmienNazwe, akcje.acDrzewoRozwin,
                              akcje.acDrzewoZwin, akcje.acDrukujWybrane, akcje.acDrukujWszystkie,
                              akcje.acEksportujWybrane, akcje.acEksportujWszystkie,
+                             akcje.acEksportujPdfWybrane, akcje.acEksportujPdfWszystkie,
                              akcje.acImportujPrzepisy, akcje.acImportujZAdresu,
                              akcje.acListaZakupow},
                             pnlToolbarLewy);

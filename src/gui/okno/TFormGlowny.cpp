@@ -16,6 +16,7 @@
 #include "edytor/PanelPrzepisu.h"
 #include "edytor/StraznikSesji.h"
 #include "kontrolki/NazwyDostepnosci.h"
+#include "kontrolki/PasekPostepu.h"
 #include "kontrolki/TGradientPanel.h"
 #include "kontrolki/TPercentResizer.h"
 #include "kontrolki/ZastosujSchemat.h"
@@ -54,6 +55,7 @@
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -148,6 +150,11 @@ void TFormGlowny::UtworzUklad() {
     Czytanie_ = new ObslugaCzytania(*this, *pnlGora_, *PanelLewy_, *PanelPrawy_, *aclDrzewo_,
                                     *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
+    // The progress of printing and of a PDF: a status bar shown only while one runs.
+    PasekPostepu& postep = Czytanie_->Drukowanie().Pasek();
+    statusBar()->addWidget(&postep, 1);
+    statusBar()->setVisible(false);
+    connect(&postep, &PasekPostepu::ZmienionoWidocznosc, statusBar(), &QWidget::setVisible);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
     zakupy_ = new OknoListyZakupow(*aclDrzewo_, *ustawienia_, this);
     Polacz();
@@ -459,6 +466,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acPrzeniesPoziomWyzej->setEnabled(w.PrzeniesPoziomWyzej);
     a.acDrukujWybrane->setEnabled(w.DrukujWybrane);
     a.acEksportujWybrane->setEnabled(w.EksportujWybrane);
+    a.acEksportujPdfWybrane->setEnabled(w.EksportujWybrane);
     a.acDodajObrazek->setEnabled(w.DodajObrazek);
     a.acUsunObrazek->setEnabled(w.UsunObrazek);
     a.acUstawObrazekJakoGlowny->setEnabled(w.UstawObrazekJakoGlowny);

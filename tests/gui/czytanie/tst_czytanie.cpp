@@ -1,4 +1,5 @@
 #include "czytanie/DrukIEksport.h"
+#include "czytanie/DrukowanieStrony.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "czytanie/PomocTagow.h"
 #include "czytanie/Przegladarka.h"
@@ -70,9 +71,15 @@ private:
         std::unique_ptr<TFormGlowny> okno;
         DrzewoTestowe zrodlo;
         QString rosol;
+        // How many times the print dialog was shown; the test's answer is "Anuluj".
+        int dialogiDruku = 0;
 
         Ksiazka() {
             okno = std::make_unique<TFormGlowny>();
+            okno->Czytanie().Drukowanie().Wydruk().ZapytajODruk = [this](QPrinter&) {
+                ++dialogiDruku;
+                return DrukowanieStrony::Odpowiedz::Anuluj;
+            };
             RecipeData dane;
             dane.Skladniki = T(u"*kura\r\n*marchew");
             dane.Tresc = T(u"Gotować [img2] bardzo długo.\r\n"
@@ -373,7 +380,9 @@ private Q_SLOTS:
 
         k.okno->Akcje().acDrukujWybrane->trigger();
         const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
-        QCOMPARE(k.platforma.Otwarte, QStringList({wydruk}));
+        // The page is written, then the print dialog asks; no other program is started.
+        QCOMPARE(k.dialogiDruku, 1);
+        QVERIFY(k.platforma.Otwarte.isEmpty());
         QFile f(wydruk);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString dokument = QString::fromUtf8(f.readAll());
@@ -391,9 +400,10 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(cel.filePath(T(u"Rosół.html"))));
         QCOMPARE(QDir(cel.filePath(QStringLiteral("pic_files"))).entryList(QDir::Files).size(), 2);
         // Export does not open what it wrote.
-        QCOMPARE(k.platforma.Otwarte.size(), 1);
+        QVERIFY(k.platforma.Otwarte.isEmpty());
 
         k.okno->Akcje().acDrukujWszystkie->trigger();
+        QCOMPARE(k.dialogiDruku, 2);
         k.okno->Akcje().acEksportujWszystkie->trigger();
         QCOMPARE(QFileInfo(zaproponowany).fileName(), QStringLiteral("Przepisy.html"));
 
@@ -455,7 +465,7 @@ private Q_SLOTS:
         k.zrodlo.wybrany = -1;
         k.okno->Akcje().acDrukujWszystkie->trigger();
         const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
-        QCOMPARE(k.platforma.Otwarte, QStringList({wydruk}));
+        QCOMPARE(k.dialogiDruku, 1);
         QFile f(wydruk);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().endsWith("</style></head><body>\r\n</body></html>\r\n"));

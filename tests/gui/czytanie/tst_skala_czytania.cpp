@@ -1,4 +1,6 @@
 #include "czytanie/DialogSkladnika.h"
+#include "czytanie/DrukIEksport.h"
+#include "czytanie/DrukowanieStrony.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "czytanie/PasekSkali.h"
 #include "czytanie/Przegladarka.h"
@@ -69,9 +71,15 @@ private:
         DrzewoTestowe zrodlo;
         QString placek = QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Placek");
         QString bulki = QStringLiteral("Ciasta") + QDir::separator() + T(u"Bułki");
+        // How many times the print dialog was shown; the test's answer is "Anuluj".
+        int dialogiDruku = 0;
 
         Ksiazka() {
             okno = std::make_unique<TFormGlowny>();
+            okno->Czytanie().Drukowanie().Wydruk().ZapytajODruk = [this](QPrinter&) {
+                ++dialogiDruku;
+                return DrukowanieStrony::Odpowiedz::Anuluj;
+            };
             QDir().mkpath(FolderPrzepisow + QStringLiteral("Ciasta"));
             RecipeData dane;
             dane.IlePorcji = QStringLiteral("4 osoby");
@@ -353,7 +361,8 @@ private Q_SLOTS:
 
         // The bar's print button prints what the page shows.
         QTest::mouseClick(k.Znajdz<QToolButton>("BtnDrukujPrzepis"), Qt::LeftButton);
-        QCOMPARE(k.platforma.Otwarte, QStringList({wydruk}));
+        QCOMPARE(k.dialogiDruku, 1);
+        QVERIFY(k.platforma.Otwarte.isEmpty());
         const QString druk = QString::fromUtf8(Bajty(wydruk));
         Sprawdz(druk,
                 {T(u"<li>3 szklanki mąki</li>"),

@@ -187,6 +187,12 @@ private Q_SLOTS:
              "Zapisz jako HTML wszystkie przepisy", 13},
             {"acEksportujBiezacy", "Zapisz jako HTML wybrany przepis",
              "Zapisz jako HTML wybrany przepis", 13},
+            {"acEksportujPdfWybrane", "Eksportuj do PDF wybraną gałąź/przepis…",
+             "Eksportuj do PDF wybraną gałąź/przepis…", 12},
+            {"acEksportujPdfWszystkie", "Eksportuj do PDF wszystkie przepisy…",
+             "Eksportuj do PDF wszystkie przepisy (książka ze spisem treści)…", 13},
+            {"acEksportujPdfBiezacy", "Eksportuj do PDF wybrany przepis…",
+             "Eksportuj do PDF wybrany przepis…", 13},
             {"acDodajObrazek", "Dodaj obrazek", "Dodaj obrazek", 0},
             {"acUsunObrazek", "Usuń obrazek", "Usuń obrazek", 2},
             {"acAkceptujZmiany", "Zapisz zmiany", "Zapisz zmiany", 7},
@@ -215,11 +221,11 @@ private Q_SLOTS:
         // Each toolbar carries its actions as buttons.
         QCOMPARE(
             okno.findChild<QWidget*>(QStringLiteral("tbLewy"))->findChildren<QToolButton*>().size(),
-            15);
+            17);
         QCOMPARE(okno.findChild<QWidget*>(QStringLiteral("tbPrawy"))
                      ->findChildren<QToolButton*>()
                      .size(),
-                 9);
+                 10);
     }
 
     void TrybTylkoDoOdczytu() {

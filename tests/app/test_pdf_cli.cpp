@@ -1,0 +1,202 @@
+#include "PlikiTestowe.h"
+#include "UruchomPrzepisy.h"
+
+#include "pdf/CzytnikPdf.h"
+#include "przepisy/PlikPrzepisu.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+QString T(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
+
+// What a poppler tool prints for the file.
+QString Poppler(const QString& narzedzie, QStringList argumenty) {
+    QProcess p;
+    p.start(narzedzie, argumenty);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("<błąd %1>").arg(narzedzie);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString Tekst(const QString& pdf, int strona = 0) {
+    QStringList a{QStringLiteral("-layout")};
+    if (strona > 0)
+        a << QStringLiteral("-f") << QString::number(strona) << QStringLiteral("-l")
+          << QString::number(strona);
+    return Poppler(QStringLiteral("pdftotext"), a << pdf << QStringLiteral("-"));
+}
+
+// The outline's titles, children indented by a blank per level.
+QStringList Zakladki(const QString& plik) {
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    CzytnikPdf pdf(f.readAll());
+    if (!pdf.Wczytaj() || !pdf.Katalog().Pole("Outlines"))
+        return {};
+    QStringList wynik;
+    const std::function<void(const WartoscPdf*, int)> idz = [&](const WartoscPdf* w, int poziom) {
+        for (int i = 0; w && w->Typ == WartoscPdf::Odwolanie && i < 1000; ++i) {
+            const WartoscPdf* z = pdf.Obiekt(w->Numer);
+            if (!z)
+                return;
+            const QByteArray t = z->Pole("Title")->Tekst.mid(2);
+            QString tytul;
+            for (qsizetype k = 0; k + 1 < t.size(); k += 2)
+                tytul += QChar(char16_t((uchar(t[k]) << 8) | uchar(t[k + 1])));
+            wynik << QString(poziom, QLatin1Char(' ')) + tytul;
+            idz(z->Pole("First"), poziom + 1);
+            w = z->Pole("Next");
+        }
+    };
+    idz(pdf.Obiekt(pdf.Katalog().Pole("Outlines")->Numer)->Pole("First"), 0);
+    return wynik;
+}
+
+// Zupy/Rosół (with its main photo), Zupy/Krem/Dyniowy and Ciasta/Placek.
+class PdfCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dane.isValid());
+        przepisy = dane.path() + QStringLiteral("/Przepisy/");
+        Przepis(T(u"Zupy/Rosół"), QStringLiteral("*kura\r\n*marchew"), QStringLiteral("Gotować."));
+        ASSERT_TRUE(ZapiszJpeg(przepisy + T(u"Zupy/Rosół.jpg"), 320, 200, Qt::darkGreen));
+        Przepis(QStringLiteral("Zupy/Krem/Dyniowy"), QStringLiteral("*dynia"), QString());
+        Przepis(QStringLiteral("Ciasta/Placek"), T(u"*mąka\r\n*jajka"), QStringLiteral("Upiec."));
+    }
+    void Przepis(const QString& klucz, const QString& skladniki, const QString& tresc) {
+        RecipeData r;
+        r.Skladniki = skladniki;
+        r.Tresc = tresc;
+        r.GlownyId = 0;
+        ASSERT_TRUE(ZapiszPlik(przepisy + klucz + QStringLiteral(".txt"), TrescPlikuPrzepisu(r)));
+    }
+    WynikPolecenia Uruchom(QStringList argumenty) {
+        argumenty.prepend(QStringLiteral("pdf"));
+        argumenty << QStringLiteral("--dane") << dane.path();
+        return UruchomPrzepisy(argumenty);
+    }
+
+    QTemporaryDir dane;
+    QString przepisy;
+};
+
+} // namespace
+
+TEST_F(PdfCli, KsiazkaZeStronaTytulowaSpisemIZakladkami) {
+    const QString plik = dane.filePath(QStringLiteral("ksiazka.pdf"));
+    const WynikPolecenia w = Uruchom({QStringLiteral("-o"), plik});
+    ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    EXPECT_TRUE(w.Bledy.isEmpty()) << w.Bledy.toStdString();
+
+    const QString tytulowa = Tekst(plik, 1);
+    EXPECT_TRUE(tytulowa.contains(T(u"Książka kucharska")));
+    EXPECT_TRUE(tytulowa.contains(T(u"Liczba przepisów: 3")));
+    const QDate dzis = QDate::currentDate();
+    EXPECT_TRUE(tytulowa.contains(QString::number(dzis.year()))) << tytulowa.toStdString();
+
+    const QString spis = Tekst(plik, 2);
+    ASSERT_TRUE(spis.contains(T(u"Spis treści"))) << spis.toStdString();
+    // Every recipe's contents line names the page on which the recipe stands, with its
+    // ingredients.
+    const struct {
+        QString nazwa;
+        QString skladnik;
+    } przepisy[] = {{T(u"Rosół"), QStringLiteral("marchew")},
+                    {QStringLiteral("Dyniowy"), QStringLiteral("dynia")},
+                    {QStringLiteral("Placek"), T(u"mąka")}};
+    QList<int> numery;
+    for (const auto& p : przepisy) {
+        const QRegularExpression wiersz(QStringLiteral("(?m)^\\s*") + p.nazwa +
+                                        QStringLiteral("\\s+(\\d+)\\s*$"));
+        const QRegularExpressionMatch m = wiersz.match(spis);
+        ASSERT_TRUE(m.hasMatch()) << p.nazwa.toStdString() << "\n" << spis.toStdString();
+        const int strona = m.captured(1).toInt();
+        EXPECT_GT(strona, 2) << p.nazwa.toStdString();
+        const QString naStronie = Tekst(plik, strona);
+        EXPECT_TRUE(naStronie.contains(p.nazwa)) << p.nazwa.toStdString() << " na " << strona;
+        EXPECT_TRUE(naStronie.contains(p.skladnik)) << p.nazwa.toStdString() << " na " << strona;
+        numery << strona;
+    }
+    // Each top-level category starts a page: Ciasta (first in the tree's order) and Zupy.
+    EXPECT_NE(numery[2], numery[0]);
+    EXPECT_TRUE(Tekst(plik, numery[2]).contains(QStringLiteral("Ciasta")));
+    EXPECT_FALSE(Tekst(plik, numery[2]).contains(QStringLiteral("Zupy")));
+
+    EXPECT_EQ(Zakladki(plik),
+              (QStringList{QStringLiteral("Ciasta"), QStringLiteral(" Placek"),
+                           QStringLiteral("Zupy"), QStringLiteral(" Krem"),
+                           QStringLiteral("  Dyniowy"), T(u" Rosół")}));
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {plik});
+    EXPECT_TRUE(info.contains(QRegularExpression(T(u"Title:\\s+Książka kucharska"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+\\S"))));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))));
+}
+
+TEST_F(PdfCli, JedenPrzepisBezSpisu) {
+    const QString plik = dane.filePath(QStringLiteral("rosol.pdf"));
+    const WynikPolecenia w = Uruchom({T(u"Zupy/Rosół"), QStringLiteral("-o"), plik});
+    ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    const QString tekst = Tekst(plik);
+    EXPECT_TRUE(tekst.contains(T(u"Rosół")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("kura")));
+    EXPECT_FALSE(tekst.contains(T(u"Spis treści")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Placek")));
+    EXPECT_EQ(Zakladki(plik), (QStringList{T(u"Rosół")}));
+    EXPECT_TRUE(Poppler(QStringLiteral("pdfinfo"), {plik})
+                    .contains(QRegularExpression(T(u"Title:\\s+Rosół"))));
+    // The photo is in the page: the PDF carries an image.
+    EXPECT_TRUE(Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), plik})
+                    .contains(QStringLiteral("image")));
+}
+
+TEST_F(PdfCli, BledyNazywajaPlikIPowod) {
+    const QString brakFolderu = dane.filePath(QStringLiteral("nie-ma/k.pdf"));
+    const struct {
+        QStringList argumenty;
+        QString wBledach;
+    } przypadki[] = {
+        {{QStringLiteral("-o"), brakFolderu}, QStringLiteral("folder nie istnieje")},
+        {{QStringLiteral("-o"), dane.path()}, QStringLiteral("folder")},
+        {{QStringLiteral("Zupy/Nie ma"), QStringLiteral("-o"), dane.filePath(QStringLiteral("x.pdf"))},
+         QStringLiteral("Zupy/Nie ma")},
+        {{QStringLiteral("--strony")}, QStringLiteral("nieznana opcja")},
+        {{}, QStringLiteral("-o PLIK.pdf")},
+    };
+    for (const auto& p : przypadki) {
+        const WynikPolecenia w = Uruchom(p.argumenty);
+        EXPECT_EQ(w.Kod, 2) << p.argumenty.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(w.Bledy.contains(p.wBledach)) << w.Bledy.toStdString();
+    }
+    EXPECT_TRUE(Uruchom({QStringLiteral("-o"), brakFolderu}).Bledy.contains(brakFolderu));
+    EXPECT_FALSE(QFileInfo::exists(brakFolderu));
+}
+
+// A run that fails half-way (a recipe file too large to read) leaves the older PDF as it was
+// and no temporary file beside it.
+TEST_F(PdfCli, NieudanyZapisZostawiaStaryPlik) {
+    const QString plik = dane.filePath(QStringLiteral("stary.pdf"));
+    ASSERT_TRUE(ZapiszPlik(plik, "%PDF-1.4 stary"));
+    QFile duzy(przepisy + QStringLiteral("Ciasta/Ogromny.txt"));
+    ASSERT_TRUE(duzy.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(duzy.resize(65LL * 1024 * 1024)); // sparse: takes no room on the disk
+    duzy.close();
+    const WynikPolecenia w = Uruchom({QStringLiteral("-o"), plik});
+    EXPECT_EQ(w.Kod, 2);
+    EXPECT_TRUE(w.Bledy.contains(QStringLiteral("Ogromny"))) << w.Bledy.toStdString();
+    EXPECT_EQ(CzytajPlik(plik), QByteArray("%PDF-1.4 stary"));
+    EXPECT_EQ(QDir(dane.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("stary.pdf")});
+}
