@@ -93,7 +93,7 @@ void KontrolerDrzewa::Wybierz(int wezel) {
 }
 
 void KontrolerDrzewa::DrzewoSelectionChanged() {
-    if (wstrzymaj_)
+    if (wstrzymaj_ || odswiezanie_)
         return;
     WczytajWybrany();
 }

@@ -9,11 +9,13 @@
 #include "drzewo/ImportDoDrzewa.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
+#include "drzewo/OdswiezanieDrzewa.h"
 #include "drzewo/TTreeHelper.h"
 #include "drzewo/WidokDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
 #include "edytor/PanelPrzepisu.h"
 #include "edytor/StraznikSesji.h"
+#include "edytor/ZmianyZewnetrzne.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/TGradientPanel.h"
 #include "kontrolki/TPercentResizer.h"
@@ -26,6 +28,8 @@
 #include "okno/PolozenieOkna.h"
 #include "okno/StanOkna.h"
 #include "okno/Wyszukiwanie.h"
+#include "obserwacja/ObserwatorKsiazki.h"
+#include "pliki/Porzadki.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
@@ -144,6 +148,10 @@ void TFormGlowny::UtworzUklad() {
                                     *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
+    obserwator_ = new ObserwatorKsiazki(this);
+    odswiezanie_ = new OdswiezanieDrzewa(*Drzewo_, *obserwator_, this);
+    zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_,
+                                             *PanelPrawy_->pnlPrawyPrzepis, this);
     Polacz();
     UzupelnijNazwyDostepnosci(this);
 }
@@ -178,6 +186,16 @@ void TFormGlowny::Polacz() {
     connect(edytor_, &EdytorPrzepisu::ZmienionyStan, this, &TFormGlowny::OdswiezAkcje);
     connect(PanelLewy_->PopupDrzewo, &QMenu::aboutToShow, this, &TFormGlowny::OdswiezAkcje);
     connect(ustawienia_, &ModelUstawien::Zmieniono, this, &TFormGlowny::ZastosujUstawienia);
+    connect(zmianyZewnetrzne_, &ZmianyZewnetrzne::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    // Past the system's limit of watches some folders are compared only when the window
+    // comes back to the front; the open recipe is compared then in any case.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive)
+            return;
+        if (obserwator_->Ograniczony())
+            obserwator_->Sprawdz();
+        zmianyZewnetrzne_->Sprawdz();
+    });
 }
 
 void TFormGlowny::FormCreate() {
@@ -187,6 +205,12 @@ void TFormGlowny::FormCreate() {
     PokazBlad(foldery);
     if (!foldery)
         return;
+    // What a crash left: a move of a recipe with its photos half done, temporary files of
+    // saves and write probes in the data root (the recipe folders are tidied by the scan).
+    DziennikPrzeniesien::Dokoncz(FolderPrzepisow);
+    UsunPorzuconeTymczasowe(FolderDanych);
+    UsunPorzuconeProbki(FolderDanych);
+    UsunPorzuconeProbki(FolderPrzepisow);
     // Relative paths the program hands to others resolve against its own folder.
     QDir::setCurrent(Platforma::Biezaca().FolderProgramu());
     Sesja().ZamknijPrzepis();
