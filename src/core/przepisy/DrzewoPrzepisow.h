@@ -11,6 +11,8 @@ inline constexpr int WezelPrzepis = 1;
 // Marks of a node that commands must not treat as an ordinary category or recipe.
 inline constexpr int ZnakDowiazanieNaZewnatrz = 1; // a link out of the cookbook or up to an ancestor, not followed
 inline constexpr int ZnakNazwaNieznana = 2;        // a name that is not valid UTF-8
+// A sync tool's conflict copy: an ordinary recipe, marked so a person sees it and merges it.
+inline constexpr int ZnakKonfliktSynchronizacji = 4;
 
 // One node: its text and kind, and its place among the others. Nothing else is attached:
 // the node's file or folder follows from the chain of its ancestors.

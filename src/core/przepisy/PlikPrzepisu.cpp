@@ -1,13 +1,13 @@
 #include "przepisy/PlikPrzepisu.h"
 
 #include "Platforma.h"
+#include "pliki/ZapisAtomowy.h"
 #include "przepisy/CzytnikWierszy.h"
 #include "przepisy/PrzenoszeniePlikow.h"
 #include "teksty/BladOperacji.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <array>
@@ -378,7 +378,7 @@ WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
     const QString odmowa = PowodOdmowyZapisu(dane);
     if (!odmowa.isEmpty())
         return {false, odmowa};
-    QSaveFile f(plik);
+    ZapisAtomowy f(plik);
     if (!f.open(QIODevice::WriteOnly))
         return {false, f.errorString()};
     const QByteArray bajty = TrescPlikuPrzepisu(dane);

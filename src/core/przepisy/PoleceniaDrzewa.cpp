@@ -1,5 +1,6 @@
 #include "przepisy/PoleceniaDrzewa.h"
 
+#include "pliki/Porzadki.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/PrzenoszeniePlikow.h"
 #include "przepisy/UsuwanieDoKosza.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -140,7 +142,11 @@ QString ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const
     for (const ZdjeciePrzepisu& zdjecie : ZdjeciaPrzepisu(bazaStara))
         plan.emplace_back(zdjecie.Plik, bazaNowa + zdjecie.Plik.mid(bazaStara.size()));
     std::vector<std::pair<QString, QString>> wykonane;
+    // A crash between the file and its photos is finished or undone at the next start.
+    std::optional<DziennikPrzeniesien> dziennik;
     try {
+        if (plan.size() > 1)
+            dziennik.emplace(folderPrzepisow, plan);
         for (const auto& [z, c] : plan) {
             ZmienNazwe(z, c);
             wykonane.emplace_back(z, c);

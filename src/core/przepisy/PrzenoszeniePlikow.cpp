@@ -1,5 +1,7 @@
 #include "przepisy/PrzenoszeniePlikow.h"
 
+#include "pliki/Porzadki.h"
+#include "pliki/ZapisAtomowy.h"
 #include "przepisy/SystemPlikow.h"
 #include "teksty/BladOperacji.h"
 #include "zdjecia/NazwyZdjec.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -52,6 +55,10 @@ bool CzyWewnatrzFolderu(const QString& sciezka, const QString& folder, bool samF
 
 void ZmienNazwe(const QString& stara, const QString& nowa) {
     ZmienNazweFs(Fs(stara), Fs(nowa));
+    // The new entry reaches the disk, so a power cut cannot bring the old name back.
+    ZapisAtomowy::SynchronizujFolder(QFileInfo(nowa).absolutePath());
+    if (QFileInfo(stara).absolutePath() != QFileInfo(nowa).absolutePath())
+        ZapisAtomowy::SynchronizujFolder(QFileInfo(stara).absolutePath());
 }
 
 void PrzeniesKategorie(const QString& staraSciezka, const QString& nowaSciezka,
@@ -84,6 +91,15 @@ void PrzeniesPrzepis(const QString& przepis, const QString& kategoria,
             BladIstnieje();
         plan.push_back({Fs(plik), cel, false});
     }
+    // Several files: a crash half way is finished or undone at the next start.
+    std::optional<DziennikPrzeniesien> dziennik;
+    if (plan.size() > 1) {
+        DziennikPrzeniesien::Plan doDziennika;
+        for (const Przeniesienie& krok : plan)
+            doDziennika.emplace_back(QString::fromStdU16String(krok.Zrodlo.u16string()),
+                                     QString::fromStdU16String(krok.Cel.u16string()));
+        dziennik.emplace(folderPrzepisow, doDziennika);
+    }
     std::vector<Przeniesienie> wykonane;
     for (const Przeniesienie& krok : plan) {
         try {
@@ -94,6 +110,8 @@ void PrzeniesPrzepis(const QString& przepis, const QString& kategoria,
         }
         wykonane.push_back(krok);
     }
+    ZapisAtomowy::SynchronizujFolder(QFileInfo(baza).absolutePath());
+    ZapisAtomowy::SynchronizujFolder(folderCelu);
 }
 
 QString UnikalnaNazwaPliku(const QString& nazwa, const std::function<QString()>& losowy) {

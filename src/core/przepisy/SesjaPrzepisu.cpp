@@ -1,11 +1,14 @@
 #include "przepisy/SesjaPrzepisu.h"
 
 #include "przepisy/PlikPrzepisu.h"
+#include "przepisy/PrzenoszeniePlikow.h"
 #include "przepisy/TZaladowane.h"
 #include "ustawienia/FolderyDanych.h"
+#include "zdjecia/TFoto.h"
 #include "zdjecia/TFotosy.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -103,8 +106,13 @@ SesjaPrzepisu::WynikOtwarcia SesjaPrzepisu::OtworzPrzepis(const QString& klucz, 
                                       : WczytajPrzepis(klucz, DodawajGwiazdke, FolderPrzepisow());
     Otwarcie wynik = Otwarcie::Otwarty;
     if (odczyt.Udany()) {
-        dane_ = odczyt.Dane;
-        wczytane_ = odczyt.Dane;
+        // The print and the fields come from the same bytes, so that a change written
+        // between the two reads is never taken for what the editor shows.
+        QByteArray bajty;
+        odcisk_ = OdciskPliku::Z(SciezkaPlikuPrzepisu(klucz, FolderPrzepisow()), &bajty);
+        WynikWczytania zBajtow = WczytajPrzepisZBajtow(bajty, DodawajGwiazdke);
+        dane_ = zBajtow.Udany() && odcisk_.Istnieje ? zBajtow.Dane : odczyt.Dane;
+        wczytane_ = dane_;
         UstawSciezke(klucz);
     } else {
         // The previous recipe's key must not survive either: an edit typed now would be
@@ -112,6 +120,7 @@ SesjaPrzepisu::WynikOtwarcia SesjaPrzepisu::OtworzPrzepis(const QString& klucz, 
         wynik = odczyt.Stan == WynikWczytania::Blad ? Otwarcie::Blad : Otwarcie::NieOtwarty;
         dane_ = RecipeData();
         wczytane_ = RecipeData();
+        odcisk_ = {};
         UstawSciezke(QString());
     }
     zmieniony_ = false;
@@ -123,7 +132,7 @@ SesjaPrzepisu::WynikOtwarcia SesjaPrzepisu::OtworzPrzepis(const QString& klucz, 
     }
     Q_EMIT PrzepisWczytany();
     if (wynik == Otwarcie::Otwarty) {
-        WczytajZdjecia(miniatury, odczyt.Dane.GlownyId);
+        WczytajZdjecia(miniatury, dane_.GlownyId);
     } else {
         fotosy_->Wyczysc();
         Q_EMIT PokazZdjecie(QString(), QString());
@@ -160,6 +169,7 @@ Wynik SesjaPrzepisu::UtworzPrzepis(const QString& klucz) {
 
 void SesjaPrzepisu::ZamknijPrzepis() {
     UstawSciezke(QString());
+    odcisk_ = {};
     dane_ = RecipeData();
     wczytane_ = RecipeData();
     zmieniony_ = false;
@@ -172,18 +182,118 @@ void SesjaPrzepisu::ZamknijPrzepis() {
     Q_EMIT StanZmieniony();
 }
 
+QString SesjaPrzepisu::PlikPrzepisu() const {
+    return sciezka_.isEmpty() ? QString() : SciezkaPlikuPrzepisu(sciezka_, FolderPrzepisow());
+}
+
+SesjaPrzepisu::StanPliku SesjaPrzepisu::SprawdzPlik() const {
+    if (!Zaladowany())
+        return StanPliku::Zgodny;
+    const OdciskPliku teraz = OdciskPliku::Z(PlikPrzepisu());
+    if (teraz == odcisk_)
+        return StanPliku::Zgodny;
+    return teraz.Istnieje ? StanPliku::Zmieniony : StanPliku::Usuniety;
+}
+
+void SesjaPrzepisu::PrzyjmijStanPliku() {
+    if (Zaladowany())
+        odcisk_ = OdciskPliku::Z(PlikPrzepisu());
+}
+
 Wynik SesjaPrzepisu::ZapiszPrzepis() {
     if (!Zaladowany())
         return {};
     if (TylkoOdczyt)
         return Wynik::Niewykonany();
+    const StanPliku stan = SprawdzPlik();
+    if (stan == StanPliku::Zgodny)
+        return Zapisz(!odcisk_.Istnieje); // kept after the file was deleted: made again
+    // What another program wrote is never replaced unasked.
+    const DecyzjaZapisu decyzja = PytajPrzedZapisem ? PytajPrzedZapisem(stan) : DecyzjaZapisu::Anuluj;
+    switch (decyzja) {
+    case DecyzjaZapisu::Nadpisz:
+        return Zapisz(stan == StanPliku::Usuniety);
+    case DecyzjaZapisu::WczytajZDysku:
+        if (stan == StanPliku::Usuniety)
+            return Wynik::Niewykonany();
+        return AnulujZmiany();
+    case DecyzjaZapisu::ZapiszKopie:
+        return ZapiszKopie();
+    case DecyzjaZapisu::Anuluj:
+        break;
+    }
+    return Wynik::Niewykonany();
+}
+
+Wynik SesjaPrzepisu::Zapisz(bool odtworzFolder) {
     RecipeData dane = dane_;
     dane.GlownyId = fotosy_->GlownyId();
+    const QString plik = PlikPrzepisu();
+    if (odtworzFolder)
+        QDir().mkpath(QFileInfo(plik).absolutePath());
     if (Wynik zapis = ::ZapiszPrzepis(sciezka_, dane, FolderPrzepisow()); !zapis)
         return zapis;
+    odcisk_ = OdciskPliku::ZBajtow(plik, TrescPlikuPrzepisu(dane));
     wczytane_ = dane;
     UstawZmieniony(false);
     return {};
+}
+
+Wynik SesjaPrzepisu::ZapiszKopie(QString* nowyKlucz) {
+    if (!Zaladowany() || TylkoOdczyt)
+        return Wynik::Niewykonany();
+    // The recipe's folder, or the nearest one above it still on disk.
+    QString katalog = katalog_;
+    while (!katalog.isEmpty() && !QFileInfo(FolderPrzepisow() + katalog).isDir()) {
+        katalog.chop(1);
+        katalog = katalog.left(katalog.lastIndexOf(QDir::separator()) + 1);
+    }
+    const QString nazwa = sciezka_.mid(katalog_.size());
+    QString plik;
+    try {
+        plik = UnikalnaNazwaPliku(FolderPrzepisow() + katalog + nazwa + Tekst(u" (kopia).txt"));
+    } catch (const BladOperacji& blad) {
+        return OpisBledu::ZTekstu(blad.Tekst(), Tekst(u"Błąd!"));
+    }
+    const QString klucz = katalog + QFileInfo(plik).completeBaseName();
+    RecipeData dane = dane_;
+    // The photos stay with the recipe they belong to.
+    dane.GlownyId = -2;
+    if (Wynik zapis = ::ZapiszPrzepis(klucz, dane, FolderPrzepisow()); !zapis)
+        return zapis;
+    if (nowyKlucz)
+        *nowyKlucz = klucz;
+    const WynikOtwarcia otwarcie = OtworzPrzepis(klucz);
+    Q_EMIT ZapisanoKopie(klucz);
+    return otwarcie.Blad;
+}
+
+void SesjaPrzepisu::OdswiezZdjecia() {
+    if (!Zaladowany())
+        return;
+    const int glowny = fotosy_->GlownyId();
+    // Most changes in the folder are the recipe's own saves: the strip is built again only
+    // when the photo files are not the same.
+    TFotosy nowe;
+    nowe.Zaladuj(Baza(sciezka_), false, glowny);
+    auto Pliki = [](const TFotosy& f) {
+        QStringList wynik;
+        for (const auto& foto : f.Lista())
+            wynik.append(foto->PlikNaDysku());
+        return wynik;
+    };
+    if (Pliki(nowe) == Pliki(*fotosy_))
+        return;
+    const int wybrany = fotosy_->Wybrany();
+    const int wybranyId = wybrany >= 0 ? fotosy_->Lista()[static_cast<size_t>(wybrany)]->Id : -1;
+    fotosy_->Zaladuj(Baza(sciezka_), false, glowny);
+    if (miniatury_ && wybranyId >= 0 && fotosy_->IndeksId(wybranyId) >= 0)
+        fotosy_->Zaznacz(fotosy_->IndeksId(wybranyId));
+    else if (miniatury_ && fotosy_->Ilosc() > 0 && fotosy_->GlownyId() >= 0)
+        fotosy_->Zaznacz(fotosy_->IndeksId(fotosy_->GlownyId()));
+    else
+        Q_EMIT PokazZdjecie(QString(), QString());
+    Q_EMIT StanZmieniony();
 }
 
 Wynik SesjaPrzepisu::AnulujZmiany() {

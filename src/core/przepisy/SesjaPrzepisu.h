@@ -1,11 +1,13 @@
 #pragma once
 
+#include "przepisy/OdciskPliku.h"
 #include "przepisy/RecipeData.h"
 #include "teksty/BladOperacji.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TFotosy;
@@ -50,6 +52,35 @@ public:
     TFotosy& Fotosy() const { return *fotosy_; }
     // Whether the last opening wanted thumbnails (the editor) or only the file names.
     bool Miniatury() const { return miniatury_; }
+    // The recipe's file, full path; empty when none is loaded.
+    QString PlikPrzepisu() const;
+
+    // The recipe's file on disk compared with what was read or last saved.
+    enum class StanPliku {
+        Zgodny,    // as read: a save may write
+        Zmieniony, // another program wrote to it
+        Usuniety,  // the file (or its folder) is gone
+    };
+    StanPliku SprawdzPlik() const;
+    // What a save does when the file is no longer as read; the gui asks the user.
+    enum class DecyzjaZapisu {
+        Anuluj,        // nothing is written, the edits stay
+        Nadpisz,       // the edits replace the file (a gone folder is made again)
+        WczytajZDysku, // the edits are dropped, the file is read again
+        ZapiszKopie,   // the edits go to a new recipe "Nazwa (kopia)" beside it
+    };
+    // Asked before a save would overwrite an outside change; without it nothing is written.
+    std::function<DecyzjaZapisu(StanPliku)> PytajPrzedZapisem;
+    // The file as it is now becomes the one the edits replace ("keep mine"): the next save
+    // writes without asking, unless the file changes again.
+    void PrzyjmijStanPliku();
+    // Saves the edits as a new recipe "Nazwa (kopia)" in the recipe's folder (or, when that
+    // is gone, in the nearest folder above that still exists) and opens it; nowyKlucz gets
+    // its key.
+    Wynik ZapiszKopie(QString* nowyKlucz = nullptr);
+    // The photo files beside the recipe changed outside: the list is read again, keeping
+    // the main photo and the selected one where they still exist.
+    void OdswiezZdjecia();
 
     void UstawZmieniony(bool v);
     // An edit of a text field; marks the recipe modified.
@@ -104,12 +135,15 @@ Q_SIGNALS:
     void PoziomyZmienione();
     // Show this photo large with its caption; an empty name shows the placeholder.
     void PokazZdjecie(const QString& plik, const QString& podpis);
+    // The edits were saved as a new recipe, now open in the editor.
+    void ZapisanoKopie(const QString& klucz);
 
 private:
     QString FolderPrzepisow() const;
     QString Baza(const QString& klucz) const;
     void UstawSciezke(const QString& klucz);
     void WczytajZdjecia(bool miniatury, int glowny);
+    Wynik Zapisz(bool odtworzFolder);
 
     QString sciezka_;
     QString katalog_;
@@ -117,5 +151,6 @@ private:
     RecipeData wczytane_;
     bool zmieniony_ = false;
     bool miniatury_ = true;
+    OdciskPliku odcisk_;
     std::unique_ptr<TFotosy> fotosy_;
 };

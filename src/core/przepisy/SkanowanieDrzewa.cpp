@@ -1,6 +1,9 @@
 #include "przepisy/SkanowanieDrzewa.h"
 
 #include "ListaKatalogu.h"
+#include "pliki/Porzadki.h"
+#include "pliki/ZapisAtomowy.h"
+#include "przepisy/OznaczeniaWezlow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +60,7 @@ public:
         };
         std::vector<Podfolder> podfoldery;
         std::vector<std::pair<QString, int>> kolejnosc; // name, and -1 for a recipe
+        bool porzucone = false;
         const bool wylistowany = ListujKatalog(zSeparatorem, [&](const WpisKatalogu& w) {
             int znaki = w.NazwaNieznana ? ZnakNazwaNieznana : 0;
             if (w.Folder) {
@@ -71,6 +75,8 @@ public:
                 podfoldery.push_back({w.Nazwa, w.Urzadzenie, w.Wezel, znaki});
                 return true;
             }
+            if (ZapisAtomowy::CzyNazwaTymczasowa(w.Nazwa))
+                porzucone = true;
             if (w.Nazwa.size() > 4 && w.Nazwa.endsWith(QLatin1String(".txt"))) {
                 // A name in an unknown encoding cannot be opened again: it is listed, marked,
                 // and never read.
@@ -92,6 +98,9 @@ public:
         // is named, never dropped in silence.
         if (!wylistowany)
             wynik.Pominiete.append(zSeparatorem);
+        // A save a crash cut short left its temporary file; a sync tool would spread it.
+        if (porzucone)
+            UsunPorzuconeTymczasowe(zSeparatorem);
         // Nodes keep the file system's order of the entries; sorting comes after.
         for (const auto& [nazwa, folderNr] : kolejnosc) {
             if (wynik.Przerwany)
@@ -102,6 +111,8 @@ public:
                 if (folderNr < -1) {
                     drzewo_.UstawZnaki(przepis, -1 - folderNr);
                     wynik.Oznaczone.append(zSeparatorem + nazwa);
+                } else if (CzyPlikKonfliktu(nazwa)) {
+                    drzewo_.UstawZnaki(przepis, ZnakKonfliktSynchronizacji);
                 }
                 ++wynik.LiczbaPrzepisow;
                 continue;

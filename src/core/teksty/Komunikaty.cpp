@@ -110,6 +110,13 @@ int KomunikatPrzyciski(std::uint8_t rodzaj, const QString& tekst, const QString&
     return opis.KodDomyslny();
 }
 
+int PokazKomunikat(const OpisKomunikatu& opis) {
+    if (wyswietlacz)
+        return wyswietlacz->Pokaz(opis);
+    QTextStream(stderr) << opis.Tytul << QStringLiteral(": ") << opis.Tekst << Qt::endl;
+    return opis.KodDomyslny();
+}
+
 int Komunikat(std::uint8_t rodzaj, const QString& tekst, const QString& tytul) {
     return KomunikatPrzyciski(rodzaj, tekst, tytul, {});
 }

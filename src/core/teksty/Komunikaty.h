@@ -75,6 +75,8 @@ std::unique_ptr<PowiadomienieTrwania> PokazPowiadomienie(const QString& tytul,
                                                          const QString& tekst);
 
 int Komunikat(std::uint8_t rodzaj, const QString& tekst, const QString& tytul);
+// A message with buttons of its own captions; returns the pressed button's code.
+int PokazKomunikat(const OpisKomunikatu& opis);
 int KomunikatPrzyciski(std::uint8_t rodzaj, const QString& tekst, const QString& tytul,
                        const QList<int>& przyciski);
 

@@ -1,6 +1,7 @@
 #include "ustawienia/FolderyDanych.h"
 
 #include "Platforma.h"
+#include "pliki/ZapisAtomowy.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/TPhraseList.h"
 #include "teksty/TekstPomocniczy.h"
@@ -11,7 +12,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -246,7 +246,7 @@ Wynik ZapiszKonfiguracjeFolderow() {
     if (!UtworzKonfiguracjeFolderow(poprzednia, FolderDanych, tresc, blad))
         return BladKonfiguracji(blad);
     QDir().mkpath(QFileInfo(sciezka).absolutePath());
-    QSaveFile plik(sciezka);
+    ZapisAtomowy plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly))
         return BladKonfiguracji(plik.errorString());
     if (plik.write(tresc) != tresc.size()) {

@@ -2,9 +2,10 @@
 
 #include "teksty/BladOperacji.h"
 
+#include "pliki/ZapisAtomowy.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <limits>
@@ -268,7 +269,7 @@ QByteArray TMagazynJson::Tresc() const {
 }
 
 void TMagazynJson::Zapisz(const QString& plik) const {
-    QSaveFile f(plik);
+    ZapisAtomowy f(plik);
     if (!f.open(QIODevice::WriteOnly))
         throw BladOperacji(plik + QStringLiteral(": ") + f.errorString());
     const QByteArray tresc = Tresc();

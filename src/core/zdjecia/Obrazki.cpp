@@ -1,5 +1,6 @@
 #include "zdjecia/Obrazki.h"
 
+#include "pliki/ZapisAtomowy.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
@@ -9,7 +10,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -159,7 +159,7 @@ Wynik KonwertujObrazekBezPowiadomienia(const QString& zrodlo, const QString& cel
         const QImage zdjecie =
             Pomniejsz(NaBialymTle(obraz), NajwiekszaSzerokoscZdjecia, NajwiekszaWysokoscZdjecia);
         // A failed write leaves no half-written photo behind.
-        QSaveFile plik(cel);
+        ZapisAtomowy plik(cel);
         if (!plik.open(QIODevice::WriteOnly))
             throw BladOperacji(plik.errorString());
         QImageWriter pisarz(&plik, "jpeg");

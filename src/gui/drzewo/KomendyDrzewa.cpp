@@ -32,7 +32,9 @@ KomendyDrzewa::KomendyDrzewa(KontekstDrzewa& kontroler) : kontroler_(kontroler) 
 }
 
 bool KomendyDrzewa::Wolno(const QAction* akcja) const {
-    return akcja->isEnabled() && !kontroler_.TylkoOdczyt();
+    if (!akcja->isEnabled() || kontroler_.TylkoOdczyt())
+        return false;
+    return !SprawdzWezel || SprawdzWezel(kontroler_.Wybrany());
 }
 
 bool KomendyDrzewa::Blad(const QString& tekst) {
@@ -58,7 +60,8 @@ bool KomendyDrzewa::ZapytajONazwe(const QString& pytanie, const QString& tekst,
 }
 
 void KomendyDrzewa::acNowaKategoriaGlownaExecute() {
-    if (!Wolno(kontroler_.Akcje().acNowaKategoriaGlowna))
+    // Acts on no node: a selected node gone from disk does not matter here.
+    if (!kontroler_.Akcje().acNowaKategoriaGlowna->isEnabled() || kontroler_.TylkoOdczyt())
         return;
     kontroler_.Wybierz(-1);
     acNowaKategoriaExecute();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class KontekstDrzewa;
 class QAction;
 
@@ -21,6 +23,10 @@ public:
     void acUsunWybranyPrzepisExecute();
     void acUsunWybranaKategorieExecute();
     void acPrzeniesPoziomWyzejExecute();
+
+    // Before a command acts on the selected node: false when its file or folder is gone
+    // (the check says so itself). Unset: every node counts as present.
+    std::function<bool(int wezel)> SprawdzWezel;
 
 private:
     // Shows the name dialog with the question and the text; it keeps refusing, while open, a

@@ -101,7 +101,7 @@ void KontrolerDrzewa::Wybierz(int wezel) {
 }
 
 void KontrolerDrzewa::DrzewoSelectionChanged() {
-    if (wstrzymaj_ || wracam_)
+    if (wstrzymaj_ || wracam_ || odswiezanie_)
         return;
     WczytajWybrany();
 }

@@ -80,6 +80,10 @@ public:
     // Selects the node (-1: none), opening the categories above it, and shows it.
     void Wybierz(int wezel) override;
 
+    // While the tree is brought in line with the disk, the selection model's notices about
+    // rows coming and going are no selection by the user.
+    void UstawOdswiezanie(bool trwa) { odswiezanie_ = trwa; }
+
     void acDrzewoRozwinExecute();
     void acDrzewoZwinExecute();
 
@@ -127,4 +131,5 @@ private:
     int przepisow_ = 0;
     int licznikPostepu_ = 0;
     bool wczytywanie_ = false;
+    bool odswiezanie_ = false;
 };

@@ -124,6 +124,12 @@ void ModelDrzewa::ZmienTekst(int wezel, const QString& tekst) {
     Q_EMIT dataChanged(i, i);
 }
 
+void ModelDrzewa::UstawZnaki(int wezel, int znaki) {
+    d_.UstawZnaki(wezel, znaki);
+    const QModelIndex i = Indeks(wezel);
+    Q_EMIT dataChanged(i, i);
+}
+
 void ModelDrzewa::SortujDzieci(int rodzic) {
     // No parent listed means the top level.
     const QList<QPersistentModelIndex> rodzice =

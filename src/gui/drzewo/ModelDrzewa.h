@@ -35,6 +35,7 @@ public:
     // Moves the node to another parent (-1: the top level).
     void Przenies(int wezel, int nowyRodzic);
     void ZmienTekst(int wezel, const QString& tekst);
+    void UstawZnaki(int wezel, int znaki);
     // The parent's children in the tree's order (-1: the top level).
     void SortujDzieci(int rodzic);
 

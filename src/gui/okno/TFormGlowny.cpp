@@ -10,11 +10,13 @@
 #include "drzewo/ImportDoDrzewa.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
+#include "drzewo/OdswiezanieDrzewa.h"
 #include "drzewo/TTreeHelper.h"
 #include "drzewo/WidokDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
 #include "edytor/PanelPrzepisu.h"
 #include "edytor/StraznikSesji.h"
+#include "edytor/ZmianyZewnetrzne.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/PasekPostepu.h"
 #include "kontrolki/TGradientPanel.h"
@@ -31,6 +33,8 @@
 #include "okno/StanOkna.h"
 #include "okno/Wyszukiwanie.h"
 #include "pamiec/PamiecSzukania.h"
+#include "obserwacja/ObserwatorKsiazki.h"
+#include "pliki/Porzadki.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "zakupy/OknoListyZakupow.h"
 #include "przepisy/RegulyDrzewa.h"
@@ -157,6 +161,10 @@ void TFormGlowny::UtworzUklad() {
     connect(&postep, &PasekPostepu::ZmienionoWidocznosc, statusBar(), &QWidget::setVisible);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
     zakupy_ = new OknoListyZakupow(*aclDrzewo_, *ustawienia_, this);
+    obserwator_ = new ObserwatorKsiazki(this);
+    odswiezanie_ = new OdswiezanieDrzewa(*Drzewo_, *obserwator_, this);
+    zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_,
+                                             *PanelPrawy_->pnlPrawyPrzepis, this);
     Polacz();
     new KlawiaturaOkna(*this, *aclDrzewo_, *pnlGora_, *PanelLewy_, *PanelPrawy_);
     UzupelnijNazwyDostepnosci(this);
@@ -212,6 +220,16 @@ void TFormGlowny::Polacz() {
             Wyszukiwanie_->Pamiec().Zapisano(FolderPrzepisow + Sesja().SciezkaPrzepisu() +
                                              QStringLiteral(".txt"));
     });
+    connect(zmianyZewnetrzne_, &ZmianyZewnetrzne::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    // Past the system's limit of watches some folders are compared only when the window
+    // comes back to the front; the open recipe is compared then in any case.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive)
+            return;
+        if (obserwator_->Ograniczony())
+            obserwator_->Sprawdz();
+        zmianyZewnetrzne_->Sprawdz();
+    });
 }
 
 void TFormGlowny::FormCreate() {
@@ -221,6 +239,12 @@ void TFormGlowny::FormCreate() {
     PokazBlad(foldery);
     if (!foldery)
         return;
+    // What a crash left: a move of a recipe with its photos half done, temporary files of
+    // saves and write probes in the data root (the recipe folders are tidied by the scan).
+    DziennikPrzeniesien::Dokoncz(FolderPrzepisow);
+    UsunPorzuconeTymczasowe(FolderDanych);
+    UsunPorzuconeProbki(FolderDanych);
+    UsunPorzuconeProbki(FolderPrzepisow);
     // Relative paths the program hands to others resolve against its own folder.
     QDir::setCurrent(Platforma::Biezaca().FolderProgramu());
     Sesja().ZamknijPrzepis();

@@ -9,8 +9,11 @@
 class AkcjeGlowne;
 class EdytorPrzepisu;
 class KontrolerDrzewa;
+class ObserwatorKsiazki;
 class ObslugaCzytania;
 class OknoListyZakupow;
+class OdswiezanieDrzewa;
+class ZmianyZewnetrzne;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
@@ -51,6 +54,8 @@ public:
     KontrolerDrzewa& Drzewo() const { return *Drzewo_; }
     ObslugaCzytania& Czytanie() const { return *Czytanie_; }
     ModelUstawien& UstawieniaModel() const { return *ustawienia_; }
+    // Changes other programs make in the cookbook; ZmienionePliki names the recipe files.
+    ObserwatorKsiazki& Obserwator() const { return *obserwator_; }
     StraznikZmian& Straznik() const { return *straznik_; }
     AkcjeGlowne& Akcje() const { return *aclDrzewo_; }
     OknoListyZakupow& Zakupy() const { return *zakupy_; }
@@ -99,6 +104,9 @@ private:
     ObslugaCzytania* Czytanie_ = nullptr;
     Wyszukiwanie* Wyszukiwanie_ = nullptr;
     OknoListyZakupow* zakupy_ = nullptr;
+    ObserwatorKsiazki* obserwator_ = nullptr;
+    OdswiezanieDrzewa* odswiezanie_ = nullptr;
+    ZmianyZewnetrzne* zmianyZewnetrzne_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TPercentResizer> Proporcje_;
     TFormNazwa* FormNazwa_ = nullptr;
