@@ -22,6 +22,9 @@ ModelUstawien::Pola ModelUstawien::Roznice(const UstawieniaProgramu& a,
     p.setFlag(Pole::Szukanie,
               a.OpcjeSzukania != b.OpcjeSzukania || a.TekstSzukania != b.TekstSzukania);
     p.setFlag(Pole::Czytanie, a.Czytanie != b.Czytanie);
+    p.setFlag(Pole::PowiekszenieCzytania, a.PowiekszenieCzytania != b.PowiekszenieCzytania);
+    p.setFlag(Pole::FolderyDialogow,
+              a.FolderEksportu != b.FolderEksportu || a.FolderZdjec != b.FolderZdjec);
     return p;
 }
 

@@ -24,9 +24,12 @@ public:
         RozmiaryPaneli = 0x0200,
         Szukanie = 0x0400,
         Czytanie = 0x0800,
+        // The reading page's zoom and the folders the file dialogs start in.
+        PowiekszenieCzytania = 0x1000,
+        FolderyDialogow = 0x2000,
     };
     Q_DECLARE_FLAGS(Pola, Pole)
-    static constexpr int WszystkiePola = 0x0FFF;
+    static constexpr int WszystkiePola = 0x3FFF;
 
     explicit ModelUstawien(QObject* rodzic = nullptr);
 

@@ -27,6 +27,11 @@ struct UstawieniaProgramu {
     std::array<bool, 4> OpcjeSzukania{false, false, false, false};
     QString TekstSzukania;
     bool Czytanie = false;
+    // The reading page's zoom in per cent.
+    int PowiekszenieCzytania = 100;
+    // Where the last export went and where the last photos came from; empty: never yet.
+    QString FolderEksportu;
+    QString FolderZdjec;
 
     int WysokoscElementuDrzewa = 25;
     // The tree's font, and that of the ingredients, method, portions, calories and source.

@@ -7,6 +7,7 @@
 #include "okno/AkcjeGlowne.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "teksty/Komunikaty.h"
+#include "ustawienia/FolderDialogu.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/ModelUstawien.h"
 
@@ -116,19 +117,29 @@ void DrukIEksport::Drukuj(const std::vector<int>& wezly, std::optional<ZadanieSk
         zapisany = GenerujHTML(druk, Drzewo(), wezly, true, plik);
     }
     PokazBlad(zapisany);
-    // Printing itself happens in the application that opens the page.
-    if (zapisany)
-        Platforma::Biezaca().OtworzWPowloce(plik);
+    // Printing itself happens in the application that opens the page; without one the user
+    // learns where the page is.
+    if (zapisany && !Platforma::Biezaca().OtworzWPowloce(plik))
+        Komunikat(rkOstrzezenie,
+                  QString::fromUtf16(u"Nie znaleziono programu, który otworzyłby stronę do "
+                                     u"druku.\nStrona jest zapisana w pliku:\n") +
+                      QDir::toNativeSeparators(plik) +
+                      QString::fromUtf16(u"\nOtwórz ją w przeglądarce internetowej i wydrukuj."),
+                  QStringLiteral("Drukowanie"));
+}
+
+QString DrukIEksport::FolderNaEksport() const {
+    // Never the program's temporary print folder: the user would not find the file again.
+    return FolderPoczatkowyDialogu(folderEksportu_, Platforma::Biezaca().FolderDokumentow(),
+                                   {FolderWydruku});
 }
 
 void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa) {
     proponowany_ = nazwa;
-    const QString plik = ZapytajOPlik(
-        ZakonczUkosnikiem(folderZapisu_.isEmpty() ? FolderWydruku : folderZapisu_) + nazwa);
+    const QString plik = ZapytajOPlik(ZakonczUkosnikiem(FolderNaEksport()) + nazwa);
     if (plik.isEmpty())
         return;
     const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
-    folderZapisu_ = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
     TDruk& druk = UstawDruk(0, FolderObrazkowDla(pelny));
     Wynik zapisany;
     {
@@ -138,13 +149,21 @@ void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa
     PokazBlad(zapisany);
     if (!zapisany)
         return;
+    // Only a folder an export succeeded in is offered again.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
+    folderEksportu_ = folder;
+    const QString nazwaPliku = QFileInfo(pelny).fileName();
+    Q_EMIT Stan(QString::fromUtf16(u"Wyeksportowano do pliku „%1”.").arg(nazwaPliku));
+    QString tekst = QString::fromUtf16(u"Przepisy zapisano w pliku „%1” w folderze:\n%2")
+                        .arg(nazwaPliku, folder);
     // Photos that are not the cookbook's own JPEG files stay out; the user learns which.
     if (!druk.Pominiete().isEmpty())
-        Komunikat(rkInfo,
-                  QString::fromUtf16(u"Eksport zapisano bez tych zdjęć (tylko pliki JPEG z folderu "
-                                     u"przepisów są kopiowane):\n") +
-                      druk.Pominiete().join(QLatin1Char('\n')),
-                  QStringLiteral("Eksport"));
+        tekst += QString::fromUtf16(u"\n\nPominięto te zdjęcia (kopiowane są tylko pliki JPEG "
+                                    u"z folderu przepisów):\n") +
+                 druk.Pominiete().join(QLatin1Char('\n'));
+    tekst += QString::fromUtf16(u"\n\nCzy otworzyć ten folder?");
+    if (KomunikatPrzyciski(rkInfo, tekst, QStringLiteral("Eksport"), {mrYes, mrNo}) == mrYes)
+        Platforma::Biezaca().OtworzWPowloce(folder);
 }
 
 QString DrukIEksport::DialogZapisu(const QString& proponowany) {

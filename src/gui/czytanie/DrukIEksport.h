@@ -52,6 +52,16 @@ public:
     std::function<std::optional<ZadanieSkalowania>(int wezel)> SkalaWezla;
     // The file name the export dialog offered last.
     QString Proponowany() const { return proponowany_; }
+    // Where the export dialog starts: the folder of the last export that succeeded, or the
+    // user's documents; never the temporary print folder.
+    QString FolderNaEksport() const;
+    // The folder of the last export, kept between runs.
+    const QString& FolderEksportu() const { return folderEksportu_; }
+    void UstawFolderEksportu(const QString& folder) { folderEksportu_ = folder; }
+
+Q_SIGNALS:
+    // A note for the status line: what was exported, and where.
+    void Stan(const QString& tekst);
 
 private:
     void Drukuj(const std::vector<int>& wezly,
@@ -70,6 +80,5 @@ private:
     ZrodloWezlow* zrodlo_ = nullptr;
     std::unique_ptr<TDruk> druk_;
     QString proponowany_ = QStringLiteral("Przepisy.html");
-    // Where the save dialog starts: the print folder until the first export.
-    QString folderZapisu_;
+    QString folderEksportu_;
 };

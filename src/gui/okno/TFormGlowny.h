@@ -13,6 +13,7 @@ class ObslugaCzytania;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
+class PelnyEkran;
 class QSplitter;
 class SesjaPrzepisu;
 class StraznikZmian;
@@ -72,6 +73,7 @@ private:
     void LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja);
     void PodzialPrzesuniety(QWidget* panel);
     void RozmiescEdytor();
+    void OgraniczZdjecie();
     // The one writer of every action's state and of the labels that follow the state.
     void OdswiezAkcje();
     void PokazInfoDrzewa(int rodzaj, const QString& tekst);
@@ -96,6 +98,7 @@ private:
     KontrolerDrzewa* Drzewo_ = nullptr;
     ObslugaCzytania* Czytanie_ = nullptr;
     Wyszukiwanie* Wyszukiwanie_ = nullptr;
+    PelnyEkran* PelnyEkran_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TPercentResizer> Proporcje_;
     TFormNazwa* FormNazwa_ = nullptr;
@@ -105,4 +108,6 @@ private:
     // The editor's first layout: ingredients width and photo height (settings may change them).
     int SzerokoscSkladu_ = 254;
     int WysokoscObrazka_ = 230;
+    // The window size the two above were kept at.
+    QSize rozmiarPaneli_{949, 597};
 };

@@ -188,7 +188,7 @@ private Q_SLOTS:
                                       QStringLiteral("Zupy"), QStringLiteral("Łososie"),
                                       QStringLiteral("Luzny")}));
         QVERIFY(o.Przepis(QStringLiteral("Zupy/a.txt")) >= 0);
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 9 :: kategorii: 7"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 9, kategorii: 7"));
         // The first node is selected and shown.
         QCOMPARE(o.Wybrany(), QStringLiteral("ala"));
         QVERIFY(o.Widoczny("pnlPrawyKategoria"));
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(o.przepisy + QStringLiteral("Desery")).isDir());
         QCOMPARE(o.Wybrany(), QStringLiteral("Desery"));
         QVERIFY(o.Widoczny("pnlPrawyKategoria"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 1 :: kategorii: 2"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 1, kategorii: 2"));
         QCOMPARE(o.d().Tekst(o.d().Dzieci(DrzewoPrzepisow::Korzen).front()),
                  QStringLiteral("Desery"));
 
@@ -380,7 +380,7 @@ private Q_SLOTS:
         QVERIFY(o.Widoczny("pnlPrawyPrzepis"));
         QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
                  QDir::toNativeSeparators(QStringLiteral("Desery/Ciasta/Sernik")));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2 :: kategorii: 3"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2, kategorii: 3"));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
 
         // Refusals, word for word, each leaving the tree as it was.
@@ -406,7 +406,7 @@ private Q_SLOTS:
             p.akcja->trigger();
             QCOMPARE(o.komunikaty.Pokazane.size(), 1);
             QCOMPARE(o.komunikaty.Pokazane[0].Tekst, p.blad);
-            QCOMPARE(o.komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+            QCOMPARE(o.komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd"));
             QCOMPARE(o.komunikaty.Pokazane[0].Rodzaj, rkBlad);
         }
         // Names of dots are refused by the name dialog itself, which stays open for another.
@@ -428,7 +428,7 @@ private Q_SLOTS:
         o.a().acNowyPrzepis->trigger();
         QCOMPARE(o.Bledy(), TekstyDrzewa::BladUtworzeniaPrzepisu);
         QCOMPARE(o.d().Pojemnosc(), wezlow);
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2 :: kategorii: 3"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2, kategorii: 3"));
         // Cancel does nothing at all.
         o.komunikaty.Pokazane.clear();
         o.OdpowiedzNazwa(QStringLiteral("Tort"), false);
@@ -562,7 +562,7 @@ private Q_SLOTS:
             QVERIFY2(o.Jest(QString::fromLatin1(p)), p);
         QCOMPARE(o.Przepis(QStringLiteral("Zupy/zupa")), -1);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 8 :: kategorii: 5"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 8, kategorii: 5"));
 
         // A category that still holds something stays, with the Part's words.
         o.komunikaty.Pokazane.clear();
@@ -583,7 +583,7 @@ private Q_SLOTS:
         QCOMPARE(o.komunikaty.Pokazane.size(), 1);
         QVERIFY(!o.Jest(QStringLiteral("Zupy/Barszcz.txt")));
         QVERIFY(o.okno->Sesja().SciezkaPrzepisu().isEmpty());
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7 :: kategorii: 5"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7, kategorii: 5"));
 
         // An empty one goes.
         o.OdpowiedzNazwa(QStringLiteral("Nowa"));
@@ -594,7 +594,7 @@ private Q_SLOTS:
         QVERIFY(!o.Jest(QStringLiteral("Zupy/Nowa")));
         QCOMPARE(o.Kategoria(QStringLiteral("Zupy/Nowa")), -1);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7 :: kategorii: 5"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7, kategorii: 5"));
     }
 
     void PrzeciaganieIUpuszczanie() {
