@@ -21,6 +21,11 @@ int main(int argc, char* argv[]) {
     WlaczDostepnoscPodgladu();
     // The reading view's embedded browser shares drawing contexts with the window.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // File dialogs date the files by the system's time locale; the program speaks Polish
+    // throughout, so dates do too, unless the user fixed every locale category (LC_ALL).
+    if (qEnvironmentVariableIsEmpty("LC_ALL") &&
+        !qEnvironmentVariable("LC_TIME", qEnvironmentVariable("LANG")).startsWith(QLatin1String("pl")))
+        qputenv("LC_TIME", "pl_PL.UTF-8");
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvel Przepisy"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvel Przepisy"));

@@ -2,6 +2,8 @@
 
 #include "StareUstawieniaRejestru.h"
 
+#include <QStandardPaths>
+
 namespace {
 const Platforma* zastepcza = nullptr;
 }
@@ -20,4 +22,12 @@ std::unique_ptr<StareUstawienia> Platforma::OtworzStareUstawienia() const {
 #else
     return nullptr;
 #endif
+}
+
+QString Platforma::FolderDokumentow() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString Platforma::FolderObrazow() const {
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }

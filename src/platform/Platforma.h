@@ -24,6 +24,9 @@ public:
     virtual QString FolderKonfiguracjiProgramu() const = 0;
     // Decodes text written in the legacy single-byte code page of older recipe files.
     virtual QString DekodujAnsi(const QByteArray& bajty) const = 0;
+    // The user's documents and pictures folders; empty when unknown.
+    virtual QString FolderDokumentow() const;
+    virtual QString FolderObrazow() const;
     // Opens a file, folder or web address with the user's default application.
     virtual bool OtworzWPowloce(const QString& sciezkaLubAdres) const = 0;
     // The older version's settings key, or nullptr when there is none (always so where that

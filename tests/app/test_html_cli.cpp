@@ -176,6 +176,18 @@ TEST_F(KsiazkaCli, EksportBledy) {
     EXPECT_TRUE(QDir(cel.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// A file that cannot be written: the message names the file and why, below the phrase.
+TEST_F(KsiazkaCli, EksportMowiCoGdzieIDlaczego) {
+    const QStringList argumenty = {QStringLiteral("eksport"), QStringLiteral("-o"),
+                                   QStringLiteral("/brak/folderu/x.html")};
+    const WynikPolecenia w = Uruchom(argumenty);
+    EXPECT_EQ(w.Kod, 2);
+    EXPECT_EQ(w.Bledy, T(u"przepisy eksport: Błąd podczas zapisu pliku!\n"
+                         u"Plik: /brak/folderu/x.html\n"
+                         u"Folder „/brak/folderu” nie istnieje.\n"));
+    EXPECT_TRUE(w.Wyjscie.isEmpty());
+}
+
 // A recipe over the size limit: the command names it with its size and ends with status 2,
 // for one recipe and for an export alike.
 TEST_F(KsiazkaCli, ZaDuzyPrzepisKonczySieBledem) {

@@ -11,7 +11,9 @@ PlatformaTestowa::PlatformaTestowa() : systemowa_(&PlatformaSystemowa()) {
     // The shipped files stay where the test runs; everything written goes below the root.
     Program = systemowa_->FolderProgramu();
     Konfiguracja = k + QStringLiteral("konfiguracja") + QDir::separator();
-    for (const QString& f : {DaneUzytkownika, Tymczasowy, Konfiguracja})
+    Dokumenty = k + QStringLiteral("Dokumenty");
+    Obrazy = k + QStringLiteral("Obrazy");
+    for (const QString& f : {DaneUzytkownika, Tymczasowy, Konfiguracja, Dokumenty, Obrazy})
         QDir().mkpath(f);
     Platforma::Ustaw(this);
 }
@@ -30,7 +32,7 @@ QString PlatformaTestowa::DekodujAnsi(const QByteArray& bajty) const {
 
 bool PlatformaTestowa::OtworzWPowloce(const QString& sciezkaLubAdres) const {
     Otwarte.append(sciezkaLubAdres);
-    return true;
+    return Otwiera;
 }
 
 QString PlatformaTestowa::Zapisz(const QString& wzgledna, const QByteArray& tresc) const {

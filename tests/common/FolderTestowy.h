@@ -18,6 +18,10 @@ public:
     QString FolderProgramu() const override { return Program; }
     QString FolderKonfiguracjiProgramu() const override { return Konfiguracja; }
     QString DekodujAnsi(const QByteArray& bajty) const override;
+    QString FolderDokumentow() const override { return Dokumenty; }
+    QString FolderObrazow() const override { return Obrazy; }
+    // Records what is opened; false, as a system without a program for it, while Otwiera
+    // is false.
     bool OtworzWPowloce(const QString& sciezkaLubAdres) const override;
 
     // The root of everything above, ending with a separator.
@@ -29,7 +33,10 @@ public:
     QString Tymczasowy;
     QString Program;
     QString Konfiguracja;
+    QString Dokumenty;
+    QString Obrazy;
     mutable QStringList Otwarte;
+    bool Otwiera = true;
 
 private:
     QTemporaryDir katalog_;

@@ -11,7 +11,7 @@ namespace {
 
 Wynik Zakoncz(TDruk& druk) {
     if (!druk.Zakoncz())
-        return TDruk::BladZapisu();
+        return druk.Blad().Gotowy.isEmpty() ? TDruk::BladZapisu(druk.NazwaPliku) : druk.Blad();
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "skalowanie/SkalowaniePrzepisu.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Formatuj.h"
+#include "teksty/PowodBledu.h"
 #include "teksty/TPhraseList.h"
 #include "teksty/TekstPomocniczy.h"
 #include "ustawienia/FolderyDanych.h"
@@ -78,7 +79,7 @@ QString SlowoCzasu(int poziom) {
 QString BladKopiiObrazka(const QString& opis) {
     QString szablon = Fraza(QStringLiteral("err_during_save_pic_file"));
     if (szablon.isEmpty()) // the command runs without the phrase list
-        szablon = QStringLiteral("Nie udało się zapisać kopii obrazka: %s");
+        szablon = QString::fromUtf16(u"Nie udało się zapisać kopii zdjęcia: %s");
     return Formatuj(szablon, {opis});
 }
 
@@ -98,6 +99,7 @@ bool TDruk::Rozpocznij(const QString& plik) {
     wyjscie_ = nullptr;
     plik_ = std::make_unique<QSaveFile>(plik);
     bledny_ = false;
+    blad_ = {};
     // The builder collects pieces itself; the file's own buffer would only copy them again.
     if (!plik_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ZglosBlad();
@@ -113,6 +115,7 @@ bool TDruk::Rozpocznij(QIODevice& wyjscie) {
     NazwaPliku.clear();
     plik_.reset();
     bledny_ = false;
+    blad_ = {};
     wyjscie_ = &wyjscie;
     return ZaczynajDokument();
 }
@@ -126,6 +129,8 @@ bool TDruk::ZaczynajDokument() {
     kopie_.clear();
     pominiete_.clear();
     utworzylFolder_ = false;
+    obecne_.clear();
+    obecneZnane_ = false;
     const QString styl = RodzajStylu == 1 ? StylPodgladu : StylDruku;
     return Dopisz(NaglowekDokumentu(WczytajStyl(FolderStylow + styl + QStringLiteral(".css"))));
 }
@@ -207,15 +212,21 @@ void TDruk::UsunKopie() {
 }
 
 void TDruk::ZglosBlad() {
+    // The reason is read before the cancel, which would replace it.
+    const QString systemu = plik_ ? plik_->errorString()
+                                  : (wyjscie_ ? wyjscie_->errorString() : QString());
     if (plik_)
         plik_->cancelWriting();
     if (bledny_)
         return;
     bledny_ = true;
+    blad_ = BladZapisu(NazwaPliku, PowodBleduZapisu(NazwaPliku, systemu));
 }
 
-OpisBledu TDruk::BladZapisu() {
-    return OpisBledu::ZTekstu(QStringLiteral("Błąd podczas zapisu pliku!"), QStringLiteral("Błąd"));
+OpisBledu TDruk::BladZapisu(const QString& plik, const QString& powod) {
+    return OpisBledu::ZTekstu(QStringLiteral("Błąd podczas zapisu pliku!") +
+                                  SzczegolyBledu(plik, powod),
+                              QStringLiteral("Błąd"));
 }
 
 // One line of the document to be: a category, or a recipe with its content read.
@@ -500,6 +511,13 @@ QString TDruk::KopiujObrazek(const QString& plik) {
     QString folder = FolderObrazkow;
     if (!folder.endsWith(Separator) && !folder.endsWith(QLatin1Char('/')))
         folder += Separator;
+    // An export made again into the same place finds its photos there already.
+    const QString obecna = TaSamaKopia(nazwa, tresc);
+    if (!obecna.isEmpty()) {
+        const QString wzgledna = QDir(FolderObrazkow).dirName() + QLatin1Char('/') + obecna;
+        skopiowane_.insert(plik, wzgledna);
+        return wzgledna;
+    }
     const QString cel = UnikalnaNazwaPliku(folder + nazwa);
     if (!QFileInfo(FolderObrazkow).isDir()) {
         if (!QDir().mkpath(FolderObrazkow))
@@ -517,4 +535,33 @@ QString TDruk::KopiujObrazek(const QString& plik) {
         QDir(FolderObrazkow).dirName() + QLatin1Char('/') + QFileInfo(cel).fileName();
     skopiowane_.insert(plik, wzgledna);
     return wzgledna;
+}
+
+QString TDruk::TaSamaKopia(const QString& nazwa, const QByteArray& tresc) {
+    if (!obecneZnane_) {
+        // Listed once a run: a large export would otherwise read the folder per photo.
+        obecneZnane_ = true;
+        const QFileInfoList pliki =
+            QDir(FolderObrazkow).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+        for (const QFileInfo& f : pliki)
+            obecne_[f.size()].append(f.fileName());
+    }
+    const auto kandydaci = obecne_.constFind(tresc.size());
+    if (kandydaci == obecne_.constEnd())
+        return {};
+    const qsizetype kropka = nazwa.lastIndexOf(QLatin1Char('.'));
+    const QString rdzen = kropka >= 0 ? nazwa.left(kropka) : nazwa;
+    const QString rozszerzenie = kropka >= 0 ? nazwa.mid(kropka) : QString();
+    for (const QString& kandydat : *kandydaci) {
+        // The photo's own name, or the name with the suffix a taken name gets.
+        const bool jegoNazwa =
+            kandydat == nazwa || (kandydat.startsWith(rdzen) && kandydat.endsWith(rozszerzenie) &&
+                                  kandydat.size() == nazwa.size() + 10);
+        if (!jegoNazwa)
+            continue;
+        QFile f(FolderObrazkow + Separator + kandydat);
+        if (f.open(QIODevice::ReadOnly) && f.readAll() == tresc)
+            return kandydat;
+    }
+    return {};
 }

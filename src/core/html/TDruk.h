@@ -63,8 +63,11 @@ public:
     void Porzuc();
     // True since a write of this run failed (the message has been shown).
     bool Bledny() const { return bledny_; }
-    // What the user is told when the document could not be written.
-    static OpisBledu BladZapisu();
+    // What the user is told when the document could not be written: the one phrase, then
+    // the file and why, when they are known.
+    static OpisBledu BladZapisu(const QString& plik = {}, const QString& powod = {});
+    // The failure of this run, with its file and the reason.
+    const OpisBledu& Blad() const { return blad_; }
     // Photos an export left out (a link out of the recipe folder, not a regular file, not a
     // JPEG image): the file and why, one per entry.
     const QStringList& Pominiete() const { return pominiete_; }
@@ -112,12 +115,16 @@ private:
     void WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) const;
     void ZglosBlad();
     void UsunKopie();
+    // The name of a file already in FolderObrazkow with these bytes, made for this photo by
+    // an earlier export; empty when there is none.
+    QString TaSamaKopia(const QString& nazwa, const QByteArray& tresc);
 
     std::unique_ptr<QSaveFile> plik_;
     QIODevice* wyjscie_ = nullptr;
     QByteArray bufor_;
     QStringEncoder koder_{QStringEncoder::Utf8};
     bool bledny_ = false;
+    OpisBledu blad_;
     bool otwarty_ = false;
     KatalogZdjec zdjecia_;
     // Photos copied in this run: source file to its "src", so a photo is copied once.
@@ -125,4 +132,7 @@ private:
     QStringList kopie_;
     QStringList pominiete_;
     bool utworzylFolder_ = false;
+    // The files FolderObrazkow held when the run began, by size.
+    QHash<qint64, QStringList> obecne_;
+    bool obecneZnane_ = false;
 };

@@ -128,7 +128,7 @@ const std::array<PoleTekstowe, 5> PolaTekstowe = {{
     {&RecipeData::Tresc, &Przepis, u"Przepis"},
     {&RecipeData::Zrodlo, &Zrodlo, u"Źródło/autor"},
     {&RecipeData::IlePorcji, &Porcje, u"Liczba porcji"},
-    {&RecipeData::IleKalorii, &Kalorie, u"Ilość kalorii"},
+    {&RecipeData::IleKalorii, &Kalorie, u"Liczba kalorii"},
 }};
 
 } // namespace
@@ -400,15 +400,15 @@ Wynik ZapiszPrzepis(const QString& klucz, const RecipeData& dane, const QString&
     if (!CzyWewnatrzFolderu(plik, folderPrzepisow))
         return OpisBledu::ZTekstu(
             QStringLiteral("Nie można zapisać przepisu poza folderem przepisów: ") + klucz,
-            QStringLiteral("Błąd!"));
+            QStringLiteral("Błąd"));
     // The user must learn which line to change; the editor keeps the text as it is.
     const QString odmowa = PowodOdmowyZapisu(dane);
     if (!odmowa.isEmpty())
-        return OpisBledu::ZTekstu(odmowa, QStringLiteral("Błąd!"));
+        return OpisBledu::ZTekstu(odmowa, QStringLiteral("Błąd"));
     if (!ZapiszPlikPrzepisu(plik, dane, pisarz).Udany)
         return OpisBledu::ZTekstu(
             QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie jest w użyciu lub "
                            "tylko do odczytu."),
-            QStringLiteral("Błąd!"));
+            QStringLiteral("Błąd"));
     return {};
 }

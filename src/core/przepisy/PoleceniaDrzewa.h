@@ -25,7 +25,7 @@ inline const QString BladZmianyPrzepisu = QString::fromUtf16(
 inline const QString BladZmianyKategorii = QString::fromUtf16(
     u"Błąd podczas zmiany nazwy! Sprawdź poprawność nazwy lub zabezpieczenia pliku/katalogu.");
 inline const QString BladUsunieciaKategorii =
-    QString::fromUtf16(u"Nie udało się usunąć kategorii! Sprawdź czy w katalogu nie znajdują się "
+    QString::fromUtf16(u"Nie udało się usunąć kategorii! Sprawdź, czy w katalogu nie znajdują się "
                        u"jakieś pliki (musi być pusty).");
 inline const QString BladKoszaKategorii = QString::fromUtf16(
     u"Nie udało się przenieść kategorii do kosza. Nic nie zostało usunięte.");

@@ -12,3 +12,7 @@ QString OpisWersji(const QString& etykieta, int glowna, int poboczna, int wydani
 QString OpisWersjiProgramu(const QString& etykieta) {
     return OpisWersji(etykieta, TP_WERSJA_1, TP_WERSJA_2, TP_WERSJA_3, TP_WERSJA_4);
 }
+
+bool WersjaPrzedWydaniem() {
+    return TP_WERSJA_1 == 0;
+}

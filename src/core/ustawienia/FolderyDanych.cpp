@@ -29,7 +29,7 @@ QString BladXml(const QString& tekst) {
 }
 
 OpisBledu BladKonfiguracji(const QString& tekst) {
-    return OpisBledu::ZTekstu(BladXml(tekst), QStringLiteral("Błąd!"));
+    return OpisBledu::ZTekstu(BladXml(tekst), QStringLiteral("Błąd"));
 }
 
 QDomElement DzieckoOnazwie(const QDomElement& rodzic, const QString& nazwa) {

@@ -44,3 +44,11 @@ int IndeksStylu(const QStringList& style, const QString& nazwa) {
             return int(i);
     return -1;
 }
+
+QString NazwaStyluDlaUzytkownika(const QString& nazwa) {
+    if (nazwa == QStringLiteral("Podglad - Ksiazka"))
+        return QString::fromUtf16(u"Podgląd – Książka");
+    if (nazwa == QStringLiteral("Druk - Ksiazka (czarno-bialy)"))
+        return QString::fromUtf16(u"Druk – Książka (czarno-biały)");
+    return nazwa;
+}

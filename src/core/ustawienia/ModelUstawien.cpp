@@ -24,6 +24,9 @@ ModelUstawien::Pola ModelUstawien::Roznice(const UstawieniaProgramu& a,
     p.setFlag(Pole::Czytanie, a.Czytanie != b.Czytanie);
     p.setFlag(Pole::Zakupy, a.DzialySklepu != b.DzialySklepu ||
                                 a.ZakupyWedlugDzialow != b.ZakupyWedlugDzialow);
+    p.setFlag(Pole::PowiekszenieCzytania, a.PowiekszenieCzytania != b.PowiekszenieCzytania);
+    p.setFlag(Pole::FolderyDialogow,
+              a.FolderEksportu != b.FolderEksportu || a.FolderZdjec != b.FolderZdjec);
     return p;
 }
 

@@ -26,9 +26,12 @@ public:
         Czytanie = 0x0800,
         // The shop's aisles and the shopping list's order.
         Zakupy = 0x1000,
+        // The reading page's zoom and the folders the file dialogs start in.
+        PowiekszenieCzytania = 0x2000,
+        FolderyDialogow = 0x4000,
     };
     Q_DECLARE_FLAGS(Pola, Pole)
-    static constexpr int WszystkiePola = 0x1FFF;
+    static constexpr int WszystkiePola = 0x7FFF;
 
     explicit ModelUstawien(QObject* rodzic = nullptr);
 

@@ -128,6 +128,10 @@ Wynik TKonfig::Wczytaj(UstawieniaProgramu& u, const QStringList& style,
         const int lewa = ekran.x() + (ekran.width() - g.width()) / 2;
         const int gora = ekran.y() + (ekran.height() - g.height()) / 2;
         u.Granice = QRect(lewa, gora, g.width(), g.height());
+        // A first start reads in the book style and prints in black and white; the list's
+        // first entry only stands in when a default style is missing.
+        UstawStyl(u.StylDruku, style, int(style.indexOf(StylDrukuDomyslny)));
+        UstawStyl(u.StylPodgladu, style, int(style.indexOf(StylPodgladuDomyslny)));
     }
     DopasujStyl(u.StylDruku, style);
     DopasujStyl(u.StylPodgladu, style);
@@ -189,6 +193,9 @@ void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u,
         u.WysokoscElementuDrzewa = m.Int(K("frmMain/tree/itemheight"), WysokoscElementuDomyslna);
     u.Czytanie = m.Bool(K("frmMain/Preview"), false);
     u.OstatniPrzepis = QDir::toNativeSeparators(m.Tekst(K("frmMain/LastRecipe"), QString()));
+    u.PowiekszenieCzytania = m.Int(K("frmMain/zoom"), 100);
+    u.FolderEksportu = m.Tekst(K("folders/export"), QString());
+    u.FolderZdjec = m.Tekst(K("folders/pictures"), QString());
 
     WczytajCzcionke(m, QStringLiteral("font1"), u.CzcionkaDrzewa);
     WczytajCzcionke(m, QStringLiteral("font2"), u.CzcionkaPrzepisu);
@@ -333,6 +340,13 @@ Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
     m.UstawBool(K("import/add_asterisk"), u.DodawajGwiazdke);
     m.UstawTekst(K("shopping/aisles"), u.DzialySklepu);
     m.UstawBool(K("shopping/byAisle"), u.ZakupyWedlugDzialow);
+    // Written once they differ from the start, so a file of defaults keeps its known form.
+    if (u.PowiekszenieCzytania != 100 || m.Jest(K("frmMain/zoom")))
+        m.UstawInt(K("frmMain/zoom"), u.PowiekszenieCzytania);
+    if (!u.FolderEksportu.isEmpty() || m.Jest(K("folders/export")))
+        m.UstawTekst(K("folders/export"), u.FolderEksportu);
+    if (!u.FolderZdjec.isEmpty() || m.Jest(K("folders/pictures")))
+        m.UstawTekst(K("folders/pictures"), u.FolderZdjec);
 
     try {
         m.Zapisz(plik);

@@ -30,6 +30,11 @@ struct UstawieniaProgramu {
     bool Czytanie = false;
     // The item key of the recipe shown at close, opened again at the next start; empty: none.
     QString OstatniPrzepis;
+    // The reading page's zoom in per cent.
+    int PowiekszenieCzytania = 100;
+    // Where the last export went and where the last photos came from; empty: never yet.
+    QString FolderEksportu;
+    QString FolderZdjec;
 
     int WysokoscElementuDrzewa = 25;
     // The tree's font, and that of the ingredients, method, portions, calories and source.

@@ -19,7 +19,7 @@ const QString ZaDuzyPlik =
     QStringLiteral("Plik %1 jest za duży do importu (%2 MB; najwyżej %3 MB).");
 const QString NieznanyFormat =
     QStringLiteral("Plik %1 nie jest stroną z przepisem, plikiem JSON ani plikiem MealMaster.");
-const QString BrakObrazka = QStringLiteral("Nie udało się pobrać obrazka przepisu „%1”: %2");
+const QString BrakObrazka = QString::fromUtf16(u"Nie udało się pobrać zdjęcia przepisu „%1”: %2");
 
 QString Megabajty(qint64 bajty) {
     return QString::number((bajty + 1024 * 1024 - 1) / (1024 * 1024));

@@ -26,8 +26,8 @@ const QString BladZapisu = QStringLiteral("Nie udało się zapisać przepisu „
 const QString ZlyObrazek = QStringLiteral(
     "Obrazek %1 nie jest obrazem JPEG, PNG, GIF ani BMP; przepis „%2” zaimportowano bez zdjęcia.");
 const QString BladObrazka =
-    QStringLiteral("Nie udało się dodać obrazka %1 do przepisu „%2” (%3); przepis zaimportowano "
-                   "bez zdjęcia.");
+    QString::fromUtf16(u"Nie udało się dodać zdjęcia %1 do przepisu „%2” (%3); przepis zaimportowano "
+                       u"bez zdjęcia.");
 
 bool ZnakNiedozwolony(QChar z) {
     const char16_t k = z.unicode();

@@ -3,6 +3,7 @@
 #include "pliki/ZapisAtomowy.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
+#include "teksty/PowodBledu.h"
 #include "teksty/TPhraseList.h"
 
 #include <QFile>
@@ -31,8 +32,15 @@ QByteArray FormatCzytnika(RodzajPlikuObrazka rodzaj) {
     return {};
 }
 
-QString TekstBledu(const QString& tekst) {
-    return tekst.isEmpty() ? QStringLiteral("Nie udało się odczytać obrazka.") : tekst;
+QString TekstBledu() {
+    return QString::fromUtf16(u"Nie udało się odczytać zdjęcia.");
+}
+
+// A missing file says so; otherwise the reader's own reason.
+QString PowodOdczytu(const QString& plik, const QString& powodCzytnika) {
+    if (!QFileInfo::exists(plik))
+        return QString::fromUtf16(u"Plik nie istnieje.");
+    return powodCzytnika.isEmpty() ? QString() : QStringLiteral("Powód: ") + powodCzytnika;
 }
 
 // JPEG has no transparency: see-through parts of a PNG or GIF show white, as on a page,
@@ -146,28 +154,33 @@ bool KonwertujObrazek(const QString& zrodlo, const QString& cel, QString& blad) 
 }
 
 Wynik KonwertujObrazekBezPowiadomienia(const QString& zrodlo, const QString& cel) {
+    // Each message names the picture it is about, and why when the reason is known.
+    const auto blad = [](const QString& pierwszy, const QString& plik, const QString& powod) {
+        return BladOperacji(OpisBledu::ZTekstu(pierwszy + SzczegolyBledu(plik, powod)));
+    };
     try {
         const RodzajPlikuObrazka rodzaj = RodzajObrazka(zrodlo);
         if (rodzaj == RodzajPlikuObrazka::Nieobslugiwany)
-            throw BladOperacji(OpisBledu::ZFrazy(QStringLiteral("pic_unknownFileFormat")));
+            throw blad(Fraza(QStringLiteral("pic_unknownFileFormat")), zrodlo, QString());
         QImageReader czytnik(zrodlo, FormatCzytnika(rodzaj));
         // Phone photos are stored sideways with a note how to turn them.
         czytnik.setAutoTransform(true);
         const QImage obraz = czytnik.read();
         if (obraz.isNull())
-            throw BladOperacji(TekstBledu(czytnik.errorString()));
+            throw blad(TekstBledu(), zrodlo, PowodOdczytu(zrodlo, czytnik.errorString()));
         const QImage zdjecie =
             Pomniejsz(NaBialymTle(obraz), NajwiekszaSzerokoscZdjecia, NajwiekszaWysokoscZdjecia);
         // A failed write leaves no half-written photo behind.
+        const QString bladZapisu = QString::fromUtf16(u"Nie udało się zapisać zdjęcia.");
         ZapisAtomowy plik(cel);
         if (!plik.open(QIODevice::WriteOnly))
-            throw BladOperacji(plik.errorString());
+            throw blad(bladZapisu, cel, PowodBleduZapisu(cel, plik.errorString()));
         QImageWriter pisarz(&plik, "jpeg");
         pisarz.setQuality(90);
         if (!pisarz.write(zdjecie))
-            throw BladOperacji(pisarz.errorString());
+            throw blad(bladZapisu, cel, PowodBleduZapisu(cel, pisarz.errorString()));
         if (!plik.commit())
-            throw BladOperacji(plik.errorString());
+            throw blad(bladZapisu, cel, PowodBleduZapisu(cel, plik.errorString()));
         return {};
     } catch (const BladOperacji& e) {
         return e.Opis();

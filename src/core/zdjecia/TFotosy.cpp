@@ -87,12 +87,12 @@ Wynik TFotosy::DodajObrazek(const QString& zrodlo) {
     const QString cel = NastepnaNazwa();
     if (cel.isEmpty())
         return OpisBledu::ZTekstu(
-            QStringLiteral("Nie można dodać kolejnego obrazka: ten przepis ma już obrazek "
+            QStringLiteral("Nie można dodać kolejnego zdjęcia: ten przepis ma już zdjęcie "
                            "o największym możliwym numerze (img%1).")
                 .arg(std::numeric_limits<int>::max()),
-            QStringLiteral("Błąd!"));
+            QStringLiteral("Błąd"));
     const OpisBledu nieSkopiowany = OpisBledu::ZTekstu(
-        QStringLiteral("Nie udało się skopiować obrazka."), QStringLiteral("Błąd!"));
+        QString::fromUtf16(u"Nie udało się dodać zdjęcia."), QStringLiteral("Błąd"));
     Wynik konwersja = KonwertujObrazek(zrodlo, cel);
     if (!QFileInfo::exists(cel))
         return konwersja.Potem(nieSkopiowany);
@@ -220,7 +220,7 @@ QString TFotosy::Podpis() const {
     const TFoto& foto = *lista_[wybrany_];
     QString podpis = QStringLiteral("img") + QString::number(foto.Id);
     if (CzyGlowne(foto))
-        podpis += QStringLiteral(" :: Obrazek główny");
+        podpis += QString::fromUtf16(u" – zdjęcie główne");
     return podpis;
 }
 

@@ -9,6 +9,7 @@
 #include "pdf/TworzeniePdf.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "teksty/Komunikaty.h"
+#include "ustawienia/FolderDialogu.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/ModelUstawien.h"
 
@@ -156,11 +157,10 @@ void DrukIEksport::EksportujPdf(const std::vector<int>& wezly, const QString& na
                   QStringLiteral("PDF"));
         return;
     }
-    const QString plik = ZapytajOPlikPdf(FolderStartowy() + nazwa);
+    const QString plik = ZapytajOPlikPdf(ZakonczUkosnikiem(FolderNaEksport()) + nazwa);
     if (plik.isEmpty())
         return;
     const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
-    folderZapisu_ = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
     TworzeniePdf::Zadanie z;
     z.Wezly = wezly;
     z.Plik = pelny;
@@ -169,15 +169,17 @@ void DrukIEksport::EksportujPdf(const std::vector<int>& wezly, const QString& na
     z.Autor = TworzeniePdf::AutorDomyslny();
     pdf_ = std::make_unique<TworzeniePdf>(Drzewo(), std::move(z));
     pdf_->Postep = [this](const QString& opis) { pasek_->Pokaz(opis); };
-    pdf_->Koniec = [this](const Wynik& w) {
+    pdf_->Koniec = [this, pelny](const Wynik& w) {
         pasek_->Ukryj();
         PokazBlad(w);
+        if (!w)
+            return;
+        // Only a folder an export succeeded in is offered again.
+        folderEksportu_ = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
+        Q_EMIT Stan(QString::fromUtf16(u"Wyeksportowano do pliku „%1”.")
+                        .arg(QFileInfo(pelny).fileName()));
     };
     pdf_->Rozpocznij();
-}
-
-QString DrukIEksport::FolderStartowy() const {
-    return ZakonczUkosnikiem(folderZapisu_.isEmpty() ? FolderWydruku : folderZapisu_);
 }
 
 void DrukIEksport::DrukujStrone(const QString& trescHtml) {
@@ -192,13 +194,18 @@ void DrukIEksport::DrukujStrone(const QString& trescHtml) {
     drukowanie_->Drukuj(plik);
 }
 
+QString DrukIEksport::FolderNaEksport() const {
+    // Never the program's temporary print folder: the user would not find the file again.
+    return FolderPoczatkowyDialogu(folderEksportu_, Platforma::Biezaca().FolderDokumentow(),
+                                   {FolderWydruku});
+}
+
 void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa) {
     proponowany_ = nazwa;
-    const QString plik = ZapytajOPlik(FolderStartowy() + nazwa);
+    const QString plik = ZapytajOPlik(ZakonczUkosnikiem(FolderNaEksport()) + nazwa);
     if (plik.isEmpty())
         return;
     const QString pelny = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
-    folderZapisu_ = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
     TDruk& druk = UstawDruk(0, FolderObrazkowDla(pelny));
     Wynik zapisany;
     {
@@ -208,13 +215,21 @@ void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa
     PokazBlad(zapisany);
     if (!zapisany)
         return;
+    // Only a folder an export succeeded in is offered again.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
+    folderEksportu_ = folder;
+    const QString nazwaPliku = QFileInfo(pelny).fileName();
+    Q_EMIT Stan(QString::fromUtf16(u"Wyeksportowano do pliku „%1”.").arg(nazwaPliku));
+    QString tekst = QString::fromUtf16(u"Przepisy zapisano w pliku „%1” w folderze:\n%2")
+                        .arg(nazwaPliku, folder);
     // Photos that are not the cookbook's own JPEG files stay out; the user learns which.
     if (!druk.Pominiete().isEmpty())
-        Komunikat(rkInfo,
-                  QString::fromUtf16(u"Eksport zapisano bez tych zdjęć (tylko pliki JPEG z folderu "
-                                     u"przepisów są kopiowane):\n") +
-                      druk.Pominiete().join(QLatin1Char('\n')),
-                  QStringLiteral("Eksport"));
+        tekst += QString::fromUtf16(u"\n\nPominięto te zdjęcia (kopiowane są tylko pliki JPEG "
+                                    u"z folderu przepisów):\n") +
+                 druk.Pominiete().join(QLatin1Char('\n'));
+    tekst += QString::fromUtf16(u"\n\nCzy otworzyć ten folder?");
+    if (KomunikatPrzyciski(rkInfo, tekst, QStringLiteral("Eksport"), {mrYes, mrNo}) == mrYes)
+        Platforma::Biezaca().OtworzWPowloce(folder);
 }
 
 QString DrukIEksport::DialogZapisu(const QString& proponowany) {

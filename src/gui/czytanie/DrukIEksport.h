@@ -71,6 +71,16 @@ public:
     std::function<std::optional<ZadanieSkalowania>(int wezel)> SkalaWezla;
     // The file name the export dialog offered last.
     QString Proponowany() const { return proponowany_; }
+    // Where the export dialog starts: the folder of the last export that succeeded, or the
+    // user's documents; never the temporary print folder.
+    QString FolderNaEksport() const;
+    // The folder of the last export, kept between runs.
+    const QString& FolderEksportu() const { return folderEksportu_; }
+    void UstawFolderEksportu(const QString& folder) { folderEksportu_ = folder; }
+
+Q_SIGNALS:
+    // A note for the status line: what was exported, and where.
+    void Stan(const QString& tekst);
 
 private:
     void Drukuj(const std::vector<int>& wezly,
@@ -80,8 +90,6 @@ private:
     std::vector<int> Wszystkie() const;
     void EksportujPdf(const std::vector<int>& wezly, const QString& nazwa);
     QString DialogZapisu(const QString& proponowany);
-    QString DialogZapisuPdf(const QString& proponowany);
-    QString FolderStartowy() const;
 
     void UstawieniaZmienione();
     const DrzewoPrzepisow& Drzewo() const;
@@ -95,6 +103,5 @@ private:
     DrukowanieStrony* drukowanie_;
     std::unique_ptr<TworzeniePdf> pdf_;
     QString proponowany_ = QStringLiteral("Przepisy.html");
-    // Where the save dialog starts: the print folder until the first export.
-    QString folderZapisu_;
+    QString folderEksportu_;
 };

@@ -22,13 +22,16 @@
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/ModelUstawien.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlowny& lewy,
                                  PanelPrawy& prawy, AkcjeGlowne& akcje, StraznikZmian& straznik,
@@ -64,6 +67,31 @@ ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlown
         return DialogSkladnika::Zapytaj(wiersze, &okno_);
     };
     drukowanie_->SkalaWezla = [this](int wezel) { return SkalaWezla(wezel); };
+    connect(drukowanie_.get(), &DrukIEksport::Stan, this, &ObslugaCzytania::Stan);
+    // The page's zoom, from the keyboard while reading.
+    const auto akcja = [this](const char* nazwa, const QString& tekst,
+                              const QList<QKeySequence>& skroty, int kroki) {
+        auto* a = new QAction(tekst, &okno_);
+        a->setObjectName(QString::fromLatin1(nazwa));
+        a->setShortcuts(skroty);
+        a->setEnabled(false);
+        okno_.addAction(a);
+        connect(a, &QAction::triggered, this, [this, kroki] {
+            if (kroki == 0)
+                UstawPowiekszenie(100);
+            else
+                Powieksz(kroki);
+        });
+        return a;
+    };
+    acPowieksz_ = akcja("acPowieksz", QString::fromUtf16(u"Powiększ stronę"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                        1);
+    acPomniejsz_ = akcja("acPomniejsz", QString::fromUtf16(u"Pomniejsz stronę"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    acPowiekszenieDomyslne_ =
+        akcja("acPowiekszenieDomyslne", QString::fromUtf16(u"Strona w zwykłej wielkości"),
+              {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
     connect(gora_.BtnPodlgad, &QAbstractButton::clicked, this, &ObslugaCzytania::BtnPodlgadClick);
     connect(gora_.BtnPomoc, &QAbstractButton::clicked, this, &ObslugaCzytania::BtnPomocClick);
 }
@@ -120,6 +148,7 @@ void ObslugaCzytania::ZastosujWidok() {
         prawy_.pnlPodglad->show();
         if (!przegladarka_) {
             przegladarka_ = new Przegladarka(prawy_.pnlPodglad);
+            przegladarka_->UstawPowiekszenie(powiekszenie_ / 100.0);
             connect(przegladarka_, &Przegladarka::Stan, this, &ObslugaCzytania::Stan);
             connect(przegladarka_, &Przegladarka::OtworzWezel, this, [this](const QString& klucz) {
                 const int wezel = WezelKlucza(klucz);
@@ -138,7 +167,38 @@ void ObslugaCzytania::ZastosujWidok() {
         ZapomnijSkale();
         pasek_->hide();
     }
+    for (QAction* a : {acPowieksz_, acPomniejsz_, acPowiekszenieDomyslne_})
+        a->setEnabled(czytanie_);
     Q_EMIT ZmienionoTryb(czytanie_);
+}
+
+namespace {
+// The steps of the zoom, in per cent, as browsers take them.
+constexpr int StopniePowiekszenia[] = {30, 50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+} // namespace
+
+void ObslugaCzytania::UstawPowiekszenie(int procent) {
+    powiekszenie_ = std::clamp(procent, StopniePowiekszenia[0], std::end(StopniePowiekszenia)[-1]);
+    if (przegladarka_)
+        przegladarka_->UstawPowiekszenie(powiekszenie_ / 100.0);
+}
+
+void ObslugaCzytania::Powieksz(int kroki) {
+    int procent = powiekszenie_;
+    if (kroki > 0) {
+        for (int stopien : StopniePowiekszenia)
+            if (stopien > procent) {
+                procent = stopien;
+                break;
+            }
+    } else {
+        for (auto i = std::rbegin(StopniePowiekszenia); i != std::rend(StopniePowiekszenia); ++i)
+            if (*i < procent) {
+                procent = *i;
+                break;
+            }
+    }
+    UstawPowiekszenie(procent);
 }
 
 void ObslugaCzytania::Podglad(const QString& klucz) {

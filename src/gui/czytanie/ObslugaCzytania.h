@@ -19,6 +19,7 @@ class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
 class PasekSkali;
+class QAction;
 class PomocTagow;
 class Przegladarka;
 class QWidget;
@@ -72,6 +73,12 @@ public:
     double CzynnikWezla(int wezel) const { return SkalaWezla(wezel) ? czynnik_ : 1.0; }
     void BtnPomocClick();
 
+    // The page's zoom in per cent, kept between runs; Ctrl+plus, Ctrl+minus and Ctrl+0 in
+    // reading mode step it.
+    int Powiekszenie() const { return powiekszenie_; }
+    void UstawPowiekszenie(int procent);
+    void Powieksz(int kroki);
+
     // The browser while reading mode is on, else none.
     Przegladarka* PrzegladarkaPodgladu() const { return przegladarka_; }
     DrukIEksport& Drukowanie() const { return *drukowanie_; }
@@ -115,6 +122,10 @@ private:
     double czynnik_ = 1;
     // The recipe the scale belongs to.
     QString kluczSkali_;
+    int powiekszenie_ = 100;
+    QAction* acPowieksz_;
+    QAction* acPomniejsz_;
+    QAction* acPowiekszenieDomyslne_;
     std::unique_ptr<DrukIEksport> drukowanie_;
     std::unique_ptr<PomocTagow> pomoc_;
 };

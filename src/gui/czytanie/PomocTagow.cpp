@@ -46,7 +46,7 @@ QString PomocTagow::TekstPomocy() {
         u"[imgX]: wstawienie obrazu o identyfikatorze podanym na każdej miniaturze (oznaczenie "
         u"img + liczba)\r\n"
         u" \r\n"
-        u"Cały tekst zostaje zamieniony na HTML, dlatego dozwolone jest korzystanie z wszystkich "
+        u"Cały tekst zostaje zamieniony na HTML, dlatego dozwolone jest korzystanie ze wszystkich "
         u"tagów HTML, jednakże należy zachować ostrożność, aby tekst wpasował się do wybranego "
         u"stylu podglądu/wydruku.\r\n"
         u" \r\n"

@@ -83,7 +83,11 @@ Przegladarka::Przegladarka(QWidget* rodzic) : QWebEngineView(rodzic) {
     if (focusProxy())
         focusProxy()->installEventFilter(this);
     connect(this, &QWebEngineView::loadStarted, this, [this] { zaladowana_ = false; });
-    connect(this, &QWebEngineView::loadFinished, this, [this](bool) { zaladowana_ = true; });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
+        // A new page keeps the reader's zoom.
+        setZoomFactor(powiekszenie_);
+        zaladowana_ = true;
+    });
 }
 
 void Przegladarka::childEvent(QChildEvent* zdarzenie) {
@@ -101,5 +105,15 @@ bool Przegladarka::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void Przegladarka::Pokaz(const QString& plik) {
     zaladowana_ = false;
-    load(QUrl::fromLocalFile(plik));
+    // The preview file keeps its name; the engine would take the same address as a reload
+    // and keep the old page's scroll position, so each page gets an address of its own and
+    // opens at its top.
+    QUrl adres = QUrl::fromLocalFile(plik);
+    adres.setQuery(QStringLiteral("strona=%1").arg(++numerStrony_));
+    load(adres);
+}
+
+void Przegladarka::UstawPowiekszenie(double czynnik) {
+    powiekszenie_ = czynnik;
+    setZoomFactor(czynnik);
 }

@@ -39,6 +39,8 @@ public:
     // True once the last page asked for has finished loading.
     bool Zaladowana() const { return zaladowana_; }
     void Pokaz(const QString& plik);
+    // The zoom every page is shown at (1: as designed).
+    void UstawPowiekszenie(double czynnik);
 
 Q_SIGNALS:
     // A text for the status line: the address of a link pointed at or followed.
@@ -52,6 +54,8 @@ protected:
 
 private:
     bool zaladowana_ = false;
+    int numerStrony_ = 0;
+    double powiekszenie_ = 1;
     // The link under the mouse: a click on one the engine never asks about (a "javascript:"
     // link with scripts off) is refused with a note all the same.
     QUrl najechany_;

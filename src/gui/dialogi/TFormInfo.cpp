@@ -16,11 +16,25 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 const QString TFormInfo::Autor = QStringLiteral("Zespół Tarvel Przepisy");
-const QString TFormInfo::AdresKontaktowy = QStringLiteral("kontakt@tarvel-przepisy.example.org");
-const QString TFormInfo::StronaProgramu = QStringLiteral("https://tarvel-przepisy.example.org/");
+QString TFormInfo::AdresKontaktowy = QStringLiteral("kontakt@tarvel-przepisy.example.org");
+QString TFormInfo::StronaProgramu = QStringLiteral("https://tarvel-przepisy.example.org/");
+
+bool TFormInfo::AdresZastepczy(const QString& adres) {
+    // Domains kept for examples lead nowhere; such an address is never shown.
+    const QString host = adres.contains(QLatin1Char('@'))
+                             ? adres.section(QLatin1Char('@'), -1)
+                             : QUrl(adres).host();
+    for (const char* przyklad : {"example.org", "example.com", "example.net"}) {
+        const QString p = QString::fromLatin1(przyklad);
+        if (host == p || host.endsWith(QLatin1Char('.') + p))
+            return true;
+    }
+    return host.isEmpty();
+}
 
 namespace {
 
@@ -94,6 +108,8 @@ void TFormInfo::ZbudujStroneO() {
     lbWersjaBeta = Etykieta("lbWersjaBeta", GradientPanel2, Czcionka("Trebuchet MS", -24, fsBold),
                             Qt::AlignCenter);
     lbWersjaBeta->setText(QStringLiteral("WERSJA\nBETA"));
+    // Only a version before the first release is a beta.
+    lbWersjaBeta->setVisible(WersjaPrzedWydaniem());
     UstawKolorTekstu(lbWersjaBeta, QColor(0x80, 0, 0));
     auto* tytul = new QHBoxLayout(GradientPanel2);
     tytul->setContentsMargins(16, 12, 16, 12);
@@ -184,11 +200,14 @@ void TFormInfo::ZbudujDol() {
     pnlDol->setObjectName(QStringLiteral("pnlDol"));
     pnlDol->setFixedHeight(48);
     btnOtworzStrone = Przycisk("btnOtworzStrone", pnlDol);
-    btnOtworzStrone->setDefault(true);
     btnOprog = Przycisk("btnOprog", pnlDol);
     btnWsparcie = Przycisk("btnWsparcie", pnlDol);
     btnOK = Przycisk("btnOK", pnlDol);
     btnOK->setText(QStringLiteral("&OK"));
+    // Enter closes the box as Escape does; nothing opens unless clicked.
+    for (QPushButton* b : {btnOtworzStrone, btnOprog, btnWsparcie})
+        b->setAutoDefault(false);
+    btnOK->setDefault(true);
     auto* dol = new QHBoxLayout(pnlDol);
     dol->setContentsMargins(10, 8, 10, 8);
     dol->addWidget(btnOtworzStrone);
@@ -204,7 +223,7 @@ void TFormInfo::ZbudujDol() {
 }
 
 void TFormInfo::FormCreate() {
-    setWindowTitle(QStringLiteral("Tarvel Przepisy :: ") + Fraza(QStringLiteral("abo_caption")));
+    setWindowTitle(QString::fromUtf16(u"Tarvel Przepisy – ") + Fraza(QStringLiteral("abo_caption")));
     btnOprog->setText(Fraza(QStringLiteral("abo_caption")));
     btnWsparcie->setText(Fraza(QStringLiteral("Don_title")));
     btnOtworzStrone->setText(Fraza(QStringLiteral("abo_Visit_site")));
@@ -212,9 +231,22 @@ void TFormInfo::FormCreate() {
     lbAutor->setText(Fraza(QStringLiteral("abo_t2")) + QLatin1Char(' ') + Autor);
     lbFreeware->setText(Fraza(QStringLiteral("abo_t3")));
     lbAutorInfo->setText(Fraza(QStringLiteral("Don_title")));
-    memInfo->setPlainText(Fraza(QStringLiteral("Don_t1")) + QLatin1Char(' ') + AdresKontaktowy +
-                          QLatin1Char(' ') + Fraza(QStringLiteral("Don_t2")));
+    const bool kontakt = !AdresZastepczy(AdresKontaktowy);
+    const bool strona = !AdresZastepczy(StronaProgramu);
+    memInfo->setPlainText(kontakt ? Fraza(QStringLiteral("Don_t1")) + QLatin1Char(' ') +
+                                        AdresKontaktowy + QLatin1Char(' ') +
+                                        Fraza(QStringLiteral("Don_t2"))
+                                  : Fraza(QStringLiteral("Don_t2")));
     lbKontakt->setText(AdresKontaktowy);
+    pnlDolInfo->setVisible(kontakt);
+    btnOtworzStrone->setVisible(strona);
+    const QString adresy[] = {StronaProgramu, StronaProgramu + QStringLiteral("pomoc"),
+                              StronaProgramu + QStringLiteral("pobierz"), AdresKontaktowy};
+    QLabel* linki[] = {Label1, Label2, Label3, Label4};
+    for (int i = 0; i < 4; ++i) {
+        linki[i]->setText(adresy[i]);
+        linki[i]->setVisible(i < 3 ? strona : kontakt);
+    }
     ZmieniaczKolorow().Zarejestruj(pnlDol, 3);
     wersja->setText(OpisWersjiProgramu(Fraza(QStringLiteral("abo_t1"))));
     lbAutorInfo->setBuddy(memInfo);
@@ -245,12 +277,23 @@ void TFormInfo::Label1Click(const QLabel* etykieta) {
 }
 
 bool TFormInfo::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (zdarzenie->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton)
-        for (const QLabel* l : {Label1, Label2, Label3, Label4})
-            if (obiekt == l) {
+    const auto typ = zdarzenie->type();
+    if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseButtonRelease)
+        return QDialog::eventFilter(obiekt, zdarzenie);
+    const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+    for (const QLabel* l : {Label1, Label2, Label3, Label4}) {
+        if (obiekt != l || mysz->button() != Qt::LeftButton)
+            continue;
+        // A click is a press and a release on the same link, the mouse still over it.
+        if (typ == QEvent::MouseButtonPress) {
+            wcisniety_ = l;
+        } else {
+            const bool klik = wcisniety_ == l && l->rect().contains(mysz->position().toPoint());
+            wcisniety_ = nullptr;
+            if (klik)
                 Label1Click(l);
-                return true;
-            }
+        }
+        return true;
+    }
     return QDialog::eventFilter(obiekt, zdarzenie);
 }

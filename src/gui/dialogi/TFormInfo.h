@@ -14,10 +14,12 @@ class TFormInfo : public QDialog {
 public:
     explicit TFormInfo(QWidget* rodzic = nullptr);
 
-    // The maker's details shown in the box.
+    // The maker's details shown in the box. An address in a domain kept for examples is
+    // not shown (tests put real-looking ones in place before making the box).
     static const QString Autor;
-    static const QString AdresKontaktowy;
-    static const QString StronaProgramu;
+    static QString AdresKontaktowy;
+    static QString StronaProgramu;
+    static bool AdresZastepczy(const QString& adres);
 
     TGradientPanel* pnlO;
     TGradientPanel* GradientPanel2;
@@ -57,4 +59,6 @@ private:
     void ZbudujStroneWsparcia();
     void ZbudujDol();
     void FormCreate();
+
+    const QLabel* wcisniety_ = nullptr;
 };

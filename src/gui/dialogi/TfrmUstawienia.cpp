@@ -280,20 +280,33 @@ void TfrmUstawienia::UtworzStrony() {
 
     connect(cbKolorTla, &QCheckBox::toggled, colbTlo1, &QWidget::setEnabled);
     connect(cbKolorWyroznienia, &QCheckBox::toggled, colbEl, &QWidget::setEnabled);
-    connect(cbKolorTla, &QCheckBox::toggled, this, [this](bool w) { kopia_.WlasnyKolor[0] = w; });
-    connect(cbKolorWyroznienia, &QCheckBox::toggled, this,
-            [this](bool w) { kopia_.WlasnyKolor[1] = w; });
-    connect(seDrzewoItemHeight, &QSpinBox::valueChanged, this,
-            [this](int w) { kopia_.WysokoscElementuDrzewa = w; });
-    connect(chImportDodawajGwiazdke, &QCheckBox::toggled, this,
-            [this](bool w) { kopia_.DodawajGwiazdke = w; });
+    connect(cbKolorTla, &QCheckBox::toggled, this, [this](bool w) {
+        kopia_.WlasnyKolor[0] = w;
+        PokazNaZywo();
+    });
+    connect(cbKolorWyroznienia, &QCheckBox::toggled, this, [this](bool w) {
+        kopia_.WlasnyKolor[1] = w;
+        PokazNaZywo();
+    });
+    connect(seDrzewoItemHeight, &QSpinBox::valueChanged, this, [this](int w) {
+        kopia_.WysokoscElementuDrzewa = w;
+        PokazNaZywo();
+    });
+    connect(chImportDodawajGwiazdke, &QCheckBox::toggled, this, [this](bool w) {
+        kopia_.DodawajGwiazdke = w;
+        PokazNaZywo();
+    });
     connect(cbStylDruk, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!wypelnianie_ && i >= 0)
-            kopia_.StylDruku = cbStylDruk->itemText(i);
+        if (wypelnianie_ || i < 0)
+            return;
+        kopia_.StylDruku = style_.value(i);
+        PokazNaZywo();
     });
     connect(cbStylPodglad, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!wypelnianie_ && i >= 0)
-            kopia_.StylPodgladu = cbStylPodglad->itemText(i);
+        if (wypelnianie_ || i < 0)
+            return;
+        kopia_.StylPodgladu = style_.value(i);
+        PokazNaZywo();
     });
     connect(colbTlo1, &QToolButton::clicked, this, [this] { KolorClick(0); });
     connect(colbEl, &QToolButton::clicked, this, [this] { KolorClick(1); });
@@ -335,16 +348,31 @@ void TfrmUstawienia::FormShow() {
         paleta.setColor(QPalette::Window, DoQColor(ZmieniaczKolorow().Kolor(9)));
         probka->setPalette(paleta);
     }
-    // Each opening starts from the settings in use. Colours and styles picked and then
-    // cancelled stay offered, as the controls kept them.
-    UstawieniaProgramu kopia = model_.Wartosc();
-    kopia.WlasnyKolor = kopia_.WlasnyKolor;
-    kopia.Kolor = kopia_.Kolor;
-    kopia.StylDruku = kopia_.StylDruku;
-    kopia.StylPodgladu = kopia_.StylPodgladu;
-    kopia_ = kopia;
+    // Each opening starts from the settings in use; "Anuluj" brings them back.
+    przedOtwarciem_ = model_.Wartosc();
+    kopia_ = *przedOtwarciem_;
     WczytajStyle();
     Wypelnij();
+}
+
+void TfrmUstawienia::PokazNaZywo() {
+    // Every change shows in the open windows at once, while the dialog is open.
+    if (wypelnianie_ || !przedOtwarciem_)
+        return;
+    const UstawieniaProgramu kopia = kopia_;
+    model_.Ustaw(kopia);
+}
+
+void TfrmUstawienia::reject() {
+    // Cancel, Escape and the window's close button put back what was in use at the opening.
+    if (przedOtwarciem_) {
+        const UstawieniaProgramu przed = *przedOtwarciem_;
+        przedOtwarciem_.reset();
+        kopia_ = przed;
+        model_.Ustaw(przed);
+        Wypelnij();
+    }
+    QDialog::reject();
 }
 
 void TfrmUstawienia::Wypelnij() {
@@ -366,6 +394,9 @@ void TfrmUstawienia::Wypelnij() {
 void TfrmUstawienia::UstawieniaZmienione(ModelUstawien::Pola co) {
     if (co.testFlag(ModelUstawien::Pole::Kolory))
         ZastosujWyglad();
+    // While the dialog shows its own edits the controls already hold them.
+    if (przedOtwarciem_ && model_.Wartosc() == kopia_)
+        return;
     kopia_ = model_.Wartosc();
     Wypelnij();
 }
@@ -403,6 +434,7 @@ void TfrmUstawienia::BtnCzcionka1Click(int tag) {
         probka->setFont(*wybrana);
         OpisCzcionki& czcionka = CzcionkaKopii(tag);
         czcionka = ZQFont(*wybrana, czcionka.Kolor, czcionka.ZestawZnakow);
+        PokazNaZywo();
     }
 }
 
@@ -411,6 +443,7 @@ void TfrmUstawienia::KolorClick(int indeks) {
     if (const std::optional<TKolor> wybrany = WyborKoloru(KolorRGB(kopia_.Kolor[i]))) {
         kopia_.Kolor[i] = *wybrany;
         UstawKolorPrzycisku(indeks, *wybrany);
+        PokazNaZywo();
     }
 }
 
@@ -429,8 +462,10 @@ void TfrmUstawienia::WczytajStyle() {
     wypelnianie_ = true;
     cbStylDruk->clear();
     cbStylPodglad->clear();
-    cbStylDruk->addItems(style_);
-    cbStylPodglad->addItems(style_);
+    for (const QString& styl : style_) {
+        cbStylDruk->addItem(NazwaStyluDlaUzytkownika(styl), styl);
+        cbStylPodglad->addItem(NazwaStyluDlaUzytkownika(styl), styl);
+    }
     WypelnijStyle();
     wypelnianie_ = false;
 }
@@ -444,22 +479,19 @@ void TfrmUstawienia::WypelnijStyle() {
             continue;
         // A list without the remembered style starts with its first entry.
         lista->setCurrentIndex(qMax(0, IndeksStylu(style_, styl)));
-        styl = lista->currentText();
+        styl = style_.value(lista->currentIndex());
     }
     wypelnianie_ = bylo;
 }
 
 void TfrmUstawienia::BtnOKClick() {
-    model_.Ustaw(kopia_);
+    const UstawieniaProgramu kopia = kopia_;
+    przedOtwarciem_.reset();
+    model_.Ustaw(kopia);
     accept();
 }
 
 void TfrmUstawienia::BtnAnulujClick() {
-    // The samples go back to the fonts in use.
-    kopia_.CzcionkaDrzewa = model_.Wartosc().CzcionkaDrzewa;
-    kopia_.CzcionkaPrzepisu = model_.Wartosc().CzcionkaPrzepisu;
-    lbCzcionka1->setFont(DoQFont(kopia_.CzcionkaDrzewa));
-    lbCzcionka2->setFont(DoQFont(kopia_.CzcionkaPrzepisu));
     reject();
 }
 

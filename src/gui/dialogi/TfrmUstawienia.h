@@ -20,8 +20,8 @@ class QToolButton;
 class TGradientPanel;
 
 // The settings dialog: colours and fonts, the CSS styles, the data folder and the import
-// option. It edits a copy of the settings and hands the whole copy to the model on OK;
-// Cancel leaves the model as it was. Moving the data folder ends the program. It also paints
+// option. It edits a copy of the settings and hands it to the model at every change, so the
+// windows show it at once; Cancel hands back the settings it was opened with. Moving the data folder ends the program. It also paints
 // the windows whenever the model's colours change.
 class TfrmUstawienia : public QDialog {
     Q_OBJECT
@@ -81,6 +81,8 @@ public:
     const UstawieniaProgramu& Kopia() const { return kopia_; }
     TKolor KolorPrzycisku(int indeks) const;
 
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
@@ -96,6 +98,8 @@ private:
     void Wypelnij();
     void WypelnijStyle();
     void UstawKolorPrzycisku(int indeks, TKolor kolor);
+    // Hands the copy to the model while the dialog is open.
+    void PokazNaZywo();
     void UstawieniaZmienione(ModelUstawien::Pola co);
     void BtnCzcionka1Click(int tag);
     void KolorClick(int indeks);
@@ -110,6 +114,8 @@ private:
     StraznikZmian& straznik_;
     QList<QWidget*> okna_;
     UstawieniaProgramu kopia_;
+    // The settings in use when the dialog opened; empty while it is closed.
+    std::optional<UstawieniaProgramu> przedOtwarciem_;
     QStringList style_;
     // Filling the controls from the copy does not count as the user's edit.
     bool wypelnianie_ = false;

@@ -40,7 +40,7 @@ bool KomendyDrzewa::Wolno(const QAction* akcja) const {
 bool KomendyDrzewa::Blad(const QString& tekst) {
     if (tekst.isEmpty())
         return false;
-    Komunikat(rkBlad, tekst, QStringLiteral("Błąd!"));
+    Komunikat(rkBlad, tekst, QStringLiteral("Błąd"));
     return true;
 }
 

@@ -1,14 +1,17 @@
 #include "edytor/EdytorPrzepisu.h"
 
+#include "Platforma.h"
 #include "edytor/ListaMiniatur.h"
 #include "edytor/PanelPrzepisu.h"
 #include "edytor/PolePoziomu.h"
 #include "edytor/WidokZdjecia.h"
+#include "kontrolki/ZastosujSchemat.h"
 #include "okno/AkcjeGlowne.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
+#include "ustawienia/FolderDialogu.h"
 #include "zdjecia/Obrazki.h"
 #include "zdjecia/TFotosy.h"
 
@@ -33,7 +36,7 @@
 namespace {
 
 QStringList WybierzWOknie(QWidget* rodzic, const QString& tytul, const QString& filtr,
-                          QString& folder) {
+                          const QString& folder) {
     QFileDialog dialog(rodzic, tytul, folder, filtr);
     dialog.setObjectName(QStringLiteral("DlgOtworzObrazek"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -41,7 +44,6 @@ QStringList WybierzWOknie(QWidget* rodzic, const QString& tytul, const QString& 
     dialog.setDefaultSuffix(QStringLiteral("jpg"));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    folder = dialog.directory().absolutePath();
     return dialog.selectedFiles();
 }
 
@@ -57,7 +59,7 @@ QString DoPola(const QString& tekst) {
 EdytorPrzepisu::EdytorPrzepisu(PanelPrzepisu& panel, AkcjeGlowne& akcje, QWidget* okno)
     : QObject(okno), panel_(panel), akcje_(akcje), okno_(okno), sesja_(new SesjaPrzepisu(this)) {
     wybor_ = [this](QWidget* rodzic, const QString& tytul, const QString& filtr) {
-        return WybierzWOknie(rodzic, tytul, filtr, folderObrazkow_);
+        return WybierzWOknie(rodzic, tytul, filtr, FolderNaZdjecia());
     };
     setObjectName(QStringLiteral("EdytorPrzepisu"));
     Polacz();
@@ -128,7 +130,7 @@ void EdytorPrzepisu::Polacz() {
     connect(akcje_.acUsunObrazek, &QAction::triggered, this, [this] {
         if (!sesja_->MoznaUsunacObrazek() ||
             KomunikatPrzyciski(rkPytanie,
-                               QString::fromUtf16(u"Czy usunąć wybrany obrazek do tego przepisu? "
+                               QString::fromUtf16(u"Czy usunąć wybrane zdjęcie tego przepisu? "
                                                   u"Usunięcie jest nieodwracalne!"),
                                QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
             return;
@@ -168,6 +170,13 @@ void EdytorPrzepisu::ZastosujTylkoOdczyt(bool tylkoOdczyt) {
     panel_.IlePorcji->setReadOnly(zablokowane);
     panel_.IleKalorii->setReadOnly(zablokowane);
     panel_.Zrodlo->setReadOnly(zablokowane);
+    for (QWidget* pole : {static_cast<QWidget*>(panel_.Skladniki), static_cast<QWidget*>(panel_.Tresc),
+                          static_cast<QWidget*>(panel_.IlePorcji),
+                          static_cast<QWidget*>(panel_.IleKalorii),
+                          static_cast<QWidget*>(panel_.Zrodlo)})
+        ZastosujDoPola(pole);
+    panel_.Cena->UstawTylkoOdczyt(zablokowane);
+    panel_.Czas->UstawTylkoOdczyt(zablokowane);
     Q_EMIT ZmienionyStan();
 }
 
@@ -207,8 +216,17 @@ void EdytorPrzepisu::PokazNazwe() {
 void EdytorPrzepisu::acDodajObrazekExecute() {
     if (!sesja_->Zaladowany() || sesja_->TylkoOdczyt)
         return;
-    DodajPliki(wybor_(okno_, Fraza(QStringLiteral("pic_selectPicture")),
-                      Fraza(QStringLiteral("pic_filters"))));
+    const QStringList pliki =
+        wybor_(okno_, Fraza(QStringLiteral("pic_selectPicture")), Fraza(QStringLiteral("pic_filters")));
+    if (!pliki.isEmpty())
+        folderObrazkow_ = QDir::toNativeSeparators(QFileInfo(pliki.first()).absolutePath());
+    DodajPliki(pliki);
+}
+
+QString EdytorPrzepisu::FolderNaZdjecia() const {
+    // The program's own folder is the current one, but holds no photos of the user's.
+    return FolderPoczatkowyDialogu(folderObrazkow_, Platforma::Biezaca().FolderObrazow(),
+                                   {Platforma::Biezaca().FolderProgramu()});
 }
 
 void EdytorPrzepisu::DodajPliki(const QStringList& pliki) {
@@ -259,7 +277,7 @@ void EdytorPrzepisu::ZdjecieZdekodowane(const QImage& obraz) {
 void EdytorPrzepisu::UstawPodpis() {
     QString tekst = podpis_;
     if (uszkodzone_)
-        tekst = (tekst.isEmpty() ? QString() : tekst + QStringLiteral(" :: ")) +
+        tekst = (tekst.isEmpty() ? QString() : tekst + QString::fromUtf16(u" – ")) +
                 QString::fromUtf16(u"nie można odczytać zdjęcia");
     panel_.lbFotoPodpis->setText(tekst);
     panel_.lbFotoPodpis->setVisible(!tekst.isEmpty());

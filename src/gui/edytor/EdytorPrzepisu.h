@@ -33,6 +33,11 @@ public:
     // Tests put their own in place of the file dialog.
     void UstawWyborObrazkow(WyborObrazkow wybor) { wybor_ = std::move(wybor); }
 
+    // Where the photo dialog starts: the folder photos came from last, or the user's
+    // pictures; never the program's folder.
+    QString FolderNaZdjecia() const;
+    const QString& FolderZdjec() const { return folderObrazkow_; }
+    void UstawFolderZdjec(const QString& folder) { folderObrazkow_ = folder; }
     // Opens a recipe into the editor; the recipe with unsaved edits is not read again.
     void OtworzPrzepis(const QString& klucz);
     // A node selected in the tree (item key, WezelPrzepis or WezelKategoria, -1 for none):

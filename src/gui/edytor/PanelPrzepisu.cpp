@@ -165,10 +165,10 @@ QWidget* PanelPrzepisu::UtworzNazwe() {
         pole->setToolTip(podpowiedz);
         return pole;
     };
-    Czas = ramka("Czas", T(u"Czas potrzebny na wykonanie. Kliknij prawym by zmienić."),
+    Czas = ramka("Czas", T(u"Czas potrzebny na wykonanie. Kliknij, aby zmienić."),
                  QStringLiteral("poziom_czas_"));
     Czas->setAccessibleName(T(u"Czas przygotowania"));
-    Cena = ramka("Cena", T(u"Koszt składników. Kliknij prawym by zmienić."),
+    Cena = ramka("Cena", T(u"Koszt składników. Kliknij, aby zmienić."),
                  QStringLiteral("poziom_cena_"));
     Cena->setAccessibleName(T(u"Koszt składników"));
     PopupIkoCena = UtworzMenuPoziomu("PopupIkoCena", T(u"Koszt składników"), "Cena",
@@ -233,6 +233,33 @@ void PanelPrzepisu::UstawCzcionkePrzepisu(const QFont& czcionka, const QColor& k
             pole->setPalette(p);
         }
     }
+    DopasujPola();
+}
+
+void PanelPrzepisu::DopasujPola() {
+    // Wide enough for what people write there ("ok. 250 kcal") in the font in use.
+    for (QLineEdit* pole : {IlePorcji, IleKalorii}) {
+        const int tekst = pole->fontMetrics().horizontalAdvance(QStringLiteral("ok. 2500 kcal"));
+        pole->setFixedWidth(qMax(110, tekst + 24));
+    }
+}
+
+int PanelPrzepisu::NajwiekszeZdjecie() const {
+    // The texts keep at least twelve lines, and the photo a third of the height at most.
+    const int cala = splHObrazek->height();
+    const int linia = Skladniki->fontMetrics().lineSpacing();
+    const int narzut = qMax(0, PanelSklad->height() - Skladniki->viewport()->height());
+    const int teksty = narzut + 12 * linia + 4 + pnlPorcje->height();
+    return qMax(PanelObrazek->minimumHeight(),
+                qMin(cala / 3, cala - splHObrazek->handleWidth() - teksty));
+}
+
+void PanelPrzepisu::OgraniczZdjecie() {
+    const int cala = splHObrazek->height();
+    const int najwyzej = NajwiekszeZdjecie();
+    if (cala <= 0 || PanelObrazek->height() <= najwyzej)
+        return;
+    splHObrazek->setSizes({cala - splHObrazek->handleWidth() - najwyzej, najwyzej});
 }
 
 QWidget* PanelPrzepisu::UtworzTeksty() {
@@ -256,11 +283,10 @@ QWidget* PanelPrzepisu::UtworzPorcje() {
     pnlPorcje = new TGradientPanel(this);
     pnlPorcje->setObjectName(QStringLiteral("pnlPorcje"));
     pnlPorcje->setFixedHeight(60);
-    IlePorcji = Pole(pnlPorcje, "IlePorcji", T(u"Ilość porcji jaka wychodzi z przepisu"));
-    IleKalorii = Pole(pnlPorcje, "IleKalorii", T(u"Ilość kalorii w potrawie z tego przepisu"));
+    IlePorcji = Pole(pnlPorcje, "IlePorcji", T(u"Liczba porcji, które wychodzą z przepisu"));
+    IleKalorii = Pole(pnlPorcje, "IleKalorii", T(u"Liczba kalorii w potrawie z tego przepisu"));
     Zrodlo = Pole(pnlPorcje, "Zrodlo", T(u"Źródło lub autor przepisu"));
-    IlePorcji->setFixedWidth(110);
-    IleKalorii->setFixedWidth(110);
+    DopasujPola();
 
     auto* uklad = new QGridLayout(pnlPorcje);
     uklad->setContentsMargins(8, 4, 8, 6);
@@ -268,7 +294,7 @@ QWidget* PanelPrzepisu::UtworzPorcje() {
     uklad->setVerticalSpacing(2);
     int kolumna = 0;
     for (auto [podpis, pole] :
-         {std::pair{T(u"Liczba porcji"), IlePorcji}, std::pair{T(u"Ilość kalorii"), IleKalorii},
+         {std::pair{T(u"Liczba porcji"), IlePorcji}, std::pair{T(u"Liczba kalorii"), IleKalorii},
           std::pair{T(u"Źródło/autor"), Zrodlo}}) {
         auto* etykieta = new QLabel(podpis, pnlPorcje);
         etykieta->setBuddy(pole);

@@ -26,6 +26,11 @@ public:
     // The recipe font of the settings, for the five fields; an invalid colour keeps the
     // scheme's text colour.
     void UstawCzcionkePrzepisu(const QFont& czcionka, const QColor& kolor = QColor());
+    // The photo panel's height the window leaves room for: a third of the editor at most,
+    // and never so much that the ingredients and method show fewer than twelve lines.
+    int NajwiekszeZdjecie() const;
+    // Brings the photo down to that height when it is taller.
+    void OgraniczZdjecie();
 
     TGradientPanel* pnlToolbarPrawy;
     PasekAkcji* tbPrawy;
@@ -65,6 +70,7 @@ public:
     ListaMiniatur* Miniatury;
 
 private:
+    void DopasujPola();
     QWidget* UtworzNazwe();
     QWidget* UtworzTeksty();
     QWidget* UtworzPorcje();

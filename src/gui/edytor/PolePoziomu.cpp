@@ -69,7 +69,12 @@ void PolePoziomu::contextMenuEvent(QContextMenuEvent* zdarzenie) {
     OtworzMenu(zdarzenie->globalPos());
 }
 
+void PolePoziomu::UstawTylkoOdczyt(bool tylkoOdczyt) {
+    tylkoOdczyt_ = tylkoOdczyt;
+    setCursor(tylkoOdczyt ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
 void PolePoziomu::OtworzMenu(const QPoint& globalnie) {
-    if (menu_)
+    if (menu_ && !tylkoOdczyt_)
         menu_->popup(globalnie);
 }

@@ -20,6 +20,9 @@ public:
     // The picture drawn for the level.
     const QPixmap& Obrazek(int poziom) const;
     void UstawMenu(QMenu* menu) { menu_ = menu; }
+    // A read-only box shows its level and opens no menu.
+    void UstawTylkoOdczyt(bool tylkoOdczyt);
+    bool TylkoOdczyt() const { return tylkoOdczyt_; }
     QMenu* Menu() const { return menu_; }
 
 protected:
@@ -34,4 +37,5 @@ private:
     std::array<QPixmap, 3> obrazki_;
     int poziom_ = 0;
     QMenu* menu_ = nullptr;
+    bool tylkoOdczyt_ = false;
 };

@@ -72,6 +72,23 @@ bool Podpis(const QWidget* w) {
     return przycisk && przycisk->autoRaise();
 }
 
+bool TylkoDoOdczytu(const QWidget* w) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->isReadOnly();
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return e->isReadOnly();
+    if (const auto* e = qobject_cast<const QTextEdit*>(w))
+        return e->isReadOnly();
+    return false;
+}
+
+// A field that cannot be edited wears the panel's shade instead of the field colour, so
+// that it does not invite typing.
+void KolorujPole(const TZmieniaczKolorow& z, QWidget* w) {
+    const TKolor tlo = TylkoDoOdczytu(w) ? MieszajKolory(z.Kolor(9), z.Kolor(2), 55) : z.Kolor(9);
+    UstawKolory(w, {{QPalette::Base, tlo}, {QPalette::Text, z.Kolor(10)}});
+}
+
 void Zastosuj(const TZmieniaczKolorow& z, QWidget* w, QWidget* korzen) {
     if (auto* gradient = qobject_cast<TGradientPanel*>(w)) {
         gradient->SetColor(z.KolorDla(w, 2));
@@ -86,7 +103,7 @@ void Zastosuj(const TZmieniaczKolorow& z, QWidget* w, QWidget* korzen) {
                         {QPalette::WindowText, z.Kolor(10)},
                         {QPalette::Highlight, z.Kolor(11)}});
     } else if (PoleTekstowe(w)) {
-        UstawKolory(w, {{QPalette::Base, z.Kolor(9)}, {QPalette::Text, z.Kolor(10)}});
+        KolorujPole(z, w);
     } else if (qobject_cast<QSplitterHandle*>(w)) {
         UstawTlo(w, z.Kolor(8));
     } else if (Podpis(w) && PanelLubStrona(w->parentWidget(), korzen)) {
@@ -109,4 +126,11 @@ void ZastosujDo(const TZmieniaczKolorow& zmieniacz, QWidget* korzen) {
 
 void ZastosujDo(QWidget* korzen) {
     ZastosujDo(ZmieniaczKolorow(), korzen);
+}
+
+void ZastosujDoPola(QWidget* pole) {
+    if (pole && PoleTekstowe(pole)) {
+        KolorujPole(ZmieniaczKolorow(), pole);
+        pole->update();
+    }
 }

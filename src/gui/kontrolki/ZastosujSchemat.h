@@ -10,3 +10,6 @@ class TZmieniaczKolorow;
 void ZastosujDo(const TZmieniaczKolorow& zmieniacz, QWidget* korzen);
 // The same with the program's scheme.
 void ZastosujDo(QWidget* korzen);
+// A text field again after it became read-only or writable: a read-only one wears the
+// shade of the panels, a writable one the field colour.
+void ZastosujDoPola(QWidget* pole);

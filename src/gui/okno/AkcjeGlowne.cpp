@@ -54,14 +54,14 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
                T(u"Eksportuj do PDF wszystkie przepisy (książka ze spisem treści)…"), 13);
     acEksportujPdfBiezacy = Utworz("acEksportujPdfBiezacy", T(u"Eksportuj do PDF wybrany przepis…"),
                                    T(u"Eksportuj do PDF wybrany przepis…"), 13);
-    acDodajObrazek = Utworz("acDodajObrazek", T(u"Dodaj obrazek"), T(u"Dodaj obrazek"), 0);
-    acUsunObrazek = Utworz("acUsunObrazek", T(u"Usuń obrazek"), T(u"Usuń obrazek"), 2);
+    acDodajObrazek = Utworz("acDodajObrazek", T(u"Dodaj zdjęcie"), T(u"Dodaj zdjęcie"), 0);
+    acUsunObrazek = Utworz("acUsunObrazek", T(u"Usuń zdjęcie"), T(u"Usuń zdjęcie"), 2);
     acAkceptujZmiany = Utworz("acAkceptujZmiany", T(u"Zapisz zmiany"), T(u"Zapisz zmiany"), 7);
     acAnulujZmiany = Utworz("acAnulujZmiany", T(u"Anuluj zmiany"), T(u"Anuluj zmiany"), 8);
-    acUstawObrazekJakoGlowny = Utworz("acUstawObrazekJakoGlowny", T(u"Ustaw jako obrazek główny"),
-                                      T(u"Ustaw wybrany obrazek jako główny"), 17);
-    acWylaczObrazekGlowny = Utworz("acWylaczObrazekGlowny", T(u"Wyłącz obrazek główny"),
-                                   T(u"Wyłącz obrazek główny"), 18);
+    acUstawObrazekJakoGlowny = Utworz("acUstawObrazekJakoGlowny", T(u"Ustaw jako zdjęcie główne"),
+                                      T(u"Ustaw wybrane zdjęcie jako główne"), 17);
+    acWylaczObrazekGlowny = Utworz("acWylaczObrazekGlowny", T(u"Wyłącz zdjęcie główne"),
+                                   T(u"Wyłącz zdjęcie główne"), 18);
     acPokazPomoc =
         Utworz("acPokazPomoc", T(u"Lista tagów w tekście"), T(u"Lista tagów w tekście"), 19);
     acImportujPrzepisy =

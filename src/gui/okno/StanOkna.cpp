@@ -29,11 +29,11 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
     w.PrzyciskWidoku = s.Czytanie ? QStringLiteral("Edycja") : QStringLiteral("Czytanie");
     w.IkonaWidoku = s.Czytanie ? QStringLiteral("gora_edycja") : QStringLiteral("gora_czytanie");
     w.Status = QString::fromUtf16(u"Przepisów: ") + QString::number(s.Przepisow) +
-               QStringLiteral(" :: kategorii: ") + QString::number(s.Kategorii);
+               QStringLiteral(", kategorii: ") + QString::number(s.Kategorii);
     // A tree that is missing folders must not pass for the whole cookbook.
     if (!s.Pominiete.isEmpty()) {
         // The reason goes to the tooltip: the status line is as narrow as the tree.
-        w.Status += QString::fromUtf16(u" :: Pominięto folderów: ") +
+        w.Status += QString::fromUtf16(u", pominięto folderów: ") +
                     QString::number(s.Pominiete.size());
         w.PodpowiedzStatusu = QString::fromUtf16(u"Pominięte foldery (zbyt długa ścieżka lub "
                                                  u"brak dostępu):\n") +
@@ -53,9 +53,9 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
         w.TekstInfo =
             QString::fromUtf16(u"Brak przepisów w bazie.") + nl +
             QString::fromUtf16(
-                u"Utwórz nową kategorię główną i w niej nowy przepis by rozpocząć edycję. "
-                u"Użyj przycisków powyżej lub menu podręcznego wciskając w tym miejscu "
-                u"prawy klawisz myszy.");
+                u"Utwórz nową kategorię główną i w niej nowy przepis, aby rozpocząć edycję. "
+                u"Użyj przycisków powyżej lub menu podręcznego, klikając w tym miejscu "
+                u"prawym przyciskiem myszy.");
     }
     return w;
 }

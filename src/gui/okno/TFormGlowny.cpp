@@ -3,6 +3,7 @@
 #include "Platforma.h"
 #include "czytanie/DrukIEksport.h"
 #include "czytanie/ObslugaCzytania.h"
+#include "czytanie/PelnyEkran.h"
 #include "czytanie/PomocTagow.h"
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
@@ -165,6 +166,10 @@ void TFormGlowny::UtworzUklad() {
     odswiezanie_ = new OdswiezanieDrzewa(*Drzewo_, *obserwator_, this);
     zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_,
                                              *PanelPrawy_->pnlPrawyPrzepis, this);
+    PelnyEkran_ = new PelnyEkran(*this, *Czytanie_, {PanelLewy_, pnlGora_});
+    // The tag list opens beside the editor's texts, the tree left in view.
+    edytor->splVSkladniki->addWidget(PanelLewy_->pnlDrzewoPomoc);
+    edytor->splVSkladniki->setStretchFactor(2, 0);
     Polacz();
     new KlawiaturaOkna(*this, *aclDrzewo_, *pnlGora_, *PanelLewy_, *PanelPrawy_);
     UzupelnijNazwyDostepnosci(this);
@@ -300,11 +305,22 @@ void TFormGlowny::resizeEvent(QResizeEvent* zdarzenie) {
     QMainWindow::resizeEvent(zdarzenie);
     if (Proporcje_)
         Proporcje_->ApplyAll();
+    OgraniczZdjecie();
 }
 
 void TFormGlowny::PodzialPrzesuniety(QWidget* panel) {
     Proporcje_->Remember(panel);
     Proporcje_->ApplyAll();
+    OgraniczZdjecie();
+}
+
+void TFormGlowny::OgraniczZdjecie() {
+    if (!edytorRozmieszczony_)
+        return;
+    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    // Sizes settle once the layout has run.
+    edytor->layout()->activate();
+    edytor->OgraniczZdjecie();
 }
 
 void TFormGlowny::UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo) {
@@ -352,6 +368,9 @@ UstawieniaProgramu TFormGlowny::Ustawienia() const {
     QString nazwa;
     Drzewo_->KluczWybranego(klucz, nazwa);
     u.OstatniPrzepis = Drzewo_->RodzajWybranego() == WezelPrzepis ? klucz : QString();
+    u.PowiekszenieCzytania = Czytanie_->Powiekszenie();
+    u.FolderEksportu = Czytanie_->Drukowanie().FolderEksportu();
+    u.FolderZdjec = edytor_->FolderZdjec();
     return u;
 }
 
@@ -363,6 +382,9 @@ void TFormGlowny::ZastosujUstawienia(ModelUstawien::Pola co) {
         UstawStanWyswietlania(*this, u.StanOkna);
     }
     if (co.testFlag(P::RozmiaryPaneli)) {
+        // The panel sizes belong to the window size they were left at.
+        if (u.Granice.isValid() && u.StanOkna == UstawieniaProgramu::Normalny)
+            rozmiarPaneli_ = u.Granice.size();
         UstawRozmiarPanelu(0, u.SzerokoscDrzewa);
         UstawRozmiarPanelu(1, u.SzerokoscSkladu);
         UstawRozmiarPanelu(2, u.WysokoscObrazka);
@@ -385,6 +407,12 @@ void TFormGlowny::ZastosujUstawienia(ModelUstawien::Pola co) {
         PanelLewy_->Drzewo->UstawWysokoscElementu(u.WysokoscElementuDrzewa);
     if (co.testFlag(P::TylkoOdczyt))
         ZastosujTylkoOdczyt();
+    if (co.testFlag(P::PowiekszenieCzytania))
+        Czytanie_->UstawPowiekszenie(u.PowiekszenieCzytania);
+    if (co.testFlag(P::FolderyDialogow)) {
+        Czytanie_->Drukowanie().UstawFolderEksportu(u.FolderEksportu);
+        edytor_->UstawFolderZdjec(u.FolderZdjec);
+    }
     // Last: entering reading mode shows the page with everything above in place.
     if (co.testFlag(P::Czytanie))
         Czytanie_->UstawCzytanie(u.Czytanie);
@@ -442,8 +470,19 @@ void TFormGlowny::PokazInfoDrzewa(int rodzaj, const QString& tekst) {
         PanelLewy_->pnlDrzewoPomoc->hide();
     } else if (info == InfoDrzewa::Pomoc) {
         PanelLewy_->pnlDrzewoInfo->hide();
-        PanelLewy_->pnlDrzewoPomoc->show();
-        PanelLewy_->pnlDrzewoPomoc->raise();
+        QWidget* pomoc = PanelLewy_->pnlDrzewoPomoc;
+        if (!pomoc->isVisibleTo(PanelPrawy_)) {
+            // It takes a column of its own beside the texts, as wide as the tree's.
+            QSplitter* podzial = PanelPrawy_->pnlPrawyPrzepis->splVSkladniki;
+            pomoc->show();
+            QList<int> rozmiary = podzial->sizes();
+            const int szerokosc = qBound(200, PanelLewy_->width(), 320);
+            if (rozmiary.size() == 3 && rozmiary[1] > szerokosc + 100) {
+                rozmiary[1] -= szerokosc;
+                rozmiary[2] = szerokosc;
+                podzial->setSizes(rozmiary);
+            }
+        }
         Czytanie_->Pomoc().WypelnijPomoc(PomocTagow::TekstPomocy());
     } else {
         PanelLewy_->pnlDrzewoPomoc->hide();
@@ -535,13 +574,20 @@ void TFormGlowny::RozmiescEdytor() {
     edytorRozmieszczony_ = true;
     PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
     edytor->layout()->activate();
+    // The sizes were kept for the window as it was then; a window grown or shrunk since
+    // gives the editor's parts their share of the new size.
+    const double wszerz = double(width()) / qMax(1, rozmiarPaneli_.width());
+    const double wzwyz = double(height()) / qMax(1, rozmiarPaneli_.height());
+    const int sklad = int(SzerokoscSkladu_ * wszerz);
+    const int zdjecie = int(WysokoscObrazka_ * wzwyz);
     const int szerokosc = edytor->splVSkladniki->width();
-    edytor->splVSkladniki->setSizes({SzerokoscSkladu_, qMax(10, szerokosc - SzerokoscSkladu_ - 6)});
+    edytor->splVSkladniki->setSizes({sklad, qMax(10, szerokosc - sklad - 6)});
     const int wysokosc = edytor->splHObrazek->height();
-    edytor->splHObrazek->setSizes({qMax(15, wysokosc - WysokoscObrazka_ - 6), WysokoscObrazka_});
+    edytor->splHObrazek->setSizes({qMax(15, wysokosc - zdjecie - 6), zdjecie});
     Proporcje_->Remember(edytor->PanelSklad);
     Proporcje_->Remember(edytor->PanelObrazek);
     Proporcje_->ApplyAll();
+    edytor->OgraniczZdjecie();
 }
 
 void TFormGlowny::ZastosujTylkoOdczyt() {
@@ -553,7 +599,7 @@ void TFormGlowny::ZastosujTylkoOdczyt() {
     if (!tylkoOdczyt)
         return;
     const QString tytul =
-        TytulProgramu + QStringLiteral(" :: ") + Fraza(QStringLiteral("readOnly"));
+        TytulProgramu + QString::fromUtf16(u" – ") + Fraza(QStringLiteral("readOnly"));
     QApplication::setApplicationDisplayName(tytul);
     setWindowTitle(tytul);
 }

@@ -17,6 +17,7 @@ class ZmianyZewnetrzne;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
+class PelnyEkran;
 class QSplitter;
 class SesjaPrzepisu;
 class StraznikZmian;
@@ -79,6 +80,7 @@ private:
     void LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja);
     void PodzialPrzesuniety(QWidget* panel);
     void RozmiescEdytor();
+    void OgraniczZdjecie();
     // The one writer of every action's state and of the labels that follow the state.
     void OdswiezAkcje();
     void PokazInfoDrzewa(int rodzaj, const QString& tekst);
@@ -107,6 +109,7 @@ private:
     ObserwatorKsiazki* obserwator_ = nullptr;
     OdswiezanieDrzewa* odswiezanie_ = nullptr;
     ZmianyZewnetrzne* zmianyZewnetrzne_ = nullptr;
+    PelnyEkran* PelnyEkran_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TPercentResizer> Proporcje_;
     TFormNazwa* FormNazwa_ = nullptr;
@@ -116,4 +119,6 @@ private:
     // The editor's first layout: ingredients width and photo height (settings may change them).
     int SzerokoscSkladu_ = 254;
     int WysokoscObrazka_ = 230;
+    // The window size the two above were kept at.
+    QSize rozmiarPaneli_{949, 597};
 };

@@ -56,8 +56,10 @@ public:
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char*, qint64 ile) override {
-        if (zapisane_ + ile > pojemnosc_)
+        if (zapisane_ + ile > pojemnosc_) {
+            setErrorString(QStringLiteral("No space left on device"));
             return -1;
+        }
         zapisane_ += ile;
         return ile;
     }
@@ -379,15 +381,20 @@ TEST_F(Druk, NiezapisywalnyPlikDajeJedenKomunikat) {
     const Wynik wynik = GenerujHTML(druk, drzewo, glowne, true, plik);
     ASSERT_FALSE(wynik);
     EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
-    EXPECT_EQ(wynik.Blad().Tekst(), T(u"Błąd podczas zapisu pliku!"));
+    // The phrase first, then the file and why: its folder is missing.
+    const QString folder = wyjscie + QStringLiteral("brak");
+    EXPECT_EQ(wynik.Blad().Tekst(), T(u"Błąd podczas zapisu pliku!\nPlik: ") + plik +
+                                        T(u"\nFolder „") + folder + T(u"” nie istnieje."));
     EXPECT_EQ(wynik.Blad().Tytul, T(u"Błąd"));
     EXPECT_FALSE(QFileInfo::exists(plik));
 
-    // A device that fills up while writing: the same failure.
+    // A device that fills up while writing: the same failure, with the device's reason.
     PelnyDysk pelny(100);
     const Wynik pelnego = GenerujHTML(druk, drzewo, glowne, true, pelny);
     ASSERT_FALSE(pelnego);
-    EXPECT_EQ(pelnego.Blad(), TDruk::BladZapisu());
+    EXPECT_EQ(pelnego.Blad().Tekst(),
+              T(u"Błąd podczas zapisu pliku!\nPowód: No space left on device"));
+    EXPECT_EQ(pelnego.Blad().Tytul, T(u"Błąd"));
     // Core only reports; the caller shows.
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
 }
@@ -636,7 +643,7 @@ TEST_F(Druk, NieudanyZapisZabieraKopieZdjec) {
     const Wynik wynik = GenerujHTML(druk, drzewo, glowne, true, pelny);
     ASSERT_FALSE(wynik);
     EXPECT_EQ(wynik.Bledy().size(), 1);
-    EXPECT_EQ(wynik.Blad(), TDruk::BladZapisu());
+    EXPECT_TRUE(wynik.Blad().Tekst().startsWith(T(u"Błąd podczas zapisu pliku!")));
     EXPECT_FALSE(QFileInfo::exists(druk.FolderObrazkow));
     EXPECT_TRUE(Pliki(wyjscie).isEmpty());
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,31 @@ const QByteArray PlikZDomyslnych =
     "\", \"byAisle\" : false } }\r\n";
 
 } // namespace
+
+// A first start takes the book style for reading and the black-and-white one for printing
+// by name, whatever the list's order; a list without them falls back to its first entry.
+TEST_F(KonfigTest, PierwszyStartWybieraStyleDomyslnePoNazwie) {
+    struct Przypadek {
+        QStringList style;
+        QString druk, podglad;
+    };
+    const QString druk = QStringLiteral("Druk - Ksiazka (czarno-bialy)");
+    const QString podglad = QStringLiteral("Podglad - Ksiazka");
+    const QString zielony = QStringLiteral("Zielony");
+    const QString ania = QStringLiteral("Ania");
+    for (const Przypadek& p : std::vector<Przypadek>{
+             {{druk, podglad, zielony}, druk, podglad},
+             {{ania, druk, podglad}, druk, podglad},
+             {{ania, zielony}, ania, ania},
+         }) {
+        UstawieniaProgramu w = UstawieniaZaprojektowane();
+        w.StylDruku.clear();
+        w.StylPodgladu.clear();
+        konfig.Wczytaj(w, p.style, EkranTestowy);
+        EXPECT_EQ(w.StylDruku, p.druk) << p.style.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(w.StylPodgladu, p.podglad) << p.style.join(QLatin1Char(',')).toStdString();
+    }
+}
 
 TEST_F(KonfigTest, PierwszyStartBezPlikuIBezStarychUstawien) {
     u.Czytanie = true;

@@ -77,9 +77,9 @@ TEST_F(Fotosy, ZaladowanieZupy) {
         QString podpis;
     } przypadki[] = {
         {10, true, 10, 2, baza + QStringLiteral("_!picId!10.jpg"),
-         QStringLiteral("img10 :: Obrazek główny")},
-        {7, true, 0, 0, baza + QStringLiteral(".jpg"), QStringLiteral("img0 :: Obrazek główny")},
-        {-2, true, 0, 0, baza + QStringLiteral(".jpg"), QStringLiteral("img0 :: Obrazek główny")},
+         QStringLiteral("img10 – zdjęcie główne")},
+        {7, true, 0, 0, baza + QStringLiteral(".jpg"), QString::fromUtf16(u"img0 – zdjęcie główne")},
+        {-2, true, 0, 0, baza + QStringLiteral(".jpg"), QString::fromUtf16(u"img0 – zdjęcie główne")},
         {-1, true, -1, -1, QString(), QString()},
         {10, false, 10, -1, QStringLiteral("-"), QString()},
     };
@@ -245,13 +245,15 @@ TEST_F(Fotosy, DodawanieObrazka) {
     EXPECT_EQ(Pliki(folder), przed);
     // The conversion's reason, then the photo list's own word; the caller shows both.
     ASSERT_EQ(wynik.Bledy().size(), 2);
-    EXPECT_EQ(wynik.Blad(), OpisBledu::ZFrazy(QStringLiteral("pic_unknownFileFormat")));
+    const QString oczekiwany =
+        Fraza(QStringLiteral("pic_unknownFileFormat")) + QStringLiteral("\nPlik: ") + tif;
+    EXPECT_EQ(wynik.Blad().Tekst(), oczekiwany);
     EXPECT_TRUE(k.Pokazane.isEmpty());
     PokazBlad(wynik);
     ASSERT_EQ(k.Pokazane.size(), 2);
-    EXPECT_EQ(k.Pokazane[0].Tekst, Fraza(QStringLiteral("pic_unknownFileFormat")));
-    EXPECT_EQ(k.Pokazane[1].Tekst, QStringLiteral("Nie udało się skopiować obrazka."));
-    EXPECT_EQ(k.Pokazane[1].Tytul, QStringLiteral("Błąd!"));
+    EXPECT_EQ(k.Pokazane[0].Tekst, oczekiwany);
+    EXPECT_EQ(k.Pokazane[1].Tekst, QStringLiteral("Nie udało się dodać zdjęcia."));
+    EXPECT_EQ(k.Pokazane[1].Tytul, QStringLiteral("Błąd"));
 }
 
 TEST_F(Fotosy, UsuwanieZdjec) {
@@ -302,9 +304,9 @@ TEST_F(Fotosy, WyborIZdjecieGlowne) {
         int glownyId;
         const char* podpis;
     } przypadki[] = {
-        {1, 1, 1, 2, "img2 :: Obrazek główny"},     {99, 2, 1, 2, "img10"},
-        {-5, 2, 99, 10, "img10 :: Obrazek główny"}, {0, 0, -5, -1, "img0"},
-        {0, 0, 0, 0, "img0 :: Obrazek główny"},
+        {1, 1, 1, 2, "img2 – zdjęcie główne"},     {99, 2, 1, 2, "img10"},
+        {-5, 2, 99, 10, "img10 – zdjęcie główne"}, {0, 0, -5, -1, "img0"},
+        {0, 0, 0, 0, "img0 – zdjęcie główne"},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.podpis);

@@ -195,9 +195,11 @@ TEST_F(Obrazki, NieudanaKonwersja) {
         QString zrodlo;
         QString tekst; // empty: any error text
     } przypadki[] = {
-        {tif, Fraza(QStringLiteral("pic_unknownFileFormat"))},
+        {tif, Fraza(QStringLiteral("pic_unknownFileFormat")) + QStringLiteral("\nPlik: ") + tif},
         {p.Zapisz(QStringLiteral("zepsuty.png"), "to nie jest obrazek"), {}},
-        {p.Korzen() + QStringLiteral("nie ma.jpg"), {}},
+        {p.Korzen() + QStringLiteral("nie ma.jpg"),
+         QString::fromUtf16(u"Nie udało się odczytać zdjęcia.\nPlik: ") + p.Korzen() +
+             QString::fromUtf16(u"nie ma.jpg\nPlik nie istnieje.")},
     };
     ASSERT_FALSE(przypadki[0].tekst.isEmpty());
     const QString cel = p.Korzen() + QStringLiteral("cel.jpg");
@@ -211,6 +213,8 @@ TEST_F(Obrazki, NieudanaKonwersja) {
         ASSERT_EQ(wynik.Bledy().size(), 1);
         EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
         EXPECT_FALSE(wynik.Blad().Tekst().isEmpty());
+        // Every message names the picture it is about.
+        EXPECT_TRUE(wynik.Blad().Tekst().contains(QStringLiteral("Plik: ") + c.zrodlo));
         if (!c.tekst.isEmpty()) {
             EXPECT_EQ(wynik.Blad().Tekst(), c.tekst);
         }

@@ -395,6 +395,8 @@ private Q_SLOTS:
             zaproponowany = p;
             return cel.filePath(T(u"Rosół.html"));
         };
+        // The offer to open the folder is declined both times.
+        k.komunikaty.Odpowiedzi = {mrNo, mrNo};
         k.okno->Akcje().acEksportujWybrane->trigger();
         QCOMPARE(QFileInfo(zaproponowany).fileName(), T(u"Rosół.html"));
         QVERIFY(QFile::exists(cel.filePath(T(u"Rosół.html"))));
@@ -410,7 +412,10 @@ private Q_SLOTS:
         QCOMPARE(skladniki->toPlainText(), QStringLiteral("zmiany, których jeszcze nie zapisano"));
         QVERIFY(k.okno->Sesja().Zmieniony());
         QCOMPARE(k.okno->Sesja().SciezkaPrzepisu(), k.rosol);
-        QVERIFY(k.komunikaty.Pokazane.isEmpty());
+        // Only the two notices of the exports, no question about the edits.
+        QCOMPARE(k.komunikaty.Pokazane.size(), 2);
+        for (const OpisKomunikatu& o : k.komunikaty.Pokazane)
+            QCOMPARE(o.Rodzaj, rkInfo);
     }
 
     // A photo that is not a JPEG image stays out of the export, and the user is told which.
@@ -427,6 +432,7 @@ private Q_SLOTS:
         k.okno->Czytanie().Drukowanie().ZapytajOPlik = [&](const QString&) {
             return cel.filePath(T(u"Rosół.html"));
         };
+        k.komunikaty.Odpowiedzi = {mrNo};
         k.okno->Akcje().acEksportujWybrane->trigger();
         QVERIFY(QFile::exists(cel.filePath(T(u"Rosół.html"))));
         QCOMPARE(QDir(cel.filePath(QStringLiteral("pic_files"))).entryList(QDir::Files).size(), 1);

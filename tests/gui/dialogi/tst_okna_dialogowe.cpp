@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -190,8 +191,17 @@ private Q_SLOTS:
 
     void oProgramieTekstyIWersja() {
         PlatformaTestowa platforma;
+        // Addresses of the maker's as a release would carry them.
+        const QString strona = TFormInfo::StronaProgramu;
+        const QString kontakt = TFormInfo::AdresKontaktowy;
+        TFormInfo::StronaProgramu = QStringLiteral("https://przepisy.tarvel.pl/");
+        TFormInfo::AdresKontaktowy = QStringLiteral("kontakt@tarvel.pl");
+        const auto przywroc = qScopeGuard([&] {
+            TFormInfo::StronaProgramu = strona;
+            TFormInfo::AdresKontaktowy = kontakt;
+        });
         TFormInfo okno;
-        QCOMPARE(okno.windowTitle(), QStringLiteral("Tarvel Przepisy :: O programie"));
+        QCOMPARE(okno.windowTitle(), QString::fromUtf16(u"Tarvel Przepisy – O programie"));
         QCOMPARE(okno.btnOprog->text(), QStringLiteral("O programie"));
         QCOMPARE(okno.btnWsparcie->text(), QStringLiteral("Wesprzyj program"));
         QCOMPARE(okno.btnOtworzStrone->text(), QStringLiteral("Odwiedź stronę programu"));
@@ -227,13 +237,71 @@ private Q_SLOTS:
         QTest::mouseClick(okno.btnOK, Qt::LeftButton);
         QVERIFY(!okno.isVisible());
         QCOMPARE(okno.result(), int(QDialog::Accepted));
+        // A release version is no beta.
+        QVERIFY(!okno.lbWersjaBeta->isVisibleTo(&okno));
+    }
+
+    // Enter and Escape close the box, whichever button has the focus; a link opens only on
+    // a click on it: pressed on it and let go elsewhere it stays shut.
+    void oProgramieKlawiszeIKlikniecia() {
+        PlatformaTestowa platforma;
+        const QString strona = TFormInfo::StronaProgramu;
+        TFormInfo::StronaProgramu = QStringLiteral("https://przepisy.tarvel.pl/");
+        const auto przywroc = qScopeGuard([&] { TFormInfo::StronaProgramu = strona; });
+        TFormInfo okno;
+        for (QPushButton* fokus : {okno.btnOtworzStrone, okno.btnOprog, okno.btnOK}) {
+            for (Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                okno.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&okno));
+                fokus->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), klawisz);
+                QVERIFY2(!okno.isVisible(), qPrintable(fokus->objectName()));
+            }
+        }
+        QVERIFY(platforma.Otwarte.isEmpty());
+
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTest::mousePress(okno.Label1, Qt::LeftButton);
+        QTest::mouseRelease(okno.Label1, Qt::LeftButton, {}, QPoint(-20, -20));
+        QTest::mouseRelease(okno.Label2, Qt::LeftButton);
+        QVERIFY(platforma.Otwarte.isEmpty());
+        QTest::mouseClick(okno.Label1, Qt::LeftButton);
+        QCOMPARE(platforma.Otwarte, QStringList{TFormInfo::StronaProgramu});
+    }
+
+    // The addresses kept for examples lead nowhere and are never shown.
+    void oProgramieBezAdresowPrzykladowych() {
+        PlatformaTestowa platforma;
+        QVERIFY(TFormInfo::AdresZastepczy(QStringLiteral("https://tarvel-przepisy.example.org/")));
+        QVERIFY(TFormInfo::AdresZastepczy(QStringLiteral("kontakt@example.com")));
+        QVERIFY(!TFormInfo::AdresZastepczy(QStringLiteral("https://example.org.pl/")));
+        QVERIFY(!TFormInfo::AdresZastepczy(QStringLiteral("kontakt@tarvel.pl")));
+        const QString strona = TFormInfo::StronaProgramu;
+        const QString kontakt = TFormInfo::AdresKontaktowy;
+        TFormInfo::StronaProgramu = QStringLiteral("https://tarvel-przepisy.example.org/");
+        TFormInfo::AdresKontaktowy = QStringLiteral("kontakt@tarvel-przepisy.example.org");
+        const auto przywroc = qScopeGuard([&] {
+            TFormInfo::StronaProgramu = strona;
+            TFormInfo::AdresKontaktowy = kontakt;
+        });
+        TFormInfo okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        for (QWidget* w : okno.findChildren<QWidget*>()) {
+            const auto* l = qobject_cast<QLabel*>(w);
+            if (w->isVisibleTo(&okno) && l)
+                QVERIFY2(!l->text().contains(QStringLiteral("example")), qPrintable(l->text()));
+        }
+        QVERIFY(!okno.btnOtworzStrone->isVisibleTo(&okno));
+        QVERIFY(!okno.memInfo->toPlainText().contains(QStringLiteral("example")));
     }
 
     void oProgramieBezPlikuJezyka() {
         ZwolnijFrazy();
         TFormInfo okno;
         QVERIFY(WybierzJezykZFolderu(FolderZasobowZrodla(), QStringLiteral("Polski")));
-        QCOMPARE(okno.windowTitle(), QStringLiteral("Tarvel Przepisy :: "));
+        QCOMPARE(okno.windowTitle(), QString::fromUtf16(u"Tarvel Przepisy – "));
         QCOMPARE(okno.btnOprog->text(), QString());
         QCOMPARE(okno.btnWsparcie->text(), QString());
         QCOMPARE(okno.btnOtworzStrone->text(), QString());

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,6 +39,7 @@
 #include "drzewo/WidokDrzewa.h"
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -124,11 +126,15 @@ private Q_SLOTS:
         QVERIFY(!d.chImportDodawajGwiazdke->isChecked());
         QCOMPARE(d.btnFolderGlownyPrzeniesDomyslne->text(),
                  QStringLiteral("Przenieś folder w domyślne miejsce"));
-        // The shipped styles, sorted; without any stored choice both lists take the first.
+        // The shipped styles, sorted, shown with their Polish letters; a first start reads in
+        // the book style and prints in black and white.
         QCOMPARE(d.cbStylDruk->count(), 2);
-        QCOMPARE(d.cbStylPodglad->itemText(1), QStringLiteral("Podglad - Ksiazka"));
-        QCOMPARE(d.cbStylDruk->currentText(), QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
+        QCOMPARE(d.cbStylPodglad->itemText(1), QStringLiteral("Podgląd – Książka"));
+        QCOMPARE(d.cbStylPodglad->currentText(), QStringLiteral("Podgląd – Książka"));
+        QCOMPARE(d.cbStylDruk->currentText(), QStringLiteral("Druk – Książka (czarno-biały)"));
         QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu,
+                 QStringLiteral("Podglad - Ksiazka"));
+        QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylDruku,
                  QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
 
         int kontrolek = 0;
@@ -187,9 +193,9 @@ private Q_SLOTS:
         QVERIFY(!p.dialog->isVisible());
     }
 
-    // New colours apply on OK, not on Cancel; after Cancel they are still in the dialog
-    // and the next OK applies them.
-    void KoloryNaOkNieNaAnuluj() {
+    // A new colour shows in the windows at once; Cancel puts the old one back, in the
+    // windows and in the dialog; OK keeps it.
+    void KoloryOdRazuAnulujPrzywraca() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
         Program p;
@@ -203,28 +209,34 @@ private Q_SLOTS:
         d.cbKolorTla->setChecked(true);
         d.colbTlo1->click();
         QCOMPARE(d.KolorPrzycisku(0), czerwony);
+        QCOMPARE(TloOkna(p.okno.get()), DoQColor(czerwony));
         d.BtnAnuluj->click();
         QVERIFY(!d.isVisible());
         QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), przed);
         QCOMPARE(TloOkna(p.okno.get()), tloPrzed);
-
         d.show();
-        QVERIFY(d.cbKolorTla->isChecked());
+        QVERIFY(!d.cbKolorTla->isChecked());
+        QVERIFY(!d.colbTlo1->isEnabled());
+
+        d.cbKolorTla->setChecked(true);
+        d.colbTlo1->click();
         d.BtnOK->click();
         QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), czerwony);
         QCOMPARE(TloOkna(p.okno.get()), DoQColor(czerwony));
         QCOMPARE(TloOkna(&d), DoQColor(czerwony));
 
-        // Unchecking brings the default back on OK, the chosen colour kept in the button.
+        // Unchecking brings the default back at once, the chosen colour kept in the button.
         d.show();
         d.cbKolorTla->setChecked(false);
+        QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), przed);
         d.BtnOK->click();
         QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), przed);
         QCOMPARE(d.KolorPrzycisku(0), czerwony);
     }
 
-    // Cancel puts the samples back to the fonts in use; OK applies the chosen ones.
-    void CzcionkiIAnuluj() {
+    // Fonts, the item height and the import option show at once; Cancel, Escape and the
+    // window's close button put everything back; OK keeps it.
+    void CzcionkiOdRazuAnulujPrzywraca() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
         Program p;
@@ -234,20 +246,32 @@ private Q_SLOTS:
         wybrana.setItalic(true);
         d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(wybrana); };
         QTreeView* drzewo = p.Znajdz<QTreeView>("Drzewo");
+        auto* widok = p.Znajdz<WidokDrzewa>("Drzewo");
         const QFont drzewaPrzed = drzewo->font();
+        const QFont przepisuPrzed = p.Znajdz("Tresc")->font();
+        const int wysokoscPrzed = widok->WysokoscElementu();
 
-        d.show();
-        d.BtnCzcionka1->click();
-        QCOMPARE(d.lbCzcionka1->font(), wybrana);
-        d.BtnAnuluj->click();
-        QCOMPARE(d.lbCzcionka1->font(), drzewaPrzed);
-        // Escape answers as Cancel does.
-        d.show();
-        d.BtnCzcionka1->click();
-        QTest::keyClick(&d, Qt::Key_Escape);
-        QVERIFY(!d.isVisible());
-        QCOMPARE(d.lbCzcionka1->font(), drzewaPrzed);
-        QCOMPARE(drzewo->font(), drzewaPrzed);
+        const std::function<void()> zamkniecia[] = {
+            [&] { d.BtnAnuluj->click(); },
+            [&] { QTest::keyClick(&d, Qt::Key_Escape); },
+            [&] { d.close(); },
+        };
+        for (const auto& zamknij : zamkniecia) {
+            d.show();
+            d.BtnCzcionka1->click();
+            d.BtnCzcionka2->click();
+            d.seDrzewoItemHeight->setValue(40);
+            QCOMPARE(d.lbCzcionka1->font(), wybrana);
+            QCOMPARE(drzewo->font(), wybrana);
+            QCOMPARE(p.Znajdz("Tresc")->font(), wybrana);
+            QCOMPARE(widok->WysokoscElementu(), 40);
+            zamknij();
+            QVERIFY(!d.isVisible());
+            QCOMPARE(d.lbCzcionka1->font(), drzewaPrzed);
+            QCOMPARE(drzewo->font(), drzewaPrzed);
+            QCOMPARE(p.Znajdz("Tresc")->font(), przepisuPrzed);
+            QCOMPARE(widok->WysokoscElementu(), wysokoscPrzed);
+        }
 
         d.show();
         QFont zEfektami = wybrana;
@@ -265,12 +289,22 @@ private Q_SLOTS:
         QVERIFY(!p.okno->UstawieniaModel().Wartosc().DodawajGwiazdke);
     }
 
-    // The dialog edits a copy: OK without a change hands back the same settings and nothing
-    // is announced; Cancel after edits leaves the model as it was; OK after edits announces
-    // them once, naming exactly what changed.
+    // OK without a change hands back the same settings and nothing is announced, also
+    // after a restart from the saved file (where the tree font once shrank); Cancel after
+    // edits leaves the model as it was; OK after edits keeps exactly what changed.
     void OkBezZmianIAnulujNicNieZmieniaja() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
+        {
+            Program p;
+            QFont wybrana(QStringLiteral("DejaVu Sans"));
+            wybrana.setPointSize(11);
+            p.dialog->WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(wybrana); };
+            p.dialog->show();
+            p.dialog->BtnCzcionka1->click();
+            p.dialog->BtnOK->click();
+            p.okno->close();
+        }
         Program p;
         QVERIFY(QTest::qWaitForWindowExposed(p.okno.get()));
         TfrmUstawienia& d = *p.dialog;
@@ -278,39 +312,44 @@ private Q_SLOTS:
         QTreeView* drzewo = p.Znajdz<QTreeView>("Drzewo");
         const UstawieniaProgramu przed = model.Wartosc();
         const QFont drzewaPrzed = drzewo->font();
+        QCOMPARE(drzewaPrzed.family(), QStringLiteral("DejaVu Sans"));
         QSignalSpy zmiany(&model, &ModelUstawien::Zmieniono);
-        d.show();
-        d.BtnOK->click();
+        for (int i = 0; i < 2; ++i) {
+            d.show();
+            d.BtnOK->click();
+        }
         QCOMPARE(zmiany.count(), 0);
         QVERIFY(model.Wartosc() == przed);
         QCOMPARE(drzewo->font(), drzewaPrzed);
+        QCOMPARE(QFontInfo(drzewo->font()).pixelSize(), QFontInfo(drzewaPrzed).pixelSize());
 
         QFont wybrana(QStringLiteral("DejaVu Serif"));
         wybrana.setPixelSize(19);
         d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(wybrana); };
-        QCOMPARE(d.cbStylPodglad->currentIndex(), 0);
+        QCOMPARE(d.cbStylPodglad->currentIndex(), 1);
         d.show();
         d.BtnCzcionka1->click();
-        d.cbStylPodglad->setCurrentIndex(1);
+        d.cbStylPodglad->setCurrentIndex(0);
         d.seDrzewoItemHeight->setValue(44);
         d.chImportDodawajGwiazdke->setChecked(false);
         QVERIFY(!(d.Kopia() == przed));
         d.BtnAnuluj->click();
-        QCOMPARE(zmiany.count(), 0);
         QVERIFY(model.Wartosc() == przed);
         QCOMPARE(drzewo->font(), drzewaPrzed);
         QCOMPARE(p.Znajdz<WidokDrzewa>("Drzewo")->WysokoscElementu(), przed.WysokoscElementuDrzewa);
 
+        zmiany.clear();
         d.show();
         d.BtnCzcionka1->click();
-        d.cbStylPodglad->setCurrentIndex(1);
+        d.cbStylPodglad->setCurrentIndex(0);
         d.seDrzewoItemHeight->setValue(44);
         d.BtnOK->click();
-        QCOMPARE(zmiany.count(), 1);
-        QCOMPARE(zmiany[0][0].value<ModelUstawien::Pola>(),
-                 ModelUstawien::Pole::CzcionkaDrzewa | ModelUstawien::Pole::StylPodgladu |
-                     ModelUstawien::Pole::WysokoscElementuDrzewa);
-        QCOMPARE(model.Wartosc().StylPodgladu, QStringLiteral("Podglad - Ksiazka"));
+        ModelUstawien::Pola razem;
+        for (const QList<QVariant>& z : zmiany)
+            razem |= z[0].value<ModelUstawien::Pola>();
+        QCOMPARE(razem, ModelUstawien::Pole::CzcionkaDrzewa | ModelUstawien::Pole::StylPodgladu |
+                            ModelUstawien::Pole::WysokoscElementuDrzewa);
+        QCOMPARE(model.Wartosc().StylPodgladu, QStringLiteral("Druk - Ksiazka (czarno-bialy)"));
         QCOMPARE(model.Wartosc().WysokoscElementuDrzewa, 44);
         QVERIFY(model.Wartosc().DodawajGwiazdke);
         QCOMPARE(drzewo->font().family(), QStringLiteral("DejaVu Serif"));

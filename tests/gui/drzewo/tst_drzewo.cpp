@@ -201,7 +201,7 @@ private Q_SLOTS:
                                       QStringLiteral("x.txt"), QStringLiteral("Zupy"),
                                       QStringLiteral("Luzny")}));
         QVERIFY(o.Przepis(QStringLiteral("Zupy/a.txt")) >= 0);
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 9 :: kategorii: 7"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 9, kategorii: 7"));
         // The first node is selected and shown.
         QCOMPARE(o.Wybrany(), QStringLiteral("ala"));
         QVERIFY(o.Widoczny("pnlPrawyKategoria"));
@@ -380,7 +380,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(o.przepisy + QStringLiteral("Desery")).isDir());
         QCOMPARE(o.Wybrany(), QStringLiteral("Desery"));
         QVERIFY(o.Widoczny("pnlPrawyKategoria"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 1 :: kategorii: 2"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 1, kategorii: 2"));
         QCOMPARE(o.d().Tekst(o.d().Dzieci(DrzewoPrzepisow::Korzen).front()),
                  QStringLiteral("Desery"));
 
@@ -395,7 +395,7 @@ private Q_SLOTS:
         QVERIFY(o.Widoczny("pnlPrawyPrzepis"));
         QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
                  QDir::toNativeSeparators(QStringLiteral("Desery/Ciasta/Sernik")));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2 :: kategorii: 3"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2, kategorii: 3"));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
 
         // Refusals, word for word, each leaving the tree as it was. The name dialog says what
@@ -438,7 +438,7 @@ private Q_SLOTS:
                 QVERIFY(o.bladNazwy.isEmpty());
                 QCOMPARE(o.komunikaty.Pokazane.size(), 1);
                 QCOMPARE(o.komunikaty.Pokazane[0].Tekst, p.blad);
-                QCOMPARE(o.komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+                QCOMPARE(o.komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd"));
                 QCOMPARE(o.komunikaty.Pokazane[0].Rodzaj, rkBlad);
             }
             QCOMPARE(o.d().Pojemnosc(), wezlow);
@@ -449,7 +449,7 @@ private Q_SLOTS:
         o.a().acNowyPrzepis->trigger();
         QCOMPARE(o.Bledy(), TekstyDrzewa::BladUtworzeniaPrzepisu);
         QCOMPARE(o.d().Pojemnosc(), wezlow);
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2 :: kategorii: 3"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2, kategorii: 3"));
         // Cancel does nothing at all.
         o.komunikaty.Pokazane.clear();
         o.OdpowiedzNazwa(QStringLiteral("Tort"), false);
@@ -640,7 +640,7 @@ private Q_SLOTS:
             QVERIFY2(o.Jest(QString::fromLatin1(p)), p);
         QCOMPARE(o.Przepis(QStringLiteral("Zupy/zupa")), -1);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 8 :: kategorii: 5"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 8, kategorii: 5"));
 
         // A category that holds recipes: one question names what goes with it; No keeps all.
         const QString pytanieZupy =
@@ -662,7 +662,7 @@ private Q_SLOTS:
         QCOMPARE(o.komunikaty.Pokazane.size(), 1);
         QVERIFY(!o.Jest(QStringLiteral("Zupy/Barszcz.txt")));
         QVERIFY(o.okno->Sesja().SciezkaPrzepisu().isEmpty());
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7 :: kategorii: 5"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7, kategorii: 5"));
 
         // An empty one goes.
         o.OdpowiedzNazwa(QStringLiteral("Nowa"));
@@ -673,7 +673,7 @@ private Q_SLOTS:
         QVERIFY(!o.Jest(QStringLiteral("Zupy/Nowa")));
         QCOMPARE(o.Kategoria(QStringLiteral("Zupy/Nowa")), -1);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7 :: kategorii: 5"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 7, kategorii: 5"));
 
         // Yes: the whole category goes to the trash at once, with all it holds.
         o.komunikaty.Pokazane.clear();
@@ -685,7 +685,7 @@ private Q_SLOTS:
         QCOMPARE(o.Kategoria(QStringLiteral("Zupy")), -1);
         QVERIFY(QFileInfo::exists(kosz + QStringLiteral("Trash/files/Zupy/Kremy/Pomidorowa.jpg")));
         QVERIFY(QFileInfo::exists(kosz + QStringLiteral("Trash/files/Zupy/zupa pomidorowa.txt")));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 3"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4, kategorii: 3"));
     }
 
     void PrzeciaganieIUpuszczanie() {

@@ -190,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(o.komunikaty.Pokazane[0].Rodzaj, rkInfo);
         QCOMPARE(o.Ostatni(), QStringLiteral("Zaimportowano 1 przepis."));
         QCOMPARE(o.okno->findChild<QLabel*>(QStringLiteral("LabelStatus"))->text(),
-                 QStringLiteral("Przepisów: 3 :: kategorii: 2"));
+                 QStringLiteral("Przepisów: 3, kategorii: 2"));
         QVERIFY(!o.okno->findChild<QProgressBar*>(QStringLiteral("Progres"))->isVisible());
 
         // Dropped on a recipe: into that recipe's category.

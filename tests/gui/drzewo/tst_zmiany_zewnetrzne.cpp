@@ -87,7 +87,7 @@ private:
 private Q_SLOTS:
     void PrzepisyDodaneIUsunietePoza() {
         Okno o;
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 2"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4, kategorii: 2"));
         o.okno->Drzewo().Widok().expand(o.okno->Drzewo().Model().Indeks(o.Wezel(QStringLiteral("Zupy"), WezelKategoria)));
         o.Wybierz(QStringLiteral("Zupy/Pomidorowa"));
         QCOMPARE(o.Skladniki()->toPlainText(), QStringLiteral("Zupy/Pomidorowa"));
@@ -98,7 +98,7 @@ private Q_SLOTS:
         ZapiszNaZewnatrz(QStringLiteral("Desery/Kisiel"), "skrobia");
         QTRY_VERIFY_WITH_TIMEOUT(o.Wezel(QStringLiteral("Desery/Kisiel")) >= 0, 3000);
         QTRY_VERIFY(o.Wezel(QStringLiteral("Zupy/Żurek")) >= 0);
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 6 :: kategorii: 3"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 6, kategorii: 3"));
         // The selection, the open branch and the editor stay as they were.
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Pomidorowa"));
         QVERIFY(o.okno->Drzewo().Widok().isExpanded(
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(o.Wezel(QStringLiteral("Zupy/Pomidorowa")), -1, 3000);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Rosół"));
         QCOMPARE(o.Skladniki()->toPlainText(), QStringLiteral("Zupy/Rosół"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 6 :: kategorii: 3"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 6, kategorii: 3"));
 
         // The last one in its category: the one before it.
         QVERIFY(QFile::remove(SciezkaPlikuPrzepisu(QStringLiteral("Zupy/Żurek"))));
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(QDir(FolderPrzepisow + QStringLiteral("Ciasta")).removeRecursively());
         QTRY_COMPARE_WITH_TIMEOUT(o.Wezel(QStringLiteral("Ciasta"), WezelKategoria), -1, 3000);
         QVERIFY(o.Wybrany() == QStringLiteral("Desery") || o.Wybrany() == QStringLiteral("Zupy"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 3 :: kategorii: 2"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 3, kategorii: 2"));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
     }
 
@@ -250,7 +250,7 @@ private Q_SLOTS:
                  QStringLiteral("Przepis „Placek” nie istnieje już na dysku"));
         // Its branch is read again at once.
         QCOMPARE(o.Wezel(QStringLiteral("Ciasta/Placek")), -1);
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 3 :: kategorii: 2"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 3, kategorii: 2"));
     }
 
     void PlikKonfliktuZZnakiem() {

@@ -162,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(!zdjecie->PokazujeBrak());
         QCOMPARE(zdjecie->Obraz().pixelColor(32, 24).blue() > 200, true);
         QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
-                 QStringLiteral("img2 :: Obrazek główny"));
+                 QString::fromUtf16(u"img2 – zdjęcie główne"));
 
         // The selected main photo: black and white frame, red dot at the top right.
         QImage pole = pola[1]->grab().toImage();
@@ -441,7 +441,7 @@ private Q_SLOTS:
             return QStringList{plik};
         });
         o.Akcje().acDodajObrazek->trigger();
-        QCOMPARE(tytul, QStringLiteral("Wybierz obrazek"));
+        QCOMPARE(tytul, QStringLiteral("Wybierz zdjęcie"));
         QVERIFY(filtr.startsWith(QStringLiteral("Obrazki (*.jpg")));
         // The notice was up while the picture was converted, and is gone.
         QCOMPARE(o.k.Powiadomienia.size(), 1);
@@ -454,7 +454,7 @@ private Q_SLOTS:
         QVERIFY(!zdjecie->PokazujeBrak());
         // Transparent parts come out white.
         QCOMPARE(zdjecie->Obraz().pixelColor(150, 100).lightness() > 240, true);
-        QCOMPARE(podpis->text(), QStringLiteral("img0 :: Obrazek główny"));
+        QCOMPARE(podpis->text(), QString::fromUtf16(u"img0 – zdjęcie główne"));
         QVERIFY(podpis->isVisible());
         QVERIFY(o.Akcje().acUsunObrazek->isEnabled());
         QVERIFY(QFile::exists(Okno::Baza(o.rosol) + QStringLiteral("_!picId!0.jpg")));
@@ -465,7 +465,7 @@ private Q_SLOTS:
         QCOMPARE(o.okno->Sesja().Fotosy().Ilosc(), 1);
         QCOMPARE(o.k.Pokazane.last().Tekst,
                  QStringLiteral(
-                     "Czy usunąć wybrany obrazek do tego przepisu? Usunięcie jest nieodwracalne!"));
+                     "Czy usunąć wybrane zdjęcie tego przepisu? Usunięcie jest nieodwracalne!"));
         o.k.Odpowiedzi = {mrYes};
         o.Akcje().acUsunObrazek->trigger();
         QCOMPARE(o.okno->Sesja().Fotosy().Ilosc(), 0);
@@ -486,7 +486,7 @@ private Q_SLOTS:
         o.Akcje().acUstawObrazekJakoGlowny->trigger();
         QCOMPARE(o.okno->Sesja().Fotosy().GlownyId(), 0);
         QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
-                 QStringLiteral("img0 :: Obrazek główny"));
+                 QString::fromUtf16(u"img0 – zdjęcie główne"));
         QVERIFY(o.okno->Sesja().Zmieniony());
         // A right click on a thumbnail selects it and opens the photo menu.
         auto* menu = o.Znajdz<QMenu>("PopupFoto");
@@ -511,7 +511,7 @@ private Q_SLOTS:
         QCOMPARE(o.okno->Sesja().Fotosy().Wybrany(), 1);
         QTRY_VERIFY(o.Gotowe());
         QCOMPARE(o.Znajdz<QLabel>("lbFotoPodpis")->text(),
-                 QStringLiteral("img2 :: Obrazek główny"));
+                 QString::fromUtf16(u"img2 – zdjęcie główne"));
 
         // No main photo at all.
         o.Akcje().acWylaczObrazekGlowny->trigger();

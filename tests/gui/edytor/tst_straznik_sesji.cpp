@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(k.Pokazane.size(), zapisNieudany ? 2 : 1);
         if (zapisNieudany) {
             QCOMPARE(k.Pokazane[1].Rodzaj, rkBlad);
-            QCOMPARE(k.Pokazane[1].Tytul, QStringLiteral("Błąd!"));
+            QCOMPARE(k.Pokazane[1].Tytul, QStringLiteral("Błąd"));
         }
         QCOMPARE(s.Dane().Skladniki, QStringLiteral("pomidory\r\nbazylia"));
         if (zapisNieudany) {

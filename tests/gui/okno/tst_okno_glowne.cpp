@@ -7,6 +7,7 @@
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
 #include "przepisy/CzytnikWierszy.h"
+#include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/StraznikZmian.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
 
         QCOMPARE(okno.windowTitle(), QStringLiteral("Tarvel Przepisy"));
         QCOMPARE(Znajdz<QLabel>(&okno, "LabelStatus")->text(),
-                 QStringLiteral("Przepisów: 0 :: kategorii: 0"));
+                 QStringLiteral("Przepisów: 0, kategorii: 0"));
         QVERIFY(Widoczny(&okno, "pnlDrzewoInfo"));
         QVERIFY(!Widoczny(&okno, "pnlDrzewoPomoc"));
         QVERIFY(Znajdz<QLabel>(&okno, "LbDrzewoInfo")
@@ -140,7 +141,7 @@ private Q_SLOTS:
             {"Drzewo", QStringLiteral("Drzewo przepisów")},
             {"EditSzukaj", QStringLiteral("Szukaj w przepisach")},
             {"IlePorcji", QStringLiteral("Liczba porcji")},
-            {"IleKalorii", QStringLiteral("Ilość kalorii")},
+            {"IleKalorii", QStringLiteral("Liczba kalorii")},
             {"Zrodlo", QStringLiteral("Źródło/autor")},
             {"Skladniki", QStringLiteral("Składniki")},
             {"Tresc", QStringLiteral("Przepis")},
@@ -193,13 +194,13 @@ private Q_SLOTS:
              "Eksportuj do PDF wszystkie przepisy (książka ze spisem treści)…", 13},
             {"acEksportujPdfBiezacy", "Eksportuj do PDF wybrany przepis…",
              "Eksportuj do PDF wybrany przepis…", 13},
-            {"acDodajObrazek", "Dodaj obrazek", "Dodaj obrazek", 0},
-            {"acUsunObrazek", "Usuń obrazek", "Usuń obrazek", 2},
+            {"acDodajObrazek", "Dodaj zdjęcie", "Dodaj zdjęcie", 0},
+            {"acUsunObrazek", "Usuń zdjęcie", "Usuń zdjęcie", 2},
             {"acAkceptujZmiany", "Zapisz zmiany", "Zapisz zmiany", 7},
             {"acAnulujZmiany", "Anuluj zmiany", "Anuluj zmiany", 8},
-            {"acUstawObrazekJakoGlowny", "Ustaw jako obrazek główny",
-             "Ustaw wybrany obrazek jako główny", 17},
-            {"acWylaczObrazekGlowny", "Wyłącz obrazek główny", "Wyłącz obrazek główny", 18},
+            {"acUstawObrazekJakoGlowny", "Ustaw jako zdjęcie główne",
+             "Ustaw wybrane zdjęcie jako główne", 17},
+            {"acWylaczObrazekGlowny", "Wyłącz zdjęcie główne", "Wyłącz zdjęcie główne", 18},
             {"acPokazPomoc", "Lista tagów w tekście", "Lista tagów w tekście", 19},
             {"acImportujPrzepisy", "Importuj przepisy…",
              "Importuj przepisy z plików (strony internetowe, JSON, MealMaster)", 20},
@@ -247,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkInfo);
         QCOMPARE(komunikaty.Pokazane[0].Tytul, QStringLiteral("Info"));
         QVERIFY(komunikaty.Pokazane[0].Tekst.contains(QStringLiteral("tylko do odczytu")));
-        QCOMPARE(okno.windowTitle(), QStringLiteral("Tarvel Przepisy :: tylko do odczytu"));
+        QCOMPARE(okno.windowTitle(), QString::fromUtf16(u"Tarvel Przepisy – tylko do odczytu"));
 
         for (QAction* a : okno.Akcje().Edycyjne())
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
@@ -260,8 +261,25 @@ private Q_SLOTS:
 
         // The modified flag never turns on, whatever the editor reports.
         QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
-        okno.Edytor().OtworzPrzepis(QStringLiteral("Pomidorowa"));
+        okno.Drzewo().WczytajDrzewo(QString());
+        okno.Drzewo().Wybierz(okno.Drzewo().Model().Drzewo().ZnajdzSciezke(
+            QStringLiteral("Pomidorowa"), WezelPrzepis));
         QCOMPARE(okno.Sesja().SciezkaPrzepisu(), QStringLiteral("Pomidorowa"));
+        // The fields look read-only: not in the colour of a field one types into (the search
+        // field's); and the cost and time boxes open no menu.
+        const QColor pisane =
+            Znajdz<QLineEdit>(&okno, "EditSzukaj")->palette().color(QPalette::Base);
+        for (const char* pole : {"Skladniki", "Tresc", "IlePorcji", "IleKalorii", "Zrodlo"})
+            QVERIFY2(Znajdz<QWidget>(&okno, pole)->palette().color(QPalette::Base) != pisane,
+                     pole);
+        for (const char* pole : {"Cena", "Czas"}) {
+            auto* poziom = Znajdz<QWidget>(&okno, pole);
+            QVERIFY(poziom->isVisible());
+            QTest::mouseClick(poziom, Qt::LeftButton);
+            QTest::keyClick(poziom, Qt::Key_Space);
+            for (QMenu* m : okno.findChildren<QMenu*>())
+                QVERIFY2(!m->isVisible(), qPrintable(m->objectName()));
+        }
         okno.Sesja().UstawZmieniony(true);
         QVERIFY(!okno.Sesja().Zmieniony());
         QVERIFY(!okno.Akcje().acAkceptujZmiany->isEnabled());
@@ -313,7 +331,7 @@ private Q_SLOTS:
                                     WezelKategoria);
         QVERIFY(!Widoczny(&okno, "pnlDrzewoInfo"));
         QCOMPARE(Znajdz<QLabel>(&okno, "LabelStatus")->text(),
-                 QStringLiteral("Przepisów: 0 :: kategorii: 1"));
+                 QStringLiteral("Przepisów: 0, kategorii: 1"));
     }
 
     // Categories nested beyond the longest path the system takes can't be read: the status
@@ -345,7 +363,7 @@ private Q_SLOTS:
         });
 
         auto* status = Znajdz<QLabel>(&okno, "LabelStatus");
-        const QString uwaga = QStringLiteral(" :: Pominięto folderów: 1");
+        const QString uwaga = QStringLiteral(", pominięto folderów: 1");
         okno.Drzewo().WczytajDrzewo(QString());
         QCOMPARE(okno.Drzewo().Pominiete().size(), 1);
         const QString pominiety = okno.Drzewo().Pominiete().front();
@@ -369,7 +387,7 @@ private Q_SLOTS:
         ::close(korzen);
         QTest::mouseClick(Znajdz(&okno, "BtnPokazWszystkie"), Qt::LeftButton);
         QVERIFY(okno.Drzewo().Pominiete().isEmpty());
-        QCOMPARE(status->text(), QStringLiteral("Przepisów: 1 :: kategorii: 0"));
+        QCOMPARE(status->text(), QStringLiteral("Przepisów: 1, kategorii: 0"));
         QVERIFY(status->toolTip().isEmpty());
         QVERIFY(komunikaty.Pokazane.isEmpty());
     }

@@ -155,36 +155,36 @@ private Q_SLOTS:
         const QString edycja = QStringLiteral("Edycja");
         StanOkna s = Przepis();
         QTest::newRow("edycja") << s << czytanie << QStringLiteral("gora_czytanie")
-                                << QString::fromUtf16(u"Przepisów: 3 :: kategorii: 2")
+                                << QString::fromUtf16(u"Przepisów: 3, kategorii: 2")
                                 << int(InfoDrzewa::Brak) << QString();
         s.Czytanie = true;
         s.PomocWidoczna = true;
         QTest::newRow("czytanie z pomocą") << s << edycja << QStringLiteral("gora_edycja")
-                                           << QString::fromUtf16(u"Przepisów: 3 :: kategorii: 2")
+                                           << QString::fromUtf16(u"Przepisów: 3, kategorii: 2")
                                            << int(InfoDrzewa::Pomoc) << QString();
 
         StanOkna pusta;
         pusta.PomocWidoczna = true;
         QTest::newRow("pusta książka")
             << pusta << czytanie << QStringLiteral("gora_czytanie")
-            << QString::fromUtf16(u"Przepisów: 0 :: kategorii: 0") << int(InfoDrzewa::PustaBaza)
+            << QString::fromUtf16(u"Przepisów: 0, kategorii: 0") << int(InfoDrzewa::PustaBaza)
             << QString::fromUtf16(
-                   u"Brak przepisów w bazie.\nUtwórz nową kategorię główną i w niej nowy przepis "
-                   u"by rozpocząć edycję. Użyj przycisków powyżej lub menu podręcznego "
-                   u"wciskając w tym miejscu prawy klawisz myszy.");
+                   u"Brak przepisów w bazie.\nUtwórz nową kategorię główną i w niej nowy przepis, "
+                   u"aby rozpocząć edycję. Użyj przycisków powyżej lub menu podręcznego, "
+                   u"klikając w tym miejscu prawym przyciskiem myszy.");
 
         StanOkna brak;
         brak.Fraza = QStringLiteral("pierogi");
         QTest::newRow("brak wyników")
             << brak << czytanie << QStringLiteral("gora_czytanie")
-            << QString::fromUtf16(u"Przepisów: 0 :: kategorii: 0") << int(InfoDrzewa::BrakWynikow)
+            << QString::fromUtf16(u"Przepisów: 0, kategorii: 0") << int(InfoDrzewa::BrakWynikow)
             << QString::fromUtf16(u"Szukano frazy: \npierogi\n\nBrak wyników wyszukiwania");
 
         StanOkna znalezione;
         znalezione.Fraza = QStringLiteral("pierogi");
         znalezione.Kategorii = 1;
         QTest::newRow("wyniki") << znalezione << czytanie << QStringLiteral("gora_czytanie")
-                                << QString::fromUtf16(u"Przepisów: 0 :: kategorii: 1")
+                                << QString::fromUtf16(u"Przepisów: 0, kategorii: 1")
                                 << int(InfoDrzewa::Brak) << QString();
 
         // Folders the scan could not read are counted, also when the tree shows nothing.
@@ -193,18 +193,18 @@ private Q_SLOTS:
                                QStringLiteral("/a/Mięsa")};
         QTest::newRow("pominięte foldery")
             << pominiete << czytanie << QStringLiteral("gora_czytanie")
-            << QString::fromUtf16(u"Przepisów: 3 :: kategorii: 2 :: Pominięto folderów: 3")
+            << QString::fromUtf16(u"Przepisów: 3, kategorii: 2, pominięto folderów: 3")
             << int(InfoDrzewa::Brak) << QString();
         StanOkna pustaPominieta;
         pustaPominieta.Pominiete = {QStringLiteral("/a/Zupy")};
         QTest::newRow("pusta z pominiętym")
             << pustaPominieta << czytanie << QStringLiteral("gora_czytanie")
-            << QString::fromUtf16(u"Przepisów: 0 :: kategorii: 0 :: Pominięto folderów: 1")
+            << QString::fromUtf16(u"Przepisów: 0, kategorii: 0, pominięto folderów: 1")
             << int(InfoDrzewa::PustaBaza)
             << QString::fromUtf16(
-                   u"Brak przepisów w bazie.\nUtwórz nową kategorię główną i w niej nowy przepis "
-                   u"by rozpocząć edycję. Użyj przycisków powyżej lub menu podręcznego "
-                   u"wciskając w tym miejscu prawy klawisz myszy.");
+                   u"Brak przepisów w bazie.\nUtwórz nową kategorię główną i w niej nowy przepis, "
+                   u"aby rozpocząć edycję. Użyj przycisków powyżej lub menu podręcznego, "
+                   u"klikając w tym miejscu prawym przyciskiem myszy.");
     }
 
     void NapisyZeStanu() {

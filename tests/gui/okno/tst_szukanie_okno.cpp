@@ -122,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(o.Wystawione);
         QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
         QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(CaleDrzewo));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4, kategorii: 4"));
         QCOMPARE(o.okno->Drzewo().LiczbaWszystkich(), 4);
 
         // ŁOSOŚ in the method, łosoś in a name and the ingredients: found either way.
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
         QCOMPARE(Obraz(o.Drzewo()),
                  QStringLiteral("Ryby/+\n  Wędzone/+\n    Pstrąg\n  Łosoś z pieca\n"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2 :: kategorii: 2"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2, kategorii: 2"));
         QCOMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("łosoś"));
         QVERIFY(!o.Znajdz<QWidget>("Progres")->isVisible());
         QVERIFY(!o.Znajdz<QWidget>("pnlDrzewoInfo")->isVisible());
@@ -150,7 +150,7 @@ private Q_SLOTS:
                                     u"  Krem/+\n    Dyniowy\n  Barszcz\n"));
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Krem/Dyniowy"));
         QCOMPARE(o.Znajdz<QLineEdit>("EditSzukaj")->text(), QStringLiteral("+dynia"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4, kategorii: 4"));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
     }
 
@@ -186,7 +186,7 @@ private Q_SLOTS:
         // The field's clear button empties it as clear() does.
         o.Znajdz<QLineEdit>("EditSzukaj")->clear();
         QVERIFY(k.Fraza().isEmpty());
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4, kategorii: 4"));
         QVERIFY(Obraz(o.Drzewo()).contains(QStringLiteral("Zupy/")));
         QCOMPARE(o.Wybrany(), QStringLiteral("Ryby/Łosoś z pieca"));
         QVERIFY(o.WybranyWidoczny());
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(o.Znajdz<QWidget>("pnlDrzewoInfo")->isVisible());
         QCOMPARE(o.Znajdz<QLabel>("LbDrzewoInfo")->text(),
                  QStringLiteral("Szukano frazy: \n   \n\nBrak wyników wyszukiwania"));
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 0 :: kategorii: 0"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 0, kategorii: 0"));
         QVERIFY(o.Znajdz<QWidget>("pnlPrawyPuste")->isVisible());
     }
 
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(Obraz(o.Drzewo()), przed);
         QVERIFY(!pasek->isVisible());
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4 :: kategorii: 4"));
+        QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4, kategorii: 4"));
         QVERIFY(o.okno->Drzewo().Fraza().isEmpty());
     }
 };

@@ -1,0 +1,117 @@
+#include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
+#include "edytor/PanelPrzepisu.h"
+#include "okno/TFormGlowny.h"
+#include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PlikPrzepisu.h"
+#include "ustawienia/FolderyDanych.h"
+
+#include "FolderTestowy.h"
+#include "KomunikatyTestowe.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A recipe with long texts, the main window at the size asked, the recipe selected.
+struct Okno {
+    PlatformaTestowa platforma;
+    KomunikatyTestowe komunikaty;
+    std::unique_ptr<TFormGlowny> okno;
+
+    explicit Okno(QSize rozmiar) { Otworz(rozmiar, true); }
+    void Otworz(QSize rozmiar, bool przepis) {
+        okno = std::make_unique<TFormGlowny>();
+        if (przepis) {
+            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
+            RecipeData dane;
+            for (int i = 0; i < 30; ++i) {
+                dane.Skladniki += QStringLiteral("*%1 g składnika\r\n").arg(i * 10);
+                dane.Tresc += QStringLiteral("Krok %1 przepisu.\r\n").arg(i);
+            }
+            dane.IlePorcji = QStringLiteral("4");
+            dane.IleKalorii = QStringLiteral("ok. 250 kcal");
+            QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Rosół"), dane));
+        }
+        // As a user would: the window opens at its own size and is then made larger or
+        // smaller, before a recipe is opened.
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        if (rozmiar.isValid())
+            okno->resize(rozmiar);
+        QCoreApplication::processEvents();
+        KontrolerDrzewa& d = okno->Drzewo();
+        d.Wybierz(d.Model().Drzewo().ZnajdzSciezke(QStringLiteral("Zupy/Rosół"), WezelPrzepis));
+        QCoreApplication::processEvents();
+    }
+    PanelPrzepisu& Edytor() const { return *okno->findChild<PanelPrzepisu*>(); }
+    static int Wierszy(const QPlainTextEdit* pole) {
+        return pole->viewport()->height() / pole->fontMetrics().lineSpacing();
+    }
+    // Saved under TP_ZRZUTY, when set, for a look by eye.
+    void Zrzut(const QString& nazwa) const {
+        const QString folder = qEnvironmentVariable("TP_ZRZUTY");
+        if (!folder.isEmpty())
+            okno->grab().save(folder + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
+    }
+};
+
+} // namespace
+
+class TestUkladOkna : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The editor follows the window: a small window keeps at least 12 lines of ingredients
+    // and method, a large one gives the ingredients more width and the photo at most a third
+    // of the height; the calories field shows its whole text.
+    void EdytorWedlugOkna() {
+        struct Przypadek {
+            QSize rozmiar;
+            const char* nazwa;
+        };
+        int skladPrzy800 = 0;
+        for (const Przypadek& p : {Przypadek{{800, 600}, "edytor-800x600"},
+                                   Przypadek{{1600, 1000}, "edytor-1600x1000"}}) {
+            Okno o(p.rozmiar);
+            PanelPrzepisu& e = o.Edytor();
+            QVERIFY(e.isVisible());
+            QVERIFY2(Okno::Wierszy(e.Skladniki) >= 12, p.nazwa);
+            QVERIFY2(Okno::Wierszy(e.Tresc) >= 12, p.nazwa);
+            QVERIFY2(e.PanelObrazek->height() * 3 <= e.splHObrazek->height() + 6, p.nazwa);
+            QLineEdit* kalorie = e.IleKalorii;
+            QVERIFY2(kalorie->fontMetrics().horizontalAdvance(kalorie->text()) <
+                         kalorie->contentsRect().width() - 4,
+                     p.nazwa);
+            if (p.rozmiar.width() == 800)
+                skladPrzy800 = e.PanelSklad->width();
+            else
+                QVERIFY2(e.PanelSklad->width() > skladPrzy800 * 3 / 2,
+                         qPrintable(QStringLiteral("%1 %2").arg(e.PanelSklad->width()).arg(skladPrzy800)));
+            o.Zrzut(QString::fromLatin1(p.nazwa));
+        }
+    }
+
+    // Where the user put the splitters stays to the next start.
+    void PodzialyZapamietane() {
+        Okno o({1200, 800});
+        PanelPrzepisu& e = o.Edytor();
+        e.splVSkladniki->setSizes({420, e.splVSkladniki->width() - 420 - 6});
+        Q_EMIT e.splVSkladniki->splitterMoved(420, 1);
+        const int sklad = e.PanelSklad->width();
+        const int zdjecie = e.PanelObrazek->height();
+        o.okno->close();
+        o.Otworz({1200, 800}, false);
+        PanelPrzepisu& po = o.Edytor();
+        QVERIFY(qAbs(po.PanelSklad->width() - sklad) <= 2);
+        QVERIFY(qAbs(po.PanelObrazek->height() - zdjecie) <= 2);
+    }
+};
+
+QTEST_MAIN(TestUkladOkna)
+#include "tst_uklad_okna.moc"
