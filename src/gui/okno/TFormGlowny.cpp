@@ -234,7 +234,20 @@ void TFormGlowny::Polacz() {
         if (obserwator_->Ograniczony())
             obserwator_->Sprawdz();
         zmianyZewnetrzne_->Sprawdz();
+        UfajObserwatorowi();
     });
+    // The watcher's reports keep the search cache true, so a keystroke's search checks only
+    // what they name; past the limit of watches the cache checks every file again.
+    auto oznacz = [this](const QStringList& sciezki) {
+        Wyszukiwanie_->Pamiec().OznaczZmienione(sciezki);
+        UfajObserwatorowi();
+    };
+    connect(obserwator_, &ObserwatorKsiazki::ZmienionePliki, this, oznacz);
+    connect(obserwator_, &ObserwatorKsiazki::ZmienioneFoldery, this, oznacz);
+}
+
+void TFormGlowny::UfajObserwatorowi() {
+    Wyszukiwanie_->Pamiec().UzywajOznaczen(!obserwator_->Ograniczony());
 }
 
 void TFormGlowny::FormCreate() {
@@ -298,6 +311,7 @@ void TFormGlowny::PierwszePokazanie() {
             Drzewo_->Wybierz(ostatni);
     }
     Wyszukiwanie_->Pamiec().Uruchom(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
+    UfajObserwatorowi();
     Proporcje_->RememberAll();
 }
 
