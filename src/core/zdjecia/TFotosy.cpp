@@ -110,8 +110,11 @@ Wynik TFotosy::Usun(int pozycja) {
         return Wynik::Niewykonany();
     const QString plik = lista_[pozycja]->PlikNaDysku();
     // A file already gone needs no deleting.
-    if (QFileInfo::exists(plik) && !QFile::remove(plik))
-        return OpisBledu::ZTekstu(QStringLiteral("Nie udało się usunąć pliku ") + plik,
+    if (QFile f(plik); f.exists() && !f.remove())
+        return OpisBledu::ZTekstu(QStringLiteral("Nie udało się usunąć pliku ") + plik +
+                                      (f.errorString().isEmpty()
+                                           ? QString()
+                                           : QStringLiteral("\nPowód: ") + f.errorString()),
                                   QStringLiteral("Błąd"));
     const bool glowny = CzyGlowne(*lista_[pozycja]);
     const int poprzedniWybrany = wybrany_;

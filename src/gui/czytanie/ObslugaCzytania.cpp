@@ -73,7 +73,7 @@ ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlown
                               const QList<QKeySequence>& skroty, int kroki) {
         auto* a = new QAction(tekst, &okno_);
         a->setObjectName(QString::fromLatin1(nazwa));
-        a->setShortcuts(skroty);
+        a->setProperty("skroty", QVariant::fromValue(skroty));
         a->setEnabled(false);
         okno_.addAction(a);
         connect(a, &QAction::triggered, this, [this, kroki] {
@@ -167,8 +167,12 @@ void ObslugaCzytania::ZastosujWidok() {
         ZapomnijSkale();
         pasek_->hide();
     }
-    for (QAction* a : {acPowieksz_, acPomniejsz_, acPowiekszenieDomyslne_})
+    // The keys belong to the page only while it is shown; the editor's fields keep theirs.
+    for (QAction* a : {acPowieksz_, acPomniejsz_, acPowiekszenieDomyslne_}) {
+        a->setShortcuts(czytanie_ ? a->property("skroty").value<QList<QKeySequence>>()
+                                  : QList<QKeySequence>());
         a->setEnabled(czytanie_);
+    }
     Q_EMIT ZmienionoTryb(czytanie_);
 }
 

@@ -21,7 +21,7 @@ PelnyEkran::PelnyEkran(QWidget& okno, ObslugaCzytania& czytanie, const QList<QWi
     // Escape belongs to the full screen only while it is on.
     acZakonczPelnyEkran = new QAction(QString::fromUtf16(u"Zakończ pełny ekran"), &okno);
     acZakonczPelnyEkran->setObjectName(QStringLiteral("acZakonczPelnyEkran"));
-    acZakonczPelnyEkran->setShortcut(QKeySequence(Qt::Key_Escape));
+    // Its key is set only then: even a disabled action's key would never reach a field.
     acZakonczPelnyEkran->setEnabled(false);
     okno.addAction(acZakonczPelnyEkran);
     connect(acZakonczPelnyEkran, &QAction::triggered, this, &PelnyEkran::Wylacz);
@@ -44,6 +44,7 @@ void PelnyEkran::Wlacz() {
     stanPrzed_ = okno_.windowState();
     for (QWidget* w : ukryte_)
         w->hide();
+    acZakonczPelnyEkran->setShortcut(QKeySequence(Qt::Key_Escape));
     acZakonczPelnyEkran->setEnabled(true);
     okno_.setWindowState(stanPrzed_ | Qt::WindowFullScreen);
 }
@@ -53,6 +54,7 @@ void PelnyEkran::Wylacz() {
         return;
     wlaczony_ = false;
     acZakonczPelnyEkran->setEnabled(false);
+    acZakonczPelnyEkran->setShortcut(QKeySequence());
     for (QWidget* w : ukryte_)
         w->show();
     okno_.setWindowState(stanPrzed_ & ~Qt::WindowFullScreen);

@@ -396,8 +396,12 @@ void TFormGlowny::ZastosujUstawienia(ModelUstawien::Pola co) {
         UstawStanWyswietlania(*this, u.StanOkna);
     }
     if (co.testFlag(P::RozmiaryPaneli)) {
-        // The panel sizes belong to the window size they were left at.
-        if (u.Granice.isValid() && u.StanOkna == UstawieniaProgramu::Normalny)
+        // Sizes a user left belong to the window size they were left at; the designed ones
+        // (nothing stored yet) to the designed window.
+        const bool zaprojektowane = u.SzerokoscSkladu == SzerokoscSkladu_ &&
+                                    u.WysokoscObrazka == WysokoscObrazka_ &&
+                                    !edytorRozmieszczony_;
+        if (!zaprojektowane && u.Granice.isValid() && u.StanOkna == UstawieniaProgramu::Normalny)
             rozmiarPaneli_ = u.Granice.size();
         UstawRozmiarPanelu(0, u.SzerokoscDrzewa);
         UstawRozmiarPanelu(1, u.SzerokoscSkladu);
@@ -490,10 +494,13 @@ void TFormGlowny::PokazInfoDrzewa(int rodzaj, const QString& tekst) {
             QSplitter* podzial = PanelPrawy_->pnlPrawyPrzepis->splVSkladniki;
             pomoc->show();
             QList<int> rozmiary = podzial->sizes();
-            const int szerokosc = qBound(200, PanelLewy_->width(), 320);
-            if (rozmiary.size() == 3 && rozmiary[1] > szerokosc + 100) {
-                rozmiary[1] -= szerokosc;
+            if (rozmiary.size() == 3) {
+                const int razem = rozmiary[0] + rozmiary[1] + rozmiary[2];
+                const int szerokosc = qMax(160, qMin(qBound(200, PanelLewy_->width(), 320), razem / 3));
+                // Taken from the method first, the ingredients keeping what they can.
                 rozmiary[2] = szerokosc;
+                rozmiary[1] = qMax(100, razem - rozmiary[0] - szerokosc);
+                rozmiary[0] = qMax(100, razem - rozmiary[1] - szerokosc);
                 podzial->setSizes(rozmiary);
             }
         }

@@ -454,7 +454,7 @@ TEST_F(Druk, NieudanaKopiaZdjeciaPrzerywaBezDokumentu) {
         GenerujHTML(druk, drzewo, {Wezel(QStringLiteral("Zupa"), WezelPrzepis)}, true, plik);
     ASSERT_FALSE(wynik);
     EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
-    EXPECT_TRUE(wynik.Blad().Tekst().startsWith(T(u"Nie udało się zapisać kopii obrazka: ")))
+    EXPECT_TRUE(wynik.Blad().Tekst().startsWith(T(u"Nie udało się zapisać kopii zdjęcia: ")))
         << wynik.Blad().Tekst().toStdString();
     EXPECT_EQ(wynik.Blad().Tytul, T(u"Błąd"));
     EXPECT_EQ(Czytaj(plik), QByteArray("stary"));

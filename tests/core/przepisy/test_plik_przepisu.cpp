@@ -266,7 +266,7 @@ TEST(PlikPrzepisu, NieudanyZapisZostawiaStaryPlik) {
     EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
     EXPECT_EQ(wynik.Blad().Tekst(), QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie "
                                                    "jest w użyciu lub tylko do odczytu."));
-    EXPECT_EQ(wynik.Blad().Tytul, QStringLiteral("Błąd!"));
+    EXPECT_EQ(wynik.Blad().Tytul, QStringLiteral("Błąd"));
 
     // A folder that does not exist cannot take the file at all.
     const Wynik brak =
@@ -353,7 +353,7 @@ TEST(PlikPrzepisu, WierszZnacznikaNieStoiSamWTekscie) {
         ASSERT_EQ(wynik.Bledy().size(), 1);
         const OpisBledu& blad = wynik.Blad();
         EXPECT_EQ(blad.Rodzaj, rkBlad);
-        EXPECT_EQ(blad.Tytul, QStringLiteral("Błąd!"));
+        EXPECT_EQ(blad.Tytul, QStringLiteral("Błąd"));
         EXPECT_TRUE(blad.Tekst().contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.pole))))
             << blad.Tekst().toStdString();
         EXPECT_TRUE(blad.Tekst().contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.wiersz))))
@@ -498,7 +498,7 @@ TEST(PlikPrzepisu, KluczSpozaFolderuPrzepisow) {
             wynik.Blad(),
             OpisBledu::ZTekstu(
                 QStringLiteral("Nie można zapisać przepisu poza folderem przepisów: ") + klucz,
-                QStringLiteral("Błąd!")));
+                QStringLiteral("Błąd")));
     }
     EXPECT_EQ(Bajty(obok), Naglowek + "{#{source}#}\r\nja\r\n");
     EXPECT_FALSE(QFileInfo::exists(p.Korzen() + QStringLiteral("Nowy.txt")));

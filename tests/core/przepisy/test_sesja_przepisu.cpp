@@ -265,7 +265,7 @@ TEST_F(Sesja, NowyPrzepis) {
     const Wynik wynik = s.UtworzPrzepis(Klucz({"Zupy", "Kapuśniak"}));
     ASSERT_FALSE(wynik);
     ASSERT_EQ(wynik.Bledy().size(), 1);
-    EXPECT_EQ(wynik.Blad().Tytul, QStringLiteral("Błąd!"));
+    EXPECT_EQ(wynik.Blad().Tytul, QStringLiteral("Błąd"));
     EXPECT_TRUE(k.Pokazane.isEmpty());
     EXPECT_EQ(s.SciezkaPrzepisu(), nowy);
 }

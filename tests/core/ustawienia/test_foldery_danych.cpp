@@ -79,7 +79,7 @@ TEST(FolderyDanych, KorzenDanychZPlikuKonfiguracji) {
         ASSERT_EQ(komunikaty.Pokazane.size(), c.bledow);
         if (c.bledow) {
             EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
-            EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+            EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd"));
             EXPECT_FALSE(komunikaty.Pokazane[0].Tekst.isEmpty());
         }
     }
@@ -236,7 +236,7 @@ TEST(FolderyDanych, ZapisKonfiguracjiZglaszaNiepowodzenie) {
         PokazBlad(wynik);
         ASSERT_EQ(komunikaty.Pokazane.size(), 1);
         EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkBlad);
-        EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+        EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd"));
     }
 
     // The program's folder lies under a regular file: nothing can be written there.
@@ -248,7 +248,7 @@ TEST(FolderyDanych, ZapisKonfiguracjiZglaszaNiepowodzenie) {
     EXPECT_FALSE(wynik);
     PokazBlad(wynik);
     ASSERT_EQ(komunikaty.Pokazane.size(), 1);
-    EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd!"));
+    EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd"));
 
     p.Konfiguracja = p.Korzen() + QStringLiteral("konfiguracja") + S;
     EXPECT_TRUE(ZapiszKonfiguracjeFolderow());

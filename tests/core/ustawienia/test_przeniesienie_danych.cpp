@@ -79,7 +79,7 @@ TEST_F(PrzeniesienieDanych, BezZapisuPolozeniaDaneWracaja) {
     EXPECT_FALSE(QFileInfo::exists(cel + S + QStringLiteral("Przepisy")));
     // The writer's reason first, then where the data are.
     ASSERT_EQ(wynik.Komunikaty.Bledy().size(), 2);
-    EXPECT_EQ(wynik.Komunikaty.Bledy()[0].Tytul, QStringLiteral("Błąd!"));
+    EXPECT_EQ(wynik.Komunikaty.Bledy()[0].Tytul, QStringLiteral("Błąd"));
     const OpisBledu& ostatni = wynik.Komunikaty.Bledy().last();
     EXPECT_EQ(ostatni.Rodzaj, rkBlad);
     EXPECT_TRUE(ostatni.Tekst().contains(PlikKonfiguracjiFolderow()));

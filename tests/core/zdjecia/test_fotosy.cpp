@@ -283,7 +283,10 @@ TEST_F(Fotosy, UsuwanieZdjec) {
     EXPECT_FALSE(wynik);
     EXPECT_EQ(f.Ilosc(), 2);
     ASSERT_EQ(wynik.Bledy().size(), 1);
-    EXPECT_EQ(wynik.Blad().Tekst(), QStringLiteral("Nie udało się usunąć pliku ") + katalog);
+    // The file first, then the system's reason.
+    const QStringList wiersze = wynik.Blad().Tekst().split(QLatin1Char('\n'));
+    EXPECT_EQ(wiersze.value(0), QStringLiteral("Nie udało się usunąć pliku ") + katalog);
+    EXPECT_TRUE(wiersze.size() == 1 || wiersze.value(1).startsWith(QStringLiteral("Powód: ")));
     EXPECT_EQ(wynik.Blad().Tytul, QStringLiteral("Błąd"));
     EXPECT_TRUE(k.Pokazane.isEmpty());
 

@@ -164,7 +164,7 @@ private Q_SLOTS:
                                  T(u"Gotować"), T(u"bardzo długo."), T(u"długo")})
             QVERIFY2(tekst.contains(s, Qt::CaseInsensitive),
                      qPrintable(s + QStringLiteral(" :: ") + tekst));
-        QCOMPARE(k.Widok()->url(),
+        QCOMPARE(k.Widok()->url().adjusted(QUrl::RemoveQuery),
                  QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
         QCOMPARE(k.okno->Czytanie().Zaladowane().WPodgladzie, k.rosol);
         // Both photos come from their file addresses: the main one and the one in the text.
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(k.platforma.Otwarte.value(0),
                                   QStringLiteral("https://example.com/rosol"), 10000);
         QTest::qWait(200);
-        QCOMPARE(k.Widok()->url(),
+        QCOMPARE(k.Widok()->url().adjusted(QUrl::RemoveQuery),
                  QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
     }
 
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QTest::qWait(200);
         // Nothing else went out, and the page still shows the recipe.
         QCOMPARE(k.platforma.Otwarte.size(), 2);
-        QCOMPARE(k.Widok()->url(),
+        QCOMPARE(k.Widok()->url().adjusted(QUrl::RemoveQuery),
                  QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
     }
 
@@ -478,13 +478,21 @@ private Q_SLOTS:
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
     }
 
-    void PomocTagowWLewejKolumnie() {
+    void PomocTagowObokEdytora() {
         Ksiazka k;
         QWidget* panel = k.Znajdz("pnlDrzewoPomoc");
         QVERIFY(!panel->isVisible());
         k.okno->Akcje().acPokazPomoc->trigger();
         QVERIFY(k.okno->Czytanie().Pomoc().Widoczna());
         QVERIFY(panel->isVisible());
+        // Beside the editor's texts, the tree still in view.
+        QWidget* drzewo = k.Znajdz("Drzewo");
+        QVERIFY(drzewo->isVisible());
+        QVERIFY(k.Znajdz("pnlPrawyPrzepis")->isAncestorOf(panel));
+        const QRect obszarDrzewa(drzewo->mapToGlobal(QPoint(0, 0)), drzewo->size());
+        const QRect obszarPomocy(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+        QVERIFY(!obszarDrzewa.intersects(obszarPomocy));
+        QVERIFY(panel->width() >= 160);
         const auto& akapity = k.okno->Czytanie().Pomoc().Tekst().Akapity;
         QCOMPARE(akapity.size(), size_t(29));
         const auto* pierwszy = dynamic_cast<const TAkapit*>(akapity[0].get());
@@ -500,7 +508,7 @@ private Q_SLOTS:
                  QStringLiteral("*I ostatni"));
 
         // The paint box grows with the text, so a narrow column scrolls; the wheel scrolls it.
-        k.okno->findChild<QWidget*>(QStringLiteral("PanelLewy"))->setFixedWidth(180);
+        panel->setFixedWidth(180);
         QWidget* pole = k.Znajdz("pntPomoc");
         QTRY_VERIFY(pole->height() > k.Znajdz("scrPomoc")->height());
         QScrollBar* pasek = k.Znajdz<QScrollArea>("scrPomoc")->verticalScrollBar();

@@ -91,16 +91,17 @@ private Q_SLOTS:
         QAction* mniej = k.Akcja("acPomniejsz");
         QAction* zwykle = k.Akcja("acPowiekszenieDomyslne");
         QVERIFY(wiecej && mniej && zwykle);
-        QVERIFY(wiecej->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Plus)));
-        QCOMPARE(mniej->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-        QCOMPARE(zwykle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
-        // In the editor the keys do nothing.
+        // In the editor the keys do nothing and are left to the fields.
         QVERIFY(!wiecej->isEnabled());
+        QVERIFY(wiecej->shortcuts().isEmpty());
         QTest::keyClick(k.okno.get(), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(k.okno->Czytanie().Powiekszenie(), 100);
 
         k.okno->Czytanie().UstawCzytanie(true);
         QVERIFY(k.Zaladowana());
+        QVERIFY(wiecej->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Plus)));
+        QCOMPARE(mniej->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(zwykle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
         QTest::keyClick(k.okno.get(), Qt::Key_Plus, Qt::ControlModifier);
         QTest::keyClick(k.okno.get(), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(k.okno->Czytanie().Powiekszenie(), 125);
@@ -159,6 +160,7 @@ private Q_SLOTS:
         QVERIFY(k.okno->Czytanie().Czytanie());
         // Escape outside the full screen is left to others.
         QVERIFY(!k.Akcja("acZakonczPelnyEkran")->isEnabled());
+        QVERIFY(k.Akcja("acZakonczPelnyEkran")->shortcut().isEmpty());
     }
 
     // A style picked in the settings shows on the open page at once; Cancel brings the page

@@ -442,7 +442,7 @@ private Q_SLOTS:
         });
         o.Akcje().acDodajObrazek->trigger();
         QCOMPARE(tytul, QStringLiteral("Wybierz zdjęcie"));
-        QVERIFY(filtr.startsWith(QStringLiteral("Obrazki (*.jpg")));
+        QVERIFY(filtr.startsWith(QString::fromUtf16(u"Zdjęcia i obrazy (*.jpg")));
         // The notice was up while the picture was converted, and is gone.
         QCOMPARE(o.k.Powiadomienia.size(), 1);
         QCOMPARE(o.k.Powiadomienia[0].second,

@@ -1,3 +1,5 @@
+#include "czytanie/ObslugaCzytania.h"
+#include "czytanie/Przegladarka.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "edytor/PanelPrzepisu.h"
@@ -10,6 +12,8 @@
 #include "KomunikatyTestowe.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -55,10 +59,16 @@ struct Okno {
         return pole->viewport()->height() / pole->fontMetrics().lineSpacing();
     }
     // Saved under TP_ZRZUTY, when set, for a look by eye.
+    // On a real display (xvfb-run) the screen itself is taken, web page included.
     void Zrzut(const QString& nazwa) const {
         const QString folder = qEnvironmentVariable("TP_ZRZUTY");
-        if (!folder.isEmpty())
-            okno->grab().save(folder + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
+        if (folder.isEmpty())
+            return;
+        QTest::qWait(1500);
+        const QPixmap obraz = QGuiApplication::platformName() == QStringLiteral("offscreen")
+                                  ? okno->grab()
+                                  : okno->screen()->grabWindow(0);
+        obraz.save(folder + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
     }
 };
 
@@ -94,6 +104,17 @@ private Q_SLOTS:
                 QVERIFY2(e.PanelSklad->width() > skladPrzy800 * 3 / 2,
                          qPrintable(QStringLiteral("%1 %2").arg(e.PanelSklad->width()).arg(skladPrzy800)));
             o.Zrzut(QString::fromLatin1(p.nazwa));
+            if (!qEnvironmentVariableIsEmpty("TP_ZRZUTY")) {
+                o.okno->Czytanie().UstawCzytanie(true);
+                QVERIFY(QTest::qWaitFor(
+                    [&o] {
+                        const Przegladarka* w = o.okno->Czytanie().PrzegladarkaPodgladu();
+                        return w && w->Zaladowana();
+                    },
+                    30000));
+                o.Zrzut(QString::fromLatin1(p.nazwa).replace(QStringLiteral("edytor"),
+                                                             QStringLiteral("czytanie")));
+            }
         }
     }
 
