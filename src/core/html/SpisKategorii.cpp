@@ -1,7 +1,6 @@
 #include "html/SpisKategorii.h"
 
 #include "html/BezpieczneHtml.h"
-#include "html/GenerowanieHtml.h"
 #include "przepisy/DrzewoPrzepisow.h"
 
 #include <QUrlQuery>
@@ -28,12 +27,13 @@ QString SpisKategorii(const DrzewoPrzepisow& drzewo, int kategoria) {
 }
 
 QString OdnosnikWezla(const QString& klucz) {
-    return PlikPodgladu + QStringLiteral("?") + PoleKlucza + QLatin1Char('=') +
+    return QLatin1Char('?') + PoleKlucza + QLatin1Char('=') +
            QString::fromLatin1(QUrl::toPercentEncoding(klucz));
 }
 
-QString KluczOdnosnika(const QUrl& adres) {
-    if (!adres.isLocalFile() || adres.fileName() != PlikPodgladu)
+QString KluczOdnosnika(const QUrl& adres, const QUrl& strona) {
+    const auto bezZapytania = QUrl::RemoveQuery | QUrl::RemoveFragment;
+    if (!adres.isLocalFile() || adres.adjusted(bezZapytania) != strona.adjusted(bezZapytania))
         return {};
     return QUrlQuery(adres).queryItemValue(PoleKlucza, QUrl::FullyDecoded);
 }

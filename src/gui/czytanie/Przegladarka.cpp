@@ -42,7 +42,7 @@ StronaPodgladu::StronaPodgladu(QObject* rodzic) : QWebEnginePage(rodzic) {
 bool StronaPodgladu::acceptNavigationRequest(const QUrl& adres, NavigationType rodzaj,
                                              bool glownaRamka) {
     // The page stays; the tree selects the item, which then shows here.
-    const QString klucz = KluczOdnosnika(adres);
+    const QString klucz = KluczOdnosnika(adres, url());
     if (!klucz.isEmpty()) {
         Q_EMIT OtworzWezel(klucz);
         return false;

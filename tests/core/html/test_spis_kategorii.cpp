@@ -15,13 +15,13 @@ TEST(SpisKategorii, OdnosnikDoWezlaIZPowrotem) {
           QStringLiteral("*kat*Zupy") + sep + QStringLiteral("Kremy"),
           QStringLiteral("Co? & jak # 100% \"tak\" <b> +1"), QStringLiteral("a=b;c")}) {
         const QUrl adres = strona.resolved(QUrl(OdnosnikWezla(klucz)));
-        EXPECT_EQ(KluczOdnosnika(adres), klucz) << adres.toString().toStdString();
+        EXPECT_EQ(KluczOdnosnika(adres, strona), klucz) << adres.toString().toStdString();
     }
     for (const char* obcy :
          {"https://example.com/podgladtemp.html?wezel=Zupy",
           "file:///dane/Print/printtemp.html?wezel=Zupy", "file:///dane/Print/podgladtemp.html",
           "file:///dane/Print/podgladtemp.html?inne=Zupy", "mailto:kucharz@example.com"})
-        EXPECT_TRUE(KluczOdnosnika(QUrl(QString::fromLatin1(obcy))).isEmpty()) << obcy;
+        EXPECT_TRUE(KluczOdnosnika(QUrl(QString::fromLatin1(obcy)), strona).isEmpty()) << obcy;
 }
 
 // The list names the category's subcategories, then its recipes, in the tree's order, as
@@ -36,9 +36,9 @@ TEST(SpisKategorii, ListaWKolejnosciDrzewa) {
     d.Sortuj();
     const QString spis = SpisKategorii(d, zupy);
     EXPECT_EQ(spis, QStringLiteral("<ul class=\"spis_kategorii\"><li class=\"spis_kategoria\">"
-                                   "<a href=\"podgladtemp.html?wezel=%2Akat%2AZupy%2FKremy\">"
+                                   "<a href=\"?wezel=%2Akat%2AZupy%2FKremy\">"
                                    "Kremy</a></li><li class=\"spis_przepis\"><a href=\""
-                                   "podgladtemp.html?wezel=Zupy%2FZupa%20%3Cb%3E%26%3C%2Fb%3E\">"
+                                   "?wezel=Zupy%2FZupa%20%3Cb%3E%26%3C%2Fb%3E\">"
                                    "Zupa &lt;b&gt;&amp;&lt;/b&gt;</a></li></ul>"));
     EXPECT_TRUE(SpisKategorii(d, puste).isEmpty());
 }

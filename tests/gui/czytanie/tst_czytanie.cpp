@@ -352,7 +352,7 @@ private Q_SLOTS:
         const QByteArray html = wydruk.readAll();
         QVERIFY(html.contains("Zupy"));
         QVERIFY(!html.contains("spis_kategorii"));
-        QVERIFY(!html.contains("podgladtemp.html?"));
+        QVERIFY(!html.contains("?wezel="));
     }
 
     void WyjscieZCzytaniaPokazujeEdytor() {

@@ -52,7 +52,8 @@ private Q_SLOTS:
     void nazwaWyglad() {
         TFormNazwa okno;
         QCOMPARE(okno.windowTitle(), QStringLiteral("Nazwa"));
-        QCOMPARE(okno.size(), QSize(545, 145));
+        // Higher than designed by one line: the reason a name is refused shows there.
+        QCOMPARE(okno.size(), QSize(545, 165));
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Podaj nazwę:"));
         QCOMPARE(okno.BtnOK->text(), QStringLiteral("OK"));
