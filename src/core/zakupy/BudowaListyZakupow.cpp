@@ -159,7 +159,7 @@ public:
         }
     }
 
-    std::vector<Gotowy> Wynik() const {
+    std::vector<Gotowy> Wiersze() const {
         std::map<QString, int> ileNazw;
         for (const Suma& s : sumy_)
             ++ileNazw[KluczSkladnika(s)];
@@ -271,7 +271,7 @@ std::vector<GrupaListy> ZbudujListeZakupow(const std::vector<PrzepisZakupow>& pr
     std::vector<GrupaListy> grupy;
     if (porzadek == PorzadekZakupow::Dzialy) {
         std::vector<std::vector<Gotowy>> wDzialach(dzialy.size() + 1);
-        for (Gotowy& g : zbieranie.Wynik()) {
+        for (Gotowy& g : zbieranie.Wiersze()) {
             const int d = DzialSkladnika(dzialy, g.NazwaDoPorzadku);
             wDzialach[d < 0 ? dzialy.size() : std::size_t(d)].push_back(std::move(g));
         }
@@ -284,7 +284,7 @@ std::vector<GrupaListy> ZbudujListeZakupow(const std::vector<PrzepisZakupow>& pr
         return grupy;
     }
     std::vector<std::pair<QString, std::vector<Gotowy>>> kategorie;
-    for (Gotowy& g : zbieranie.Wynik()) {
+    for (Gotowy& g : zbieranie.Wiersze()) {
         auto k = std::find_if(kategorie.begin(), kategorie.end(),
                               [&](const auto& para) { return para.first == g.Kategoria; });
         if (k == kategorie.end()) {

@@ -25,6 +25,31 @@ bool RozsadnaLiczba(double x) {
     return std::isfinite(x) && x > 0 && x <= 10000;
 }
 
+// The list nests three levels; a file nesting far deeper is no list of ours, and is refused
+// before it is parsed, so that no depth of brackets can exhaust the stack.
+bool ZaGleboki(const QByteArray& tresc) {
+    constexpr int Najglebiej = 16;
+    int glebokosc = 0;
+    bool wTekscie = false;
+    for (qsizetype i = 0; i < tresc.size(); ++i) {
+        const char z = tresc[i];
+        if (wTekscie) {
+            if (z == '\\')
+                ++i;
+            else if (z == '"')
+                wTekscie = false;
+        } else if (z == '"') {
+            wTekscie = true;
+        } else if (z == '[' || z == '{') {
+            if (++glebokosc > Najglebiej)
+                return true;
+        } else if (z == ']' || z == '}') {
+            --glebokosc;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 PozycjaZakupow PozycjaPrzepisu(const QString& klucz, const QString& ilePorcji, double czynnik) {
@@ -100,6 +125,8 @@ QByteArray ListaZakupow::DoJson() const {
 }
 
 std::optional<ListaZakupow> ListaZakupow::ZJson(const QByteArray& tresc) {
+    if (ZaGleboki(tresc))
+        return std::nullopt;
     const Json dane = Json::parse(tresc.constBegin(), tresc.constEnd(), nullptr, false);
     if (dane.is_discarded() || !dane.is_object())
         return std::nullopt;

@@ -74,7 +74,8 @@ QToolButton* PasekSkali::DodajAkcje(QAction& akcja) {
     przycisk->setObjectName(QStringLiteral("btn") + akcja.objectName());
     przycisk->setDefaultAction(&akcja);
     przycisk->setAutoRaise(true);
-    przycisk->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Icon only, as the print button beside it: the bar stays one line in a narrow window.
+    przycisk->setToolButtonStyle(Qt::ToolButtonIconOnly);
     przycisk->setAccessibleName(akcja.text());
     auto* uklad = static_cast<QHBoxLayout*>(layout());
     uklad->insertWidget(uklad->indexOf(BtnDrukujPrzepis), przycisk);

@@ -30,7 +30,7 @@ public:
     QPushButton* BtnJakWPrzepisie;
     QToolButton* BtnDrukujPrzepis;
 
-    // A further command at the bar's end, before printing, its text beside its icon.
+    // A further command at the bar's end, before printing, as an icon with the command's hint.
     QToolButton* DodajAkcje(QAction& akcja);
 
     // Shows a recipe's scale: its portions (none: the spin box is hidden) and the factor.

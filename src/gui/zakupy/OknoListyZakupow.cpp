@@ -9,6 +9,7 @@
 #include "zakupy/DialogDzialowSklepu.h"
 #include "zakupy/ZapisListyZakupow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -58,6 +59,9 @@ OknoListyZakupow::OknoListyZakupow(AkcjeGlowne& akcje, ModelUstawien& ustawienia
     TabelaPrzepisowZakupow->horizontalHeader()->setAccessibleName(
         T(u"Kolumny: przepis, porcje, usunięcie"));
     TabelaPrzepisowZakupow->setCornerButtonEnabled(false);
+    // The table's corner button (hidden with the row numbers) is still a button to a reader.
+    if (auto* naroznik = TabelaPrzepisowZakupow->findChild<QAbstractButton*>())
+        naroznik->setAccessibleName(T(u"Zaznacz wszystkie przepisy"));
     TabelaPrzepisowZakupow->setSelectionMode(QAbstractItemView::NoSelection);
     TabelaPrzepisowZakupow->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabelaPrzepisowZakupow->setAccessibleName(T(u"Przepisy na liście zakupów"));

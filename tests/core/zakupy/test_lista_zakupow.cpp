@@ -107,6 +107,15 @@ TEST(ListaZakupow, UszkodzonyJsonOdrzucony) {
     };
     for (const char* p : przypadki)
         EXPECT_FALSE(ListaZakupow::ZJson(QByteArray(p)).has_value()) << p;
+    // Deep nesting is refused, never recursed into; brackets inside a text do not count.
+    EXPECT_FALSE(ListaZakupow::ZJson(QByteArray(200000, '[')).has_value());
+    EXPECT_FALSE(
+        ListaZakupow::ZJson("{\"x\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")
+            .has_value());
+    const std::optional<ListaZakupow> nawiasy = ListaZakupow::ZJson(
+        "{\"przepisy\": [{\"klucz\": \"[[[[[[[[[[[[[[[[[[[[\\\"\", \"razy\": 2}]}");
+    ASSERT_TRUE(nawiasy.has_value());
+    EXPECT_EQ(nawiasy->Pozycje().front().Klucz, QStringLiteral("[[[[[[[[[[[[[[[[[[[[\""));
 }
 
 TEST(ListaZakupow, PlikWFolderzeDanych) {
