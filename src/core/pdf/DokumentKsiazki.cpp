@@ -22,6 +22,7 @@ const QString StylKsiazki = QStringLiteral(
     ".spis_nr { flex: 0 0 3.5em; text-align: right; }"
     ".spis_kategoria { font-weight: bold; margin-top: 5pt; }"
     ".pdf_kat_1 { break-before: page; page-break-before: always; }"
+    ".pdf_kat { break-after: avoid; page-break-after: avoid; }"
     ".pdf_przepis { break-inside: avoid; page-break-inside: avoid; }"
     // A recipe longer than a page flows on from its heading and photo instead of leaving them
     // alone on a page.
