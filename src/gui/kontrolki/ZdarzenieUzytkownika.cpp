@@ -5,6 +5,7 @@ bool ZdarzenieUzytkownika(QEvent::Type t) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
+    case QEvent::Shortcut: // an action's key: held back like the key itself
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

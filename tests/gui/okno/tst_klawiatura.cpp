@@ -394,6 +394,10 @@ private Q_SLOTS:
         Przegladarka* strona = o.okno->Czytanie().PrzegladarkaPodgladu();
         QVERIFY(strona);
         QVERIFY(QTest::qWaitFor([strona] { return strona->Zaladowana(); }, 30000));
+        // Enter takes the recipe's page the focus; the window's keys still work there.
+        o.Znajdz("Drzewo")->setFocus();
+        o.Klawisz(Qt::Key_Return);
+        QVERIFY(strona->isAncestorOf(QApplication::focusWidget()));
         o.Klawisz(Qt::Key_F5);
         QVERIFY(!o.okno->Czytanie().Czytanie());
         QVERIFY(o.Znajdz("pnlPrawyPrzepis")->isVisible());
