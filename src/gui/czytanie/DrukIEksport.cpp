@@ -1,5 +1,6 @@
 #include "czytanie/DrukIEksport.h"
 
+#include "Platforma.h"
 #include "czytanie/DrukowanieStrony.h"
 #include "czytanie/ZrodloWezlow.h"
 #include "html/GenerowanieHtml.h"

@@ -90,6 +90,7 @@ private:
     std::vector<int> Wszystkie() const;
     void EksportujPdf(const std::vector<int>& wezly, const QString& nazwa);
     QString DialogZapisu(const QString& proponowany);
+    QString DialogZapisuPdf(const QString& proponowany);
 
     void UstawieniaZmienione();
     const DrzewoPrzepisow& Drzewo() const;
