@@ -151,3 +151,20 @@ bool SzukajWPliku(const QString& sciezkaPliku, const QString& fraza, bool wPrzep
     return WarunekSzukania({fraza, false, wPrzepisach, wSkladnikach, wZrodlach})
         .TrescPasuje(sciezkaPliku);
 }
+
+bool CzytajSekcje(PlikZwyklyDoOdczytu& plik, const WybraneSekcje& wybrane,
+                  SekcjeDoSzukania& sekcje) {
+    if (!plik.Otwarty())
+        return false;
+    thread_local QByteArray bajty;
+    bajty.clear();
+    for (;;) {
+        const qint64 n = plik.Czytaj(bajty, std::min(Porcja, NajwiecejBajtow - bajty.size()));
+        if (n < 0)
+            return false;
+        const bool koniec = n == 0 || bajty.size() >= NajwiecejBajtow ||
+                            (plik.Rozmiar() > 0 && bajty.size() >= plik.Rozmiar());
+        if (PodzielNaSekcje(bajty, koniec, wybrane, sekcje) == StanPodzialu::Gotowy)
+            return true;
+    }
+}
