@@ -85,12 +85,14 @@ QString GenerujKsiazke(const QString& folderDanych, const OpisKsiazki& opis) {
                             QLatin1Char(' ') + QString::number(i + 1));
     const int pierwsza = 0;
     for (int i = 0; i < drugiego; ++i)
-        kategorie.push_back(kategorie[static_cast<std::size_t>(pierwsza + i % glownych)] +
+        kategorie.push_back(QString(kategorie[static_cast<std::size_t>(pierwsza + i % glownych)]) +
                             QLatin1Char('/') + Losuj(g, Przymiotniki) + QLatin1Char(' ') +
                             Losuj(g, Rzeczowniki) + QLatin1Char(' ') + QString::number(i + 1));
     for (int i = static_cast<int>(kategorie.size()); i < opis.Kategorii; ++i) {
-        const QString& rodzic =
-            kategorie[static_cast<std::size_t>(glownych + i % std::max(1, drugiego))];
+        // A copy: the push below may move the vector's strings. Without a second level the
+        // third hangs below the top.
+        const QString rodzic = kategorie[static_cast<std::size_t>(
+            drugiego > 0 ? glownych + i % drugiego : i % glownych)];
         kategorie.push_back(rodzic + QLatin1Char('/') + Losuj(g, Dania) + QLatin1Char(' ') +
                             Losuj(g, Przymiotniki) + QLatin1Char(' ') + QString::number(i + 1));
     }
