@@ -339,7 +339,7 @@ TEST(PlikPrzepisu, WierszZnacznikaNieStoiSamWTekscie) {
          "{#{Tarvel przepisy. Recipe file/v2.0}#}"},
         {"jedyny wiersz zrodla", Przepis("", "", " {#{cost}#} ", 0, 0, "", "", 0), "Źródło/autor",
          "{#{cost}#}"},
-        {"kalorie", Przepis("", "", "", 0, 0, "", "1\n{#{mainPhotoId}#}", 0), "Ilość kalorii",
+        {"kalorie", Przepis("", "", "", 0, 0, "", "1\n{#{mainPhotoId}#}", 0), "Liczba kalorii",
          "{#{mainPhotoId}#}"},
         {"porcje", Przepis("", "", "", 0, 0, "{#{ingredients}#}", "", 0), "Liczba porcji",
          "{#{ingredients}#}"},
