@@ -5,6 +5,7 @@
 #include "przepisy/CzytnikWierszy.h"
 #include "przepisy/PrzenoszeniePlikow.h"
 #include "teksty/BladOperacji.h"
+#include "teksty/PowodBledu.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -405,10 +406,12 @@ Wynik ZapiszPrzepis(const QString& klucz, const RecipeData& dane, const QString&
     const QString odmowa = PowodOdmowyZapisu(dane);
     if (!odmowa.isEmpty())
         return OpisBledu::ZTekstu(odmowa, QStringLiteral("Błąd"));
-    if (!ZapiszPlikPrzepisu(plik, dane, pisarz).Udany)
+    // The phrase first, then which file and why.
+    if (const auto zapis = ZapiszPlikPrzepisu(plik, dane, pisarz); !zapis.Udany)
         return OpisBledu::ZTekstu(
             QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie jest w użyciu lub "
-                           "tylko do odczytu."),
+                           "tylko do odczytu.") +
+                SzczegolyBledu(plik, PowodBleduZapisu(plik, zapis.Tekst)),
             QStringLiteral("Błąd"));
     return {};
 }

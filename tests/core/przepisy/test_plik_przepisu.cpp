@@ -264,15 +264,25 @@ TEST(PlikPrzepisu, NieudanyZapisZostawiaStaryPlik) {
     ASSERT_FALSE(wynik);
     ASSERT_EQ(wynik.Bledy().size(), 1);
     EXPECT_EQ(wynik.Blad().Rodzaj, rkBlad);
-    EXPECT_EQ(wynik.Blad().Tekst(), QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie "
-                                                   "jest w użyciu lub tylko do odczytu."));
+    // The phrase, then the file and why.
+    const QString fraza = QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie jest w "
+                                         "użyciu lub tylko do odczytu.");
+    const QStringList wiersze = wynik.Blad().Tekst().split(QLatin1Char('\n'));
+    EXPECT_EQ(wiersze.value(0), fraza);
+    EXPECT_EQ(wiersze.value(1), QStringLiteral("Plik: ") + QDir::toNativeSeparators(plik));
+    // The writer stopped without a reason of the system's: none is made up.
+    EXPECT_EQ(wiersze.size(), 2);
     EXPECT_EQ(wynik.Blad().Tytul, QStringLiteral("Błąd"));
 
-    // A folder that does not exist cannot take the file at all.
+    // A folder that does not exist cannot take the file at all, and the message says so.
     const Wynik brak =
         ZapiszPrzepis(QStringLiteral("Brak") + S + QStringLiteral("Zupa"), nowy, folder);
     ASSERT_FALSE(brak);
-    EXPECT_EQ(brak.Blad(), wynik.Blad());
+    EXPECT_TRUE(brak.Blad().Tekst().startsWith(fraza + QStringLiteral("\nPlik: ")));
+    EXPECT_TRUE(brak.Blad().Tekst().endsWith(
+        QString::fromUtf16(u"\nFolder „") + QDir::toNativeSeparators(QDir::cleanPath(folder)) +
+        S + QString::fromUtf16(u"Brak” nie istnieje.")))
+        << brak.Blad().Tekst().toStdString();
     EXPECT_TRUE(k.Pokazane.isEmpty());
 
     ASSERT_TRUE(ZapiszPrzepis(QStringLiteral("Zupa"), nowy, folder));
@@ -339,7 +349,7 @@ TEST(PlikPrzepisu, WierszZnacznikaNieStoiSamWTekscie) {
          "{#{Tarvel przepisy. Recipe file/v2.0}#}"},
         {"jedyny wiersz zrodla", Przepis("", "", " {#{cost}#} ", 0, 0, "", "", 0), "Źródło/autor",
          "{#{cost}#}"},
-        {"kalorie", Przepis("", "", "", 0, 0, "", "1\n{#{mainPhotoId}#}", 0), "Ilość kalorii",
+        {"kalorie", Przepis("", "", "", 0, 0, "", "1\n{#{mainPhotoId}#}", 0), "Liczba kalorii",
          "{#{mainPhotoId}#}"},
         {"porcje", Przepis("", "", "", 0, 0, "{#{ingredients}#}", "", 0), "Liczba porcji",
          "{#{ingredients}#}"},

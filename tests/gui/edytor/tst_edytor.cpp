@@ -446,7 +446,7 @@ private Q_SLOTS:
         // The notice was up while the picture was converted, and is gone.
         QCOMPARE(o.k.Powiadomienia.size(), 1);
         QCOMPARE(o.k.Powiadomienia[0].second,
-                 QStringLiteral("Trwa przetwarzanie obrazka, proszę czekać..."));
+                 QString::fromUtf16(u"Trwa przetwarzanie zdjęcia, proszę czekać…"));
         QCOMPARE(o.k.OtwartePowiadomienia, 0);
         QCOMPARE(o.okno->Sesja().Fotosy().Ilosc(), 1);
         QCOMPARE(o.okno->Sesja().Fotosy().GlownyId(), 0);
