@@ -62,19 +62,20 @@ int UsunPorzuconeTymczasowe(const QString& folder) {
     const QString f = ZSeparatorem(folder);
     int usuniete = 0;
     const QStringList nazwy =
-        QDir(f).entryList({QStringLiteral("~tp-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+        QDir(f).entryList({QStringLiteral("~tp-*.tmp")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& n : nazwy)
         if (ZapisAtomowy::CzyNazwaTymczasowa(n) && Porzucony(f + n) && QFile::remove(f + n))
             ++usuniete;
     return usuniete;
 }
 
+// Only regular files: a probe is never anything else, and a link there is someone's own.
 int UsunPorzuconeProbki(const QString& folder) {
     static const QRegularExpression wzor(QStringLiteral("^chk(0|[1-9][0-9]{0,2})\\.tmp$"));
     const QString f = ZSeparatorem(folder);
     int usuniete = 0;
     const QStringList nazwy =
-        QDir(f).entryList({QStringLiteral("chk*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+        QDir(f).entryList({QStringLiteral("chk*.tmp")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& n : nazwy)
         if (wzor.match(n).hasMatch() && QFile::remove(f + n))
             ++usuniete;

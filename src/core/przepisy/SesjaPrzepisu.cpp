@@ -192,6 +192,10 @@ SesjaPrzepisu::StanPliku SesjaPrzepisu::SprawdzPlik() const {
     const OdciskPliku teraz = OdciskPliku::Z(PlikPrzepisu());
     if (teraz == odcisk_)
         return StanPliku::Zgodny;
+    // Something that cannot be read stands there (a folder, no permission): the save is
+    // tried and its failure reported, as before.
+    if (!teraz.Istnieje && QFileInfo::exists(PlikPrzepisu()))
+        return StanPliku::Zgodny;
     return teraz.Istnieje ? StanPliku::Zmieniony : StanPliku::Usuniety;
 }
 
@@ -206,8 +210,14 @@ Wynik SesjaPrzepisu::ZapiszPrzepis() {
     if (TylkoOdczyt)
         return Wynik::Niewykonany();
     const StanPliku stan = SprawdzPlik();
-    if (stan == StanPliku::Zgodny)
-        return Zapisz(!odcisk_.Istnieje); // kept after the file was deleted: made again
+    if (stan == StanPliku::Zgodny) {
+        const Wynik zapis = Zapisz(!odcisk_.Istnieje); // kept after a deletion: made again
+        // The user chose to write over what stands there; a failed try keeps that choice
+        // for the next one, so the save asks no question it has already had an answer to.
+        if (!zapis)
+            odcisk_ = OdciskPliku::Z(PlikPrzepisu());
+        return zapis;
+    }
     // What another program wrote is never replaced unasked.
     const DecyzjaZapisu decyzja = PytajPrzedZapisem ? PytajPrzedZapisem(stan) : DecyzjaZapisu::Anuluj;
     switch (decyzja) {

@@ -175,8 +175,12 @@ void ImportDoDrzewa::Zakoncz() {
         kategoria = model.Drzewo().ZnajdzSciezke(kategoria_, WezelKategoria);
     int ostatni = -1;
     if (kategoria >= 0 || kategoria_.isEmpty()) {
-        for (const QString& klucz : wynik.Klucze)
-            ostatni = model.Dodaj(kategoria, klucz.section(QDir::separator(), -1), WezelPrzepis);
+        for (const QString& klucz : wynik.Klucze) {
+            // The watcher may have shown it already, while the import ran.
+            const QString nazwa = klucz.section(QDir::separator(), -1);
+            const int jest = model.Drzewo().ZnajdzDziecko(kategoria, nazwa, WezelPrzepis);
+            ostatni = jest >= 0 ? jest : model.Dodaj(kategoria, nazwa, WezelPrzepis);
+        }
         if (ostatni >= 0)
             model.SortujDzieci(kategoria);
     }

@@ -39,8 +39,10 @@ ZmianyZewnetrzne::ZmianyZewnetrzne(SesjaPrzepisu& sesja, ObserwatorKsiazki& obse
     });
     connect(&sesja_, &SesjaPrzepisu::StanZmieniony, this, [this] {
         obserwator_.UstawPlik(sesja_.PlikPrzepisu());
-        // Saved (or the edits given up): nothing waits for a choice any more.
-        if (!sesja_.Zmieniony() && sesja_.SprawdzPlik() == SesjaPrzepisu::StanPliku::Zgodny)
+        // Saved (or the edits given up): nothing waits for a choice any more. Every keystroke
+        // comes here, so the file is compared only while the bar is up.
+        if (pasek_->isVisible() && !sesja_.Zmieniony() &&
+            sesja_.SprawdzPlik() == SesjaPrzepisu::StanPliku::Zgodny)
             pasek_->hide();
     });
     connect(&obserwator_, &ObserwatorKsiazki::ZmienionePliki, this, [this](const QStringList& pliki) {

@@ -2,6 +2,8 @@
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "teksty/TPhraseList.h"
+#include "zdjecia/TFoto.h"
+#include "zdjecia/TFotosy.h"
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
@@ -190,6 +192,23 @@ TEST_F(ZapisPoZmianie, BezPytajacegoNicNieJestNadpisywane) {
     EXPECT_FALSE(s.ZapiszPrzepis().Udany());
     EXPECT_EQ(NaDysku(klucz), QStringLiteral("kura, seler"));
     EXPECT_TRUE(s.Zmieniony());
+}
+
+TEST_F(ZapisPoZmianie, ZdjeciaDodaneIUsunietePoza) {
+    const QString baza = folder + klucz;
+    ASSERT_TRUE(ZapiszJpeg(baza + QStringLiteral("_!picId!1.jpg"), 40, 30, Qt::blue));
+    ASSERT_TRUE(ZapiszJpeg(baza + QStringLiteral("_!picId!2.jpg"), 40, 30, Qt::red));
+    s.OdswiezZdjecia();
+    ASSERT_EQ(s.Fotosy().Ilosc(), 2);
+    // The photo shown goes away outside: it just leaves the strip, without a message.
+    ASSERT_TRUE(QFile::remove(baza + QStringLiteral("_!picId!1.jpg")));
+    s.OdswiezZdjecia();
+    EXPECT_EQ(s.Fotosy().Ilosc(), 1);
+    EXPECT_EQ(s.Fotosy().Lista().front()->PlikNaDysku(), baza + QStringLiteral("_!picId!2.jpg"));
+    EXPECT_TRUE(k.Pokazane.isEmpty());
+    // The edits stay through it.
+    EXPECT_TRUE(s.Zmieniony());
+    EXPECT_EQ(s.Dane().Skladniki, QStringLiteral("kura, marchew"));
 }
 
 TEST(PlikKonfliktu, NazwyNarzedziSynchronizacji) {
