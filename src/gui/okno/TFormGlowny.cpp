@@ -234,20 +234,16 @@ void TFormGlowny::Polacz() {
         if (obserwator_->Ograniczony())
             obserwator_->Sprawdz();
         zmianyZewnetrzne_->Sprawdz();
-        UfajObserwatorowi();
     });
-    // The watcher's reports keep the search cache true, so a keystroke's search checks only
-    // what they name; past the limit of watches the cache checks every file again.
+    // The watcher's reports renew the search cache's entries at once. The cache still checks
+    // every file's state before it answers: a folder's watch does not see a file written in
+    // place (an editor that does not replace the file), so its reports alone could leave
+    // the cache stale.
     auto oznacz = [this](const QStringList& sciezki) {
         Wyszukiwanie_->Pamiec().OznaczZmienione(sciezki);
-        UfajObserwatorowi();
     };
     connect(obserwator_, &ObserwatorKsiazki::ZmienionePliki, this, oznacz);
     connect(obserwator_, &ObserwatorKsiazki::ZmienioneFoldery, this, oznacz);
-}
-
-void TFormGlowny::UfajObserwatorowi() {
-    Wyszukiwanie_->Pamiec().UzywajOznaczen(!obserwator_->Ograniczony());
 }
 
 void TFormGlowny::FormCreate() {
@@ -311,7 +307,6 @@ void TFormGlowny::PierwszePokazanie() {
             Drzewo_->Wybierz(ostatni);
     }
     Wyszukiwanie_->Pamiec().Uruchom(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
-    UfajObserwatorowi();
     Proporcje_->RememberAll();
 }
 

@@ -75,8 +75,6 @@ private:
     void PierwszePokazanie();
     void UtworzUklad();
     void Polacz();
-    // The search cache trusts the watcher while it watches every folder.
-    void UfajObserwatorowi();
     void BtnAboutClick();
     void BtnUstawieniaClick();
     void LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja);

@@ -1,4 +1,5 @@
 #include "czytanie/DrukIEksport.h"
+#include "czytanie/DrukowanieStrony.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
@@ -175,20 +176,20 @@ private Q_SLOTS:
         QCOMPARE(Ksiazka::Zdjecia(cel).size(), 3);
     }
 
-    // Without a program to open the page, printing says so and where the page is.
-    void WydrukBezProgramuMowiGdzieStrona() {
+    // Printing needs no other program: the page is written and the print dialog asks, even
+    // where nothing could open the page; cancelled, nothing is opened and nothing is said.
+    void WydrukBezProgramuIdzieDoDialogu() {
         Ksiazka k;
         k.platforma.Otwiera = false;
+        int pytania = 0;
+        k.okno->Czytanie().Drukowanie().Wydruk().ZapytajODruk = [&pytania](QPrinter&) {
+            ++pytania;
+            return DrukowanieStrony::Odpowiedz::Anuluj;
+        };
         k.okno->Akcje().acDrukujWybrane->trigger();
-        const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
-        QCOMPARE(k.platforma.Otwarte, QStringList{wydruk});
-        QCOMPARE(k.komunikaty.Pokazane.size(), 1);
-        QCOMPARE(k.komunikaty.Pokazane[0].Rodzaj, rkOstrzezenie);
-        QVERIFY(k.komunikaty.Pokazane[0].Tekst.contains(Natywna(wydruk)));
-
-        k.platforma.Otwiera = true;
-        k.komunikaty.Pokazane.clear();
-        k.okno->Akcje().acDrukujWybrane->trigger();
+        QCOMPARE(pytania, 1);
+        QVERIFY(QFileInfo::exists(FolderWydruku + QStringLiteral("printtemp.html")));
+        QVERIFY(k.platforma.Otwarte.isEmpty());
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
     }
 

@@ -211,7 +211,7 @@ private Q_SLOTS:
                  o.Wybierz(o.pomidorowa, WezelPrzepis);
                  o.okno->Akcje().acUsunObrazek->trigger();
              },
-             QString::fromUtf16(u"Czy usunąć wybrany obrazek do tego przepisu? Usunięcie jest "
+             QString::fromUtf16(u"Czy usunąć wybrane zdjęcie tego przepisu? Usunięcie jest "
                                 u"nieodwracalne!"),
              QStringLiteral("Zupy") + S + QStringLiteral("Pomidorowa_!picId!0.jpg")},
         };

@@ -1,3 +1,5 @@
+#include "czytanie/DrukIEksport.h"
+#include "czytanie/DrukowanieStrony.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
@@ -244,14 +246,19 @@ private Q_SLOTS:
         QCOMPARE(k.Widoczna().first(), T(u"[Obiady]"));
     }
 
-    // Print goes through the program's print page; clear asks first.
+    // Print goes through the program's print page and the print dialog; clear asks first.
     void DrukIWyczyszczenie() {
         Ksiazka k;
         k.DodajZDrzewa(K(u"Ciasta/Placek"));
         k.Wiersz(T(u"200 g masła"))->setCheckState(0, Qt::Checked);
+        int pytania = 0;
+        k.okno->Czytanie().Drukowanie().Wydruk().ZapytajODruk = [&pytania](QPrinter&) {
+            ++pytania;
+            return DrukowanieStrony::Odpowiedz::Anuluj;
+        };
         QTest::mouseClick(k.Znajdz<QPushButton>("BtnDrukujListe"), Qt::LeftButton);
+        QCOMPARE(pytania, 1);
         const QString strona = FolderWydruku + PlikWydruku;
-        QCOMPARE(k.platforma.Otwarte.value(0), strona);
         const QString html = QString::fromUtf8(CzytajPlik(strona));
         QVERIFY(html.contains(T(u"Lista zakupów")));
         QVERIFY(html.contains(T(u"2 szklanki mąki")));
