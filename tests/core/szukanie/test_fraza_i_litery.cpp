@@ -99,7 +99,7 @@ TEST(WielkoscLiter, JednaPostacKazdejPisowni) {
         "Kardamonowy SOS",
         QStringLiteral("ŁOSOŚ wędzony, ŻÓŁTKO").toUtf8(),
         QStringLiteral("Straße ẞ ﬁlet \U0001F372 ΣΟΦΙΑ Щука").toUtf8(),
-        QByteArray("Zupa \xff\xfe z \xc5 niczym \xc5\x81", 24),
+        QByteArray("Zupa \xff\xfe z \xc5 niczym \xc5\x81"),
         QByteArray("\xc0\x80 \xe2\x82 koniec \xc3", 14),
         QByteArray("zero\0w środku", 14),
     };
