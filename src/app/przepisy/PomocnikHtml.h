@@ -2,9 +2,13 @@
 
 #include <QString>
 
-class DrzewoPrzepisow;
+#include <optional>
+#include <vector>
 
-// What the html and eksport verbs share.
+class DrzewoPrzepisow;
+struct ArgumentyPolecenia;
+
+// What the html, eksport and pdf verbs share.
 
 // A data folder without the style falls back to the one the program ships, so a fresh
 // folder still gives a styled page.
@@ -17,3 +21,16 @@ bool SciezkaKluczaPoprawna(const QString& sciezka);
 bool FolderPrzepisowIstnieje(const char* werb);
 // The node of an item key in the tree, or -1.
 int WezelKlucza(const DrzewoPrzepisow& drzewo, const QString& klucz);
+
+// What a book verb (eksport, pdf) writes: the target file (absolute) and the chosen nodes.
+struct WyborKsiazki {
+    QString Plik;
+    std::vector<int> Wezly;
+};
+// Reads "-o PLIK" (or "-o=PLIK") and the item keys, scans the tree into drzewo (naming the
+// folders it skipped) and turns the keys into nodes; without keys, the whole cookbook. On
+// failure the message is printed and the exit status returned: kodBrakuKlucza for a key
+// that is not in the tree, KodBledu for the rest. przyklad: the file named in the hint.
+std::optional<int> WybierzKsiazke(const ArgumentyPolecenia& a, const char* werb,
+                                  const char* przyklad, int kodBrakuKlucza,
+                                  DrzewoPrzepisow& drzewo, WyborKsiazki& wybor);
