@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -14,6 +15,28 @@ namespace {
 // recipes are a few kilobytes, and a huge file must not take the memory.
 constexpr qint64 Porcja = 64 * 1024;
 constexpr qint64 NajwiecejBajtow = 16 * 1024 * 1024;
+
+
+// Reads the file in portions, each time handing all read so far (and whether that is the
+// whole of what a search reads) to krok, until krok has its answer. No answer when the file
+// is not open or cannot be read.
+template <typename Krok>
+std::optional<bool> CzytajPorcjami(PlikZwyklyDoOdczytu& plik, Krok krok) {
+    if (!plik.Otwarty())
+        return std::nullopt;
+    // One buffer per thread, reused from file to file.
+    thread_local QByteArray bajty;
+    bajty.clear();
+    for (;;) {
+        const qint64 n = plik.Czytaj(bajty, std::min(Porcja, NajwiecejBajtow - bajty.size()));
+        if (n < 0)
+            return std::nullopt;
+        const bool koniec = n == 0 || bajty.size() >= NajwiecejBajtow ||
+                            (plik.Rozmiar() > 0 && bajty.size() >= plik.Rozmiar());
+        if (const std::optional<bool> wynik = krok(bajty, koniec))
+            return wynik;
+    }
+}
 
 } // namespace
 
@@ -75,22 +98,11 @@ bool WarunekSzukania::TrescPasuje(const QString& sciezkaPliku) const {
 }
 
 bool WarunekSzukania::TrescPasuje(PlikZwyklyDoOdczytu& plik) const {
-    if (!plik.Otwarty())
-        return false;
-    // One buffer per thread, reused from file to file.
-    thread_local QByteArray bajty;
-    bajty.clear();
-    for (;;) {
-        const qint64 n = plik.Czytaj(bajty, std::min(Porcja, NajwiecejBajtow - bajty.size()));
-        if (n < 0)
-            return false;
-        const bool koniec = n == 0 || bajty.size() >= NajwiecejBajtow ||
-                            (plik.Rozmiar() > 0 && bajty.size() >= plik.Rozmiar());
-        StanPodzialu stan;
-        const bool pasuje = BajtyPasuja(bajty, koniec, stan);
-        if (stan == StanPodzialu::Gotowy)
-            return pasuje;
-    }
+    return CzytajPorcjami(plik, [this](const QByteArray& bajty, bool koniec) {
+               StanPodzialu stan;
+               const bool pasuje = BajtyPasuja(bajty, koniec, stan);
+               return stan == StanPodzialu::Gotowy ? std::optional<bool>(pasuje) : std::nullopt;
+           }).value_or(false);
 }
 
 bool WarunekSzukania::BajtyPasuja(QByteArrayView bajty, bool koniecPliku,
@@ -154,17 +166,9 @@ bool SzukajWPliku(const QString& sciezkaPliku, const QString& fraza, bool wPrzep
 
 bool CzytajSekcje(PlikZwyklyDoOdczytu& plik, const WybraneSekcje& wybrane,
                   SekcjeDoSzukania& sekcje) {
-    if (!plik.Otwarty())
-        return false;
-    thread_local QByteArray bajty;
-    bajty.clear();
-    for (;;) {
-        const qint64 n = plik.Czytaj(bajty, std::min(Porcja, NajwiecejBajtow - bajty.size()));
-        if (n < 0)
-            return false;
-        const bool koniec = n == 0 || bajty.size() >= NajwiecejBajtow ||
-                            (plik.Rozmiar() > 0 && bajty.size() >= plik.Rozmiar());
-        if (PodzielNaSekcje(bajty, koniec, wybrane, sekcje) == StanPodzialu::Gotowy)
-            return true;
-    }
+    return CzytajPorcjami(plik, [&](const QByteArray& bajty, bool koniec) {
+               return PodzielNaSekcje(bajty, koniec, wybrane, sekcje) == StanPodzialu::Gotowy
+                          ? std::optional<bool>(true)
+                          : std::nullopt;
+           }).has_value();
 }
