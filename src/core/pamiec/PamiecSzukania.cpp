@@ -28,7 +28,8 @@ bool ZaczynaSie(std::string_view tekst, std::string_view przedrostek) {
 
 std::string PrzedrostekKlucza::Klucz(const PamiecSzukania& pamiec, const QString& folder,
                                      const QString& nazwa) {
-    if (folder != folder_) {
+    // The scan hands the same folder text for all of a folder's files.
+    if (folder.constData() != folder_.constData() && folder != folder_) {
         folder_ = folder;
         przedrostek_ = Utf8(folder.mid(pamiec.FolderPrzepisow().size()));
     }
@@ -147,7 +148,8 @@ PamiecSzukania::Uchwyt PamiecSzukania::Sprawdz(const QString& klucz, const StanP
 
 PamiecSzukania::Uchwyt PamiecSzukania::Sprawdz(const std::string& k, const QString& nazwa,
                                                const StanPliku& stan) {
-    const auto it = nowe_.find(k);
+    // Mostly empty: the key's hash is not worth making then.
+    const auto it = nowe_.empty() ? nowe_.end() : nowe_.find(k);
     if (it != nowe_.end()) {
         it->second.Widziany = true;
         if (it->second.Stan == stan)

@@ -1,6 +1,7 @@
 #include "pamiec/PlikPamieci.h"
 
 #include "PriorytetWatku.h"
+#include "pamiec/SumaKontrolna.h"
 #include "szukanie/WielkoscLiter.h"
 
 #include <QDir>
@@ -10,9 +11,6 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <nmmintrin.h>
-#endif
 
 namespace {
 
@@ -35,72 +33,6 @@ quint64 DoOsmiu(quint64 n) {
     return (n + 7) & ~quint64(7);
 }
 
-// CRC-32C fed piece by piece: the processor's own instruction where there is one, quick
-// enough to check the whole file each time it is opened.
-class Suma {
-public:
-    void Dodaj(const char* p, std::size_t n) {
-        // Bytes up to a whole word first, then words straight from the input.
-        while (n > 0 && wBuforze_ > 0) {
-            bufor_[wBuforze_++] = *p++;
-            --n;
-            if (wBuforze_ == sizeof(bufor_)) {
-                Slowa(bufor_, sizeof(bufor_));
-                wBuforze_ = 0;
-            }
-        }
-        if (wBuforze_ > 0)
-            return;
-        const std::size_t calych = n & ~std::size_t(7);
-        Slowa(p, calych);
-        p += calych;
-        n -= calych;
-        std::memcpy(bufor_, p, n);
-        wBuforze_ = n;
-    }
-    quint64 Wynik() const {
-        quint32 c = crc_;
-        for (std::size_t i = 0; i < wBuforze_; ++i)
-            c = Bajt(c, static_cast<unsigned char>(bufor_[i]));
-        return ~c;
-    }
-
-private:
-    static quint32 Bajt(quint32 c, unsigned char b) {
-        c ^= b;
-        for (int k = 0; k < 8; ++k)
-            c = (c >> 1) ^ (0x82F63B78U & (0U - (c & 1U)));
-        return c;
-    }
-#if defined(__x86_64__) || defined(__i386__)
-    __attribute__((target("sse4.2"))) static quint32 SlowaSprzetowo(quint32 c, const char* p,
-                                                                     std::size_t n) {
-        quint64 w = c;
-        for (std::size_t i = 0; i < n; i += 8) {
-            quint64 x;
-            std::memcpy(&x, p + i, 8);
-            w = _mm_crc32_u64(w, x);
-        }
-        return static_cast<quint32>(w);
-    }
-#endif
-    void Slowa(const char* p, std::size_t n) {
-#if defined(__x86_64__) || defined(__i386__)
-        static const bool sprzetowo = __builtin_cpu_supports("sse4.2");
-        if (sprzetowo) {
-            crc_ = SlowaSprzetowo(crc_, p, n);
-            return;
-        }
-#endif
-        for (std::size_t i = 0; i < n; ++i)
-            crc_ = Bajt(crc_, static_cast<unsigned char>(p[i]));
-    }
-
-    quint32 crc_ = 0xFFFFFFFFU;
-    char bufor_[8] = {};
-    std::size_t wBuforze_ = 0;
-};
-
 // Writes and sums at once.
 class Pisarz {
 public:
@@ -116,11 +48,11 @@ public:
         Pisz(zera, DoOsmiu(zapisano_) - zapisano_);
     }
     bool Ok() const { return ok_; }
-    quint64 SumaKontrolna() const { return suma_.Wynik(); }
+    quint64 Suma() const { return suma_.Wynik(); }
 
 private:
     QSaveFile& plik_;
-    Suma suma_;
+    SumaKontrolna suma_;
     bool ok_ = true;
     quint64 zapisano_ = 0;
 };
@@ -205,7 +137,7 @@ bool PlikPamieci::Sprawdz(const uchar* dane, qint64 rozmiar, const QString& fold
     if (n.DlugoscFolderu != static_cast<quint64>(folder.size()) ||
         std::memcmp(dane + folderOd, folder.constData(), folder.size()) != 0)
         return false;
-    Suma suma;
+    SumaKontrolna suma;
     suma.Dodaj(reinterpret_cast<const char*>(dane) + sizeof(Naglowek),
                static_cast<std::size_t>(caly - sizeof(Naglowek)));
     if (suma.Wynik() != n.Suma)
@@ -288,7 +220,7 @@ bool PlikPamieci::Zapisz(const QString& sciezka, const QString& folderPrzepisow,
         }
         p.Wyrownaj();
     }
-    n.Suma = p.SumaKontrolna();
+    n.Suma = p.Suma();
     if (!p.Ok() || !plik.seek(0) ||
         plik.write(reinterpret_cast<const char*>(&n), sizeof n) != sizeof n)
         return false;

@@ -49,7 +49,8 @@ ZapisAtomowy::~ZapisAtomowy() {
 
 bool ZapisAtomowy::CzyNazwaTymczasowa(const QString& nazwa) {
     static const QRegularExpression wzor(QStringLiteral("^~tp-[a-z0-9]{8}\\.tmp$"));
-    return wzor.match(nazwa).hasMatch();
+    // Asked of every file a scan lists: most names fail at the first character.
+    return nazwa.startsWith(QLatin1String("~tp-")) && wzor.match(nazwa).hasMatch();
 }
 
 void ZapisAtomowy::UstawSynchronizacje(bool wlaczona) {

@@ -3,11 +3,13 @@
 #include "ListaKatalogu.h"
 #include "pliki/Porzadki.h"
 #include "pliki/ZapisAtomowy.h"
+#include "przepisy/ListowanieZWyprzedzeniem.h"
 #include "przepisy/OznaczeniaWezlow.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -61,7 +63,7 @@ public:
         std::vector<Podfolder> podfoldery;
         std::vector<std::pair<QString, int>> kolejnosc; // name, and -1 for a recipe
         bool porzucone = false;
-        const bool wylistowany = ListujKatalog(zSeparatorem, [&](const WpisKatalogu& w) {
+        const auto zWpisem = [&](const WpisKatalogu& w) {
             int znaki = w.NazwaNieznana ? ZnakNazwaNieznana : 0;
             if (w.Folder) {
                 // A link inside is followed once in the whole scan, and never to a folder
@@ -93,7 +95,9 @@ public:
                 return false;
             }
             return true;
-        }, opcje_.StanPlikow);
+        };
+        const bool wylistowany = wyprzedzenie_ ? wyprzedzenie_->Listuj(zSeparatorem, zWpisem)
+                                               : ListujKatalog(zSeparatorem, zWpisem, opcje_.StanPlikow);
         // A folder that cannot be read (no permission, a path longer than the system takes)
         // is named, never dropped in silence.
         if (!wylistowany)
@@ -139,6 +143,8 @@ public:
     }
 
     WynikSkanu wynik;
+    // Lists ahead on other threads, when the scan looks at every file.
+    std::unique_ptr<ListowanieZWyprzedzeniem> wyprzedzenie_;
 
 private:
     DrzewoPrzepisow& drzewo_;
@@ -154,8 +160,13 @@ WynikSkanu SkanujKatalog(DrzewoPrzepisow& drzewo, const QString& folder, int rod
                          const OpcjeSkanu& opcje, const QString& folderPrzepisow) {
     Skaner s(drzewo, opcje, folderPrzepisow.isEmpty() ? folder : folderPrzepisow);
     quint64 urz = 0, wezel = 0;
-    if (TozsamoscKatalogu(folder, urz, wezel))
-        s.Katalog(folder, rodzic, urz, wezel);
+    if (!TozsamoscKatalogu(folder, urz, wezel))
+        return s.wynik;
+    // A look at every file costs far more than matching it: worth other threads.
+    if (opcje.StanPlikow && ListowanieZWyprzedzeniem::Watkow() > 1)
+        s.wyprzedzenie_ = std::make_unique<ListowanieZWyprzedzeniem>(
+            folder, true, ListowanieZWyprzedzeniem::Watkow());
+    s.Katalog(folder, rodzic, urz, wezel);
     return s.wynik;
 }
 

@@ -186,9 +186,13 @@ TEST_F(DrzewoZFolderu, LinkiDoFolderow) {
          QStringLiteral("Zupy/Ciasta"));
     link("../Zupy/Krem", QStringLiteral("Desery/Kremy"));
     link("/nie/ma/takiego.txt", QStringLiteral("Zepsuty.txt"));
+    // The same when every file's state is taken (the listing then runs ahead on threads).
+    for (const bool stany : {false, true})
     for (const QString& korzenSkanu : {korzen(), dir_.path()}) {
         DrzewoPrzepisow d;
-        const WynikSkanu w = WczytajDrzewo(d, korzenSkanu);
+        OpcjeSkanu opcje;
+        opcje.StanPlikow = stany;
+        const WynikSkanu w = WczytajDrzewo(d, korzenSkanu, opcje);
         EXPECT_EQ(Obraz(d),
                   QStringLiteral("Desery/\n  Ciasta/\n    Sernik\n  Kremy/\n    wGore/ =>\n"
                                  "    Dyniowy\nDysk/ =>\nObce/ =>\nZupy/\n  Ciasta/\n    Sernik\n"
@@ -213,11 +217,15 @@ TEST_F(DrzewoZFolderu, LinkiWewnatrzBezPetli) {
               0);
     ASSERT_EQ(::symlink("../A", QFile::encodeName(korzen() + QStringLiteral("B/doA")).constData()),
               0);
-    DrzewoPrzepisow d;
-    WczytajDrzewo(d, korzen());
-    const QString obraz = Obraz(d);
-    EXPECT_LE(obraz.count(QLatin1Char('\n')), 12) << obraz.toStdString();
-    EXPECT_TRUE(obraz.startsWith(QStringLiteral("A/\n  doB/\n"))) << obraz.toStdString();
+    for (const bool stany : {false, true}) {
+        DrzewoPrzepisow d;
+        OpcjeSkanu opcje;
+        opcje.StanPlikow = stany;
+        WczytajDrzewo(d, korzen(), opcje);
+        const QString obraz = Obraz(d);
+        EXPECT_LE(obraz.count(QLatin1Char('\n')), 12) << obraz.toStdString();
+        EXPECT_TRUE(obraz.startsWith(QStringLiteral("A/\n  doB/\n"))) << obraz.toStdString();
+    }
 }
 
 // A name whose bytes are not UTF-8 cannot be opened by its decoded text: it is listed marked
@@ -238,10 +246,14 @@ TEST_F(DrzewoZFolderu, NazwyWNieznanymKodowaniu) {
             ::fclose(plik);
         }
     }
-    DrzewoPrzepisow d;
-    const WynikSkanu w = WczytajDrzewo(d, korzen());
-    EXPECT_EQ(Obraz(d), QStringLiteral("Zupy/\n  Kat\uFFFD/ ?\n  Barszcz\n  Zupa\uFFFD ?\n"));
-    EXPECT_EQ(w.Oznaczone.size(), 2);
+    for (const bool stany : {false, true}) {
+        DrzewoPrzepisow d;
+        OpcjeSkanu opcje;
+        opcje.StanPlikow = stany;
+        const WynikSkanu w = WczytajDrzewo(d, korzen(), opcje);
+        EXPECT_EQ(Obraz(d), QStringLiteral("Zupy/\n  Kat\uFFFD/ ?\n  Barszcz\n  Zupa\uFFFD ?\n"));
+        EXPECT_EQ(w.Oznaczone.size(), 2);
+    }
 }
 
 namespace {

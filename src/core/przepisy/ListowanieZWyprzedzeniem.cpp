@@ -1,0 +1,94 @@
+#include "przepisy/ListowanieZWyprzedzeniem.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+QString ZSeparatorem(const QString& folder) {
+    return folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
+}
+
+} // namespace
+
+ListowanieZWyprzedzeniem::ListowanieZWyprzedzeniem(const QString& korzen, bool stanPlikow,
+                                                   int watkow)
+    : stanPlikow_(stanPlikow) {
+    const QString k = ZSeparatorem(korzen);
+    quint64 urz = 0, wezel = 0;
+    if (!TozsamoscKatalogu(k, urz, wezel))
+        return;
+    odwiedzone_.insert({urz, wezel});
+    kolejka_.push_back(k);
+    zapowiedziane_.insert(k);
+    for (int i = 0; i < watkow; ++i)
+        watki_.emplace_back([this] { Pracuj(); });
+}
+
+ListowanieZWyprzedzeniem::~ListowanieZWyprzedzeniem() {
+    {
+        std::lock_guard blokada(mutex_);
+        stop_ = true;
+    }
+    zmiana_.notify_all();
+    for (std::thread& w : watki_)
+        w.join();
+}
+
+int ListowanieZWyprzedzeniem::Watkow() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+void ListowanieZWyprzedzeniem::Pracuj() {
+    std::unique_lock blokada(mutex_);
+    for (;;) {
+        zmiana_.wait(blokada, [this] { return stop_ || !kolejka_.empty(); });
+        if (stop_)
+            return;
+        const QString folder = kolejka_.front();
+        kolejka_.pop_front();
+        blokada.unlock();
+        Lista lista;
+        std::vector<std::pair<QString, std::pair<quint64, quint64>>> podfoldery;
+        lista.Ok = ListujKatalog(folder, [&](const WpisKatalogu& w) {
+            lista.Wpisy.push_back(w);
+            if (w.Folder && !w.Dowiazanie)
+                podfoldery.push_back({folder + w.Nazwa + QDir::separator(), {w.Urzadzenie, w.Wezel}});
+            return true;
+        }, stanPlikow_);
+        blokada.lock();
+        // The subfolders come next, the first one first, as the scan goes down. A folder
+        // reached twice (a bind mount of one above) is left to the scan, which stops it.
+        for (auto it = podfoldery.rbegin(); it != podfoldery.rend(); ++it)
+            if (odwiedzone_.insert(it->second).second && !zapowiedziane_.contains(it->first)) {
+                kolejka_.push_front(it->first);
+                zapowiedziane_.insert(it->first);
+            }
+        gotowe_.insert(folder, std::move(lista));
+        zmiana_.notify_all();
+    }
+}
+
+bool ListowanieZWyprzedzeniem::Listuj(const QString& folder,
+                                     const std::function<bool(const WpisKatalogu&)>& wpis) {
+    Lista lista;
+    {
+        std::unique_lock blokada(mutex_);
+        if (!zapowiedziane_.contains(folder)) {
+            blokada.unlock();
+            return ListujKatalog(folder, wpis, stanPlikow_);
+        }
+        zmiana_.wait(blokada, [&] { return gotowe_.contains(folder) || stop_ || watki_.empty(); });
+        if (!gotowe_.contains(folder)) {
+            blokada.unlock();
+            return ListujKatalog(folder, wpis, stanPlikow_);
+        }
+        lista = gotowe_.take(folder);
+        zapowiedziane_.remove(folder);
+    }
+    for (const WpisKatalogu& w : lista.Wpisy)
+        if (!wpis(w))
+            break;
+    return lista.Ok;
+}
