@@ -65,8 +65,8 @@ int PolecenieSzukaj(const ArgumentyPolecenia& a) {
         return Blad(QStringLiteral("brak folderu przepisów: ") + FolderPrzepisow);
     z.Fraza = *fraza;
     // The cache answers for the files whose size and times it has seen; the rest are read.
+    // The search loads it while the folders are listed.
     PamiecSzukania pamiec(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
-    pamiec.Wczytaj();
     const WynikSzukania w = SzukajSprawdzajac(pamiec, z);
     if (pamiec.Zmieniona())
         pamiec.Zapisz();

@@ -82,6 +82,7 @@ bool PamiecSzukania::Wczytaj() {
     zastapiony_.assign(n, 0);
     widziany_.assign(n, 0);
     zmieniona_ = false;
+    wczytana_ = true;
     return ok;
 }
 

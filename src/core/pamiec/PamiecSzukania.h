@@ -60,6 +60,7 @@ public:
     // Maps the stored file. A missing, other or damaged one leaves the cache empty (false):
     // every recipe is then read at its first check and the file written anew.
     bool Wczytaj();
+    bool Wczytana() const { return wczytana_; }
     // Writes every entry and maps the written file; false when it could not be written (the
     // cache then goes on from memory).
     bool Zapisz();
@@ -134,6 +135,7 @@ private:
     std::vector<char> widziany_;
     std::unordered_map<std::string, WpisNowy> nowe_;
     bool zmieniona_ = false;
+    bool wczytana_ = false;
     std::mutex mutexOznaczen_;
     std::set<QString> oznaczone_;
 };

@@ -2,11 +2,14 @@
 
 #include "pamiec/DopasowaniePamieci.h"
 #include "pamiec/PamiecSzukania.h"
+#include "przepisy/ListowanieZWyprzedzeniem.h"
 #include "przepisy/SkanowanieDrzewa.h"
 #include "szukanie/WarunekSzukania.h"
 
 #include <QDir>
 #include <QHash>
+
+#include <optional>
 
 namespace {
 
@@ -83,6 +86,13 @@ WynikSzukania SzukajSprawdzajac(PamiecSzukania& pamiec, const ZapytanieSzukania&
                                 const OpcjeSzukania& opcje) {
     if (zapytanie.Fraza.isEmpty())
         return SzukajPrzepisow(pamiec.FolderPrzepisow(), zapytanie, opcje);
+    // Looking at every file is most of the work: other threads start on it while this one
+    // checks the cache file and searches its texts.
+    std::optional<ListowanieZWyprzedzeniem> listowanie;
+    if (ListowanieZWyprzedzeniem::Watkow() > 1)
+        listowanie.emplace(pamiec.FolderPrzepisow(), true, ListowanieZWyprzedzeniem::Watkow());
+    if (!pamiec.Wczytana())
+        pamiec.Wczytaj();
     // Marks are not needed here, but must not pile up.
     pamiec.SprawdzOznaczone();
     const WarunekSzukania warunek(zapytanie);
@@ -91,6 +101,7 @@ WynikSzukania SzukajSprawdzajac(PamiecSzukania& pamiec, const ZapytanieSzukania&
     OpcjeSkanu skan;
     skan.Filtr = &filtr;
     skan.StanPlikow = true;
+    skan.Wyprzedzenie = listowanie ? &*listowanie : nullptr;
     if (opcje.Postep)
         skan.Postep = opcje.Postep;
     pamiec.ZacznijPrzeglad();

@@ -8,7 +8,8 @@ class PamiecSzukania;
 // file's size and times are taken in the scan's listing; only files whose state differs
 // from their entry's are read (and their entries renewed), entries of recipes gone are
 // dropped. For callers without a watcher (the przepisy command). An empty phrase gives the
-// whole tree, read as SzukajPrzepisow reads it.
+// whole tree, read as SzukajPrzepisow reads it. A cache not yet loaded (Wczytaj) is loaded
+// here, while the folders are already being listed.
 WynikSzukania SzukajSprawdzajac(PamiecSzukania& pamiec, const ZapytanieSzukania& zapytanie,
                                 const OpcjeSzukania& opcje = {});
 

@@ -96,8 +96,10 @@ public:
             }
             return true;
         };
-        const bool wylistowany = wyprzedzenie_ ? wyprzedzenie_->Listuj(zSeparatorem, zWpisem)
-                                               : ListujKatalog(zSeparatorem, zWpisem, opcje_.StanPlikow);
+        ListowanieZWyprzedzeniem* wyprzedzenie =
+            opcje_.Wyprzedzenie ? opcje_.Wyprzedzenie : wyprzedzenie_.get();
+        const bool wylistowany = wyprzedzenie ? wyprzedzenie->Listuj(zSeparatorem, zWpisem)
+                                              : ListujKatalog(zSeparatorem, zWpisem, opcje_.StanPlikow);
         // A folder that cannot be read (no permission, a path longer than the system takes)
         // is named, never dropped in silence.
         if (!wylistowany)
@@ -163,7 +165,7 @@ WynikSkanu SkanujKatalog(DrzewoPrzepisow& drzewo, const QString& folder, int rod
     if (!TozsamoscKatalogu(folder, urz, wezel))
         return s.wynik;
     // A look at every file costs far more than matching it: worth other threads.
-    if (opcje.StanPlikow && ListowanieZWyprzedzeniem::Watkow() > 1)
+    if (opcje.StanPlikow && !opcje.Wyprzedzenie && ListowanieZWyprzedzeniem::Watkow() > 1)
         s.wyprzedzenie_ = std::make_unique<ListowanieZWyprzedzeniem>(
             folder, true, ListowanieZWyprzedzeniem::Watkow());
     s.Katalog(folder, rodzic, urz, wezel);

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class ListowanieZWyprzedzeniem;
+
 // Decides which recipe files a filtered tree keeps (the search fills it in).
 class FiltrPrzepisow {
 public:
@@ -27,6 +29,9 @@ struct OpcjeSkanu {
     std::function<bool(int plikow)> Postep;
     // The filter gets every recipe file's size and times with its entry.
     bool StanPlikow = false;
+    // A listing already started for this scan (made with the same stanPlikow); none: the
+    // scan starts its own when it takes the files' states.
+    ListowanieZWyprzedzeniem* Wyprzedzenie = nullptr;
 };
 
 struct WynikSkanu {

@@ -157,6 +157,14 @@ TEST_F(PamiecTest, TeSameTrafieniaCoBezPamieci) {
     }
     // Nothing changed: nothing was read again.
     EXPECT_FALSE(ciepla->Zmieniona());
+    // Not loaded beforehand: the search loads the file itself (while the folders are listed)
+    // and reads nothing again.
+    PamiecSzukania nieWczytana(Folder(), ciepla->Plik());
+    EXPECT_EQ(Klucze(SzukajSprawdzajac(nieWczytana, przypadki[std::size(przypadki) - 1]).Drzewo).toStdString(),
+              BezPamieci(przypadki[std::size(przypadki) - 1]));
+    EXPECT_TRUE(nieWczytana.Wczytana());
+    EXPECT_FALSE(nieWczytana.Zmieniona());
+    EXPECT_EQ(nieWczytana.Wpisow(), 8);
 }
 
 namespace {
