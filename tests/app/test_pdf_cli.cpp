@@ -200,3 +200,89 @@ TEST_F(PdfCli, NieudanyZapisZostawiaStaryPlik) {
     EXPECT_EQ(QDir(dane.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("stary.pdf")});
 }
+
+namespace {
+
+WynikPolecenia Uruchom(const QString& program, const QStringList& argumenty,
+                       const QString& folderRoboczy, const QProcessEnvironment& srodowisko) {
+    QProcess p;
+    p.setWorkingDirectory(folderRoboczy);
+    p.setProcessEnvironment(srodowisko);
+    p.start(program, argumenty);
+    WynikPolecenia w;
+    if (!p.waitForFinished(60000))
+        return w;
+    w.Kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    w.Wyjscie = QString::fromUtf8(p.readAllStandardOutput());
+    w.Bledy = QString::fromUtf8(p.readAllStandardError());
+    return w;
+}
+
+bool KopiujProgram(const QString& z, const QString& dokad) {
+    QDir().mkpath(QFileInfo(dokad).path());
+    QFile::remove(dokad);
+    return QFile::copy(z, dokad) &&
+           QFile::setPermissions(dokad, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+// The pdf verb runs its helper program from the command's own folder or from the
+// installation's folder of helpers, never from the PATH or the current folder. Without it
+// the command says so, and its other verbs and the help work as ever.
+TEST(PdfCliPomocnik, SzukanyObokPoleceniaIWInstalacji) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString bin = tmp.filePath(QStringLiteral("bin"));
+    const QString pomocnicy =
+        QDir::cleanPath(bin + QStringLiteral("/" TP_POMOCNICY_WZGLEDEM_PROGRAMU));
+    const QString polecenie = bin + QStringLiteral("/przepisy");
+    ASSERT_TRUE(KopiujProgram(QStringLiteral(TP_POLECENIE_PRZEPISY), polecenie));
+    const QString dane = tmp.filePath(QStringLiteral("dane"));
+    ASSERT_TRUE(ZapiszPlik(dane + QStringLiteral("/Przepisy/Zupy/Barszcz.txt"), ""));
+    const QString pdf = tmp.filePath(QStringLiteral("k.pdf"));
+
+    // A program of the helper's name in the PATH and in the current folder is not it.
+    const QString obcy = tmp.filePath(QStringLiteral("obcy"));
+    ASSERT_TRUE(ZapiszPlik(obcy + QStringLiteral("/przepisy-pdf"), "#!/bin/sh\necho obcy\n"));
+    ASSERT_TRUE(QFile::setPermissions(obcy + QStringLiteral("/przepisy-pdf"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("PATH"),
+                      obcy + QLatin1Char(':') + srodowisko.value(QStringLiteral("PATH")));
+    const auto uruchom = [&](const QStringList& argumenty) {
+        return Uruchom(polecenie, argumenty, obcy, srodowisko);
+    };
+
+    WynikPolecenia w = uruchom({QStringLiteral("pdf"), QStringLiteral("-o"), pdf,
+                                QStringLiteral("--dane"), dane});
+    EXPECT_EQ(w.Kod, 2);
+    EXPECT_TRUE(w.Wyjscie.isEmpty()) << w.Wyjscie.toStdString();
+    EXPECT_TRUE(w.Bledy.startsWith(
+        QStringLiteral("przepisy pdf: nie znaleziono programu pomocniczego przepisy-pdf")))
+        << w.Bledy.toStdString();
+    EXPECT_TRUE(w.Bledy.contains(pomocnicy)) << w.Bledy.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    w = uruchom({QStringLiteral("pdf"), QStringLiteral("--help")});
+    EXPECT_EQ(w.Kod, 0);
+    EXPECT_TRUE(w.Wyjscie.contains(QStringLiteral("przepisy pdf [KLUCZ...] -o PLIK.pdf")));
+    w = uruchom({QStringLiteral("drzewo"), QStringLiteral("--dane"), dane});
+    EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    EXPECT_EQ(w.Wyjscie, QStringLiteral("Zupy/\n  Barszcz\nPrzepisów: 1 :: kategorii: 1\n"));
+
+    // Installed, then beside the command: the helper's messages and exit status are the
+    // command's own.
+    for (const QString& folder : {pomocnicy, bin}) {
+        const QString pomocnik = folder + QStringLiteral("/przepisy-pdf");
+        ASSERT_TRUE(KopiujProgram(QStringLiteral(TP_PROGRAM_PRZEPISY_PDF), pomocnik));
+        w = uruchom({QStringLiteral("pdf"), QStringLiteral("--strony"), QStringLiteral("--dane"),
+                     dane});
+        EXPECT_EQ(w.Kod, 2) << folder.toStdString();
+        EXPECT_EQ(w.Bledy, QStringLiteral("przepisy pdf: nieznana opcja: --strony\n"))
+            << folder.toStdString();
+        EXPECT_TRUE(w.Wyjscie.isEmpty());
+        QFile::remove(pomocnik);
+    }
+}

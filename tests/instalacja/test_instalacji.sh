@@ -32,8 +32,9 @@ for p in bin/tarvel-przepisy bin/przepisy \
          share/icons/hicolor/scalable/apps/$ID.svg share/man/man1/przepisy.1.gz; do
   sprawdz_plik "$PREFIKS/$p"
 done
-[ -x "$PREFIKS/bin/tarvel-przepisy" ] && [ -x "$PREFIKS/bin/przepisy" ] ||
-  blad "programy nie są wykonywalne"
+[ -x "$PREFIKS/bin/tarvel-przepisy" ] && [ -x "$PREFIKS/bin/przepisy" ] &&
+  [ -x "$PREFIKS/libexec/tarvel-przepisy/przepisy-pdf" ] || blad "programy nie są wykonywalne"
+[ -e "$PREFIKS/bin/przepisy-pdf" ] && blad "program pomocniczy przepisy-pdf w bin/"
 for z in "$(dirname "$0")"/../../resources/help/*; do
   cmp -s "$z" "$DANE_PROGRAMU/help/$(basename "$z")" || blad "pomoc: $(basename "$z") inna niż w źródłach"
 done
@@ -114,6 +115,12 @@ grep -qxF "  pliki programu:    $DANE_PROGRAMU/" "$TMP/pomoc.txt" ||
 grep -qxF "  podręcznik:        $DANE_PROGRAMU/help/index.html" "$TMP/pomoc.txt" ||
   blad "tarvel-przepisy --help nie wskazuje przeniesionego podręcznika"
 sprawdz_plik "$DANE_PROGRAMU/help/index.html"
+
+# The moved command runs the moved helper of its pdf verb.
+"$PRZENIESIONY/bin/przepisy" pdf Zupy/Rosół -o "$TMP/rosol.pdf" --dane "$KSIAZKA" ||
+  blad "przepisy pdf w przeniesionej instalacji"
+[ "$(head -c 5 "$TMP/rosol.pdf" 2>/dev/null)" = "%PDF-" ] ||
+  blad "przepisy pdf w przeniesionej instalacji nie zapisał PDF"
 grep -qxF "  dane użytkownika:  $XDG_DATA_HOME/Tarvel Przepisy/" "$TMP/pomoc.txt" ||
   blad "tarvel-przepisy --help nie wskazuje folderu danych"
 

@@ -16,7 +16,8 @@ struct ArgumentyPolecenia {
     QStringList Argumenty;
 };
 
-// One verb of the command: its name, one line of help, the usage line, and what runs it.
+// One verb of the command: its name, one line of help, the usage line, and what runs it
+// (nullptr: the helper program "przepisy-<name>" runs it, see ProgramPomocniczy.h).
 struct Polecenie {
     const char* Nazwa;
     const char* Opis;
@@ -33,7 +34,7 @@ int PolecenieSkaluj(const ArgumentyPolecenia& a);
 int PolecenieImport(const ArgumentyPolecenia& a);
 int PolecenieJsonLd(const ArgumentyPolecenia& a);
 int PolecenieZakupy(const ArgumentyPolecenia& a);
-int PoleceniePdf(const ArgumentyPolecenia& a);
+int PoleceniePdf(const ArgumentyPolecenia& a); // in the helper program przepisy-pdf
 
 // Writes UTF-8 text to standard output or standard error.
 void Wypisz(const QString& tekst);

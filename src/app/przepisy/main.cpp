@@ -1,17 +1,9 @@
 // The command "przepisy": the program's core without a window, for scripts and measuring.
 #include "Polecenia.h"
-
-#include "WersjaProgramu.h"
-#include "ustawienia/FolderyDanych.h"
+#include "ProgramPomocniczy.h"
+#include "WierszPolecenia.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QGuiApplication>
-
-#include <memory>
-
-#include <iterator>
-#include <string_view>
 
 namespace {
 
@@ -59,7 +51,7 @@ const Polecenie Polecenia[] = {
      "książka w PDF (A4, styl wydruku): gałęzie lub, bez kluczy, cała książka; przy więcej niż "
      "jednym przepisie ze stroną tytułową, spisem treści z numerami stron i zakładkami; działa "
      "bez ekranu",
-     "przepisy pdf [KLUCZ...] -o PLIK.pdf [--dane FOLDER]", &PoleceniePdf},
+     "przepisy pdf [KLUCZ...] -o PLIK.pdf [--dane FOLDER]", nullptr},
 };
 
 // Also the source of the manual page: the build turns this text into przepisy(1), so a line
@@ -90,74 +82,16 @@ QString Pomoc() {
 
 } // namespace
 
-void Wypisz(const QString& tekst) {
-    const QByteArray b = tekst.toUtf8();
-    std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stdout);
-}
-
-void WypiszBlad(const QString& tekst) {
-    const QByteArray b = tekst.toUtf8();
-    std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stderr);
-}
-
-// The pdf verb prints through the web engine, which needs the graphical application; without
-// a display it draws offscreen.
-std::unique_ptr<QCoreApplication> Aplikacja(int& argc, char* argv[]) {
-    bool pdf = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a(argv[i]);
-        if (a == "--dane") {
-            ++i;
-        } else if (!a.starts_with('-')) {
-            pdf = a == "pdf";
-            break;
-        }
-    }
-    if (!pdf)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The web engine reports its drawing set-up on standard error; the command's errors are
-    // its own lines there, so only Qt's serious messages go through.
-    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
-        if (typ == QtCriticalMsg || typ == QtFatalMsg)
-            WypiszBlad(tekst + QLatin1Char('\n'));
-    });
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 int main(int argc, char* argv[]) {
-    const std::unique_ptr<QCoreApplication> aplikacja = Aplikacja(argc, argv);
+    QCoreApplication aplikacja(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tarvel Przepisy"));
-    QStringList argumenty = QCoreApplication::arguments().mid(1);
-
-    QString dane;
-    bool pomoc = false;
-    QStringList reszta;
-    for (qsizetype i = 0; i < argumenty.size(); ++i) {
-        const QString& a = argumenty[i];
-        if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
-            pomoc = true;
-        } else if (a == QStringLiteral("--version")) {
-            Wypisz(QStringLiteral("przepisy (Tarvel Przepisy) " TP_WERSJA "\n"));
-            return KodZnaleziono;
-        } else if (a == QStringLiteral("--dane")) {
-            if (i + 1 >= argumenty.size()) {
-                WypiszBlad(QStringLiteral("przepisy: --dane wymaga nazwy folderu\n"));
-                return KodBledu;
-            }
-            dane = argumenty[++i];
-        } else if (a.startsWith(QStringLiteral("--dane="))) {
-            dane = a.mid(7);
-        } else {
-            reszta << a;
-        }
-    }
-    if (pomoc || reszta.isEmpty()) {
-        (pomoc ? Wypisz : WypiszBlad)(Pomoc());
-        return pomoc ? KodZnaleziono : KodBledu;
+    WierszPolecenia wiersz = CzytajWiersz(QCoreApplication::arguments().mid(1));
+    if (wiersz.Koniec)
+        return *wiersz.Koniec;
+    QStringList& reszta = wiersz.Reszta;
+    if (wiersz.Pomoc || reszta.isEmpty()) {
+        (wiersz.Pomoc ? Wypisz : WypiszBlad)(Pomoc());
+        return wiersz.Pomoc ? KodZnaleziono : KodBledu;
     }
     const QString werb = reszta.takeFirst();
     const Polecenie* polecenie = nullptr;
@@ -169,16 +103,8 @@ int main(int argc, char* argv[]) {
         return KodBledu;
     }
 
-    if (dane.isEmpty()) {
-        // An unreadable record of a moved data root: the default place, as in the program.
-        const Wynik konfiguracja = WczytajKonfiguracjeFolderow();
-        for (const OpisBledu& blad : konfiguracja.Bledy())
-            WypiszBlad(QStringLiteral("przepisy: ") + blad.Tekst() + QLatin1Char('\n'));
-    } else
-        FolderDanych = ZakonczUkosnikiem(QDir::toNativeSeparators(QDir(dane).absolutePath()));
-    const QChar s = QDir::separator();
-    FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + s;
-    FolderStylow = FolderDanych + QStringLiteral("Style") + s;
-    FolderWydruku = FolderDanych + QStringLiteral("Print") + s;
+    if (!polecenie->Uruchom)
+        return UruchomProgramPomocniczy(werb, argc, argv);
+    UstalFolderyPolecenia(wiersz.Dane);
     return polecenie->Uruchom(ArgumentyPolecenia{reszta});
 }
