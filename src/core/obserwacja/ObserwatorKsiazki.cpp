@@ -173,12 +173,11 @@ void ObserwatorKsiazki::Zmiana(const QString& folder, const QString& nazwa, int 
         // The folder itself, or anything in it.
         sciezki.append(folder);
     } else if (rodzaj & ObserwacjaFolderow::Podfolder) {
-        if (rodzaj & ObserwacjaFolderow::Wpis) {
-            // Made or moved in: watched before its files are written; those written before
-            // are found by listing it again.
+        // Made or moved in: watched before its files are written; those written before
+        // are found by listing it again (so is one whose access was changed).
+        if (rodzaj & ObserwacjaFolderow::Wpis)
             DodajNowy(ZSeparatorem(sciezka));
-            sciezki.append(sciezka);
-        }
+        sciezki.append(sciezka);
     } else if (PlikPrzepisu(nazwa)) {
         sciezki.append(sciezka);
     } else if (rodzaj & ObserwacjaFolderow::Wpis) {
