@@ -14,9 +14,9 @@ namespace {
 
 // Writes in place (IN_MODIFY, IN_CLOSE_WRITE) and times set by hand (IN_ATTRIB) too, which
 // a watch of the entries alone would miss.
-constexpr std::uint32_t Maska = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                                IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF |
-                                IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t Maska = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY |
+                                IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF |
+                                IN_ONLYDIR;
 
 } // namespace
 

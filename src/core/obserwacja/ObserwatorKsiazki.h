@@ -12,9 +12,10 @@
 // Watches the cookbook's folders and the open recipe's file for changes made by other
 // programs (a sync tool, a text editor), files written in place included. Changes arriving
 // in a burst are gathered and told once, after a short quiet moment; what they touched is
-// told at once as well (Poruszenie). A folder made inside a watched one is watched at once. When the system refuses more watches (the inotify limit),
-// the folders left out are compared only when Sprawdz is called (the window calls it when it
-// regains focus), and Ograniczony says so.
+// told at once as well (Poruszenie). A folder made inside a watched one is watched at once.
+// When the system refuses more watches (the inotify limit), the folders left out are compared
+// only when Sprawdz is called (the window calls it when it regains focus), and Ograniczony
+// says so.
 class ObserwatorKsiazki : public QObject {
     Q_OBJECT
 public:

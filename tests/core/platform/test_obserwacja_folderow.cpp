@@ -15,7 +15,8 @@
 
 namespace {
 
-void Zapisz(const QString& plik, const QByteArray& tresc, QIODevice::OpenMode tryb = QIODevice::WriteOnly) {
+void Zapisz(const QString& plik, const QByteArray& tresc,
+            QIODevice::OpenMode tryb = QIODevice::WriteOnly) {
     QFile f(plik);
     ASSERT_TRUE(f.open(tryb));
     f.write(tresc);
