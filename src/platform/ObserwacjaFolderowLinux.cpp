@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -27,8 +29,12 @@ struct ObserwacjaFolderow::Dane {
     // A folder reached by two paths (a link and where it leads) has one watch.
     QHash<int, QStringList> foldery;
     QHash<QString, int> watki;
+    // What each watch watches (device, inode): a folder moved away leaves its watch, which
+    // then no longer serves the path it was taken for.
+    QHash<int, std::pair<dev_t, ino_t>> tozsamosc;
 
     void Czytaj();
+    void Odlacz(const QString& folder);
     void Obsluz(const inotify_event& z, const QString& nazwa);
 };
 
@@ -59,22 +65,32 @@ bool ObserwacjaFolderow::Dodaj(const QString& folder) {
     if (wd < 0)
         return false;
     QStringList& lista = d_->foldery[wd];
+    if (lista.isEmpty()) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(folder).constData(), &st) == 0)
+            d_->tozsamosc.insert(wd, {st.st_dev, st.st_ino});
+    }
     lista.append(folder);
     d_->watki.insert(folder, wd);
     return true;
 }
 
 void ObserwacjaFolderow::Usun(const QString& folder) {
-    const auto it = d_->watki.find(folder);
-    if (it == d_->watki.end())
+    d_->Odlacz(folder);
+}
+
+void ObserwacjaFolderow::Dane::Odlacz(const QString& folder) {
+    const auto it = watki.find(folder);
+    if (it == watki.end())
         return;
     const int wd = it.value();
-    d_->watki.erase(it);
-    QStringList& lista = d_->foldery[wd];
+    watki.erase(it);
+    QStringList& lista = foldery[wd];
     lista.removeAll(folder);
     if (lista.isEmpty()) {
-        d_->foldery.remove(wd);
-        ::inotify_rm_watch(d_->fd, wd);
+        foldery.remove(wd);
+        tozsamosc.remove(wd);
+        ::inotify_rm_watch(fd, wd);
     }
 }
 
@@ -119,10 +135,22 @@ void ObserwacjaFolderow::Dane::Obsluz(const inotify_event& z, const QString& naz
         // The watch is over: its folder was removed, or the watch taken off.
         for (const QString& f : foldery.take(z.wd))
             watki.remove(f);
+        tozsamosc.remove(z.wd);
         return;
     }
     // A copy: a receiver may add or remove folders.
     const QStringList sciezki = foldery.value(z.wd);
+    if (z.mask & IN_MOVE_SELF) {
+        // Moved away: a path that no longer leads to it is not watched any more (a folder
+        // made there later is a new one); a path it was moved to and watched already stays.
+        const auto ten = tozsamosc.value(z.wd);
+        for (const QString& f : sciezki) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(f).constData(), &st) != 0 ||
+                std::pair{st.st_dev, st.st_ino} != ten)
+                Odlacz(f);
+        }
+    }
     int rodzaj = 0;
     if (z.mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO))
         rodzaj |= Wpis;

@@ -144,7 +144,6 @@ void ObserwatorKsiazki::UstawPlik(const QString& plik) {
 
 void ObserwatorKsiazki::DodajNowy(const QString& folder) {
     QStringList kolejka{folder};
-    QStringList dodane;
     while (!kolejka.isEmpty()) {
         const QString f = kolejka.takeLast();
         if (obserwacja_.Obserwuje(f) || nieobserwowane_.contains(f) || !QFileInfo(f).isDir())
@@ -153,13 +152,24 @@ void ObserwatorKsiazki::DodajNowy(const QString& folder) {
         // watch, one made before is in the listing.
         ObserwujFolder(f);
         foldery_.insert(f, Odczytaj(f));
-        dodane.append(f);
-        const QStringList podfoldery = QDir(f).entryList(
-            QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-        for (const QString& p : podfoldery)
-            kolejka.append(f + p + QLatin1Char('/'));
+        for (const QString& p : Podfoldery(f))
+            kolejka.append(p);
     }
     SprawdzZasieg();
+}
+
+QStringList ObserwatorKsiazki::Podfoldery(const QString& folder) {
+    QStringList wynik;
+    const QStringList nazwy = QDir(folder).entryList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& n : nazwy)
+        wynik.append(folder + n + QLatin1Char('/'));
+    return wynik;
+}
+
+void ObserwatorKsiazki::DodajPodfoldery(const QString& folder) {
+    for (const QString& p : Podfoldery(folder))
+        DodajNowy(p);
 }
 
 void ObserwatorKsiazki::Zmiana(const QString& folder, const QString& nazwa, int rodzaj) {
@@ -170,8 +180,13 @@ void ObserwatorKsiazki::Zmiana(const QString& folder, const QString& nazwa, int 
     QStringList sciezki;
     const QString sciezka = folder + nazwa;
     if (nazwa.isEmpty()) {
-        // The folder itself, or anything in it.
+        // The folder itself, or anything in it, unnamed: what is there now is watched,
+        // folders made in it included.
         sciezki.append(folder);
+        if (!obserwacja_.Obserwuje(folder))
+            DodajNowy(folder);
+        else
+            DodajPodfoldery(folder);
     } else if (rodzaj & ObserwacjaFolderow::Podfolder) {
         // Made or moved in: watched before its files are written; those written before
         // are found by listing it again (so is one whose access was changed).

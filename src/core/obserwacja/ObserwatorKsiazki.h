@@ -71,6 +71,8 @@ private:
     void ObserwujPlik();
     // Watches a folder that appeared in a watched one, with the folders it holds already.
     void DodajNowy(const QString& folder);
+    void DodajPodfoldery(const QString& folder);
+    static QStringList Podfoldery(const QString& folder);
     void Zmiana(const QString& folder, const QString& nazwa, int rodzaj);
     void Przepelnienie();
     void SprawdzZasieg();

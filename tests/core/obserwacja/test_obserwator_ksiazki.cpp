@@ -234,6 +234,28 @@ TEST_F(Obserwator, NowyFolderObserwowanyOdRazu) {
     EXPECT_TRUE(CzekajNa(pliki, pstrag));
 }
 
+// A watched folder moved away and made again under its name: the new one is watched (the
+// old watch went with the folder moved), and so is the one moved, under its new name.
+TEST_F(Obserwator, FolderPrzeniesionyIZrobionyOdNowa) {
+    o.UstawFoldery({korzen, zupy});
+    QSignalSpy poruszenie(&o, &ObserwatorKsiazki::Poruszenie);
+    const QString stare = korzen + QStringLiteral("Stare zupy");
+    ASSERT_TRUE(QDir().rename(zupy, stare));
+    ASSERT_TRUE(QDir().mkdir(zupy));
+    ASSERT_TRUE(CzekajNa(poruszenie, zupy.chopped(1)));
+    ASSERT_TRUE(CzekajNa(poruszenie, stare));
+    const QString barszcz = zupy + QStringLiteral("Barszcz.txt");
+    Zapisz(barszcz, "buraki");
+    EXPECT_TRUE(CzekajNa(poruszenie, barszcz));
+    const QString rosol = stare + QStringLiteral("/Rosół.txt");
+    QFile f(rosol);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(", seler");
+    f.close();
+    EXPECT_TRUE(CzekajNa(poruszenie, rosol));
+    EXPECT_TRUE(o.ObserwujeWszystko());
+}
+
 // A folder starting to be watched is one to check: what changed there before is unknown.
 TEST_F(Obserwator, NowoObserwowanyFolderPoruszony) {
     o.UstawFoldery({korzen});

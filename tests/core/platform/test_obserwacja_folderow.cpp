@@ -135,4 +135,25 @@ TEST_F(Obserwacja, UsunietyFolderIBledneSciezki) {
     EXPECT_TRUE(o.Dodaj(folder));
 }
 
+// A folder moved away keeps its watch for the path it went to only when that path is
+// watched; the path it left is free for a folder made there later.
+TEST_F(Obserwacja, PrzeniesionyFolderZwalniaSciezke) {
+    ASSERT_TRUE(o.Dodaj(folder));
+    const QString stary = dir.path() + QStringLiteral("/Stare/");
+    QSignalSpy zmiany(&o, &ObserwacjaFolderow::Zmiana);
+    ASSERT_TRUE(QDir().rename(folder, stary));
+    EXPECT_TRUE(CzekajNa(zmiany, folder, QString(), ObserwacjaFolderow::Wpis));
+    EXPECT_FALSE(o.Obserwuje(folder));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(o.Dodaj(folder));
+    zmiany.clear();
+    Zapisz(folder + QStringLiteral("Barszcz.txt"), "buraki");
+    Zapisz(stary + QStringLiteral("Rosół.txt"), ", seler", QIODevice::Append);
+    EXPECT_TRUE(CzekajNa(zmiany, folder, QStringLiteral("Barszcz.txt"), ObserwacjaFolderow::Wpis));
+    // The old folder is watched by no path now: nothing of it is told.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    for (const QList<QVariant>& s : zmiany)
+        EXPECT_NE(s.at(1).toString(), QStringLiteral("Rosół.txt"));
+}
+
 } // namespace
