@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
 #endif
