@@ -200,9 +200,9 @@ BENCHMARK(BM_PamiecPrzebudowaWzgledemTar)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
-// The window with the cache built and a watcher's marks trusted: from the query's start
-// (the pause after the last key is over) to the tree shown, at most 50 ms; klawisz_ms adds
-// the pause of Wyszukiwanie::PrzerwaPisaniaMs.
+// The window with the cache built and its watcher running, the marks trusted as the window
+// itself decides: from the query's start (the pause after the last key is over) to the tree
+// shown, at most 50 ms; klawisz_ms adds the pause of Wyszukiwanie::PrzerwaPisaniaMs.
 void BM_PamiecOknoZapytanieDoDrzewa(benchmark::State& stan) {
     FolderPamieci();
     Aplikacja();
@@ -229,7 +229,14 @@ void BM_PamiecOknoZapytanieDoDrzewa(benchmark::State& stan) {
         return;
     }
     stan.counters["budowa_w_tle_s"] = Sekundy(budowa);
-    szukanie->Pamiec().UzywajOznaczen(true);
+    // The window trusts the marks once its watcher sees every folder.
+    PamiecWyszukiwania& pamiec = szukanie->Pamiec();
+    if (!pamiec.OznaczeniaZaufane()) {
+        stan.SkipWithError("the window does not trust the watcher's marks (is the inotify "
+                           "limit of watches too low for the cookbook's folders?)");
+        return;
+    }
+    const int sprawdzajacych = pamiec.SprawdzajacychWszystko();
     KontrolerDrzewa& drzewo = okno.Drzewo();
     const QString poczatek = RzadkieSlowo.chopped(1);
     double najlepszyKlawisz = std::numeric_limits<double>::max();
@@ -257,6 +264,8 @@ void BM_PamiecOknoZapytanieDoDrzewa(benchmark::State& stan) {
         stan.SetIterationTime(Sekundy(zapytanie));
         przepisow = drzewo.Model().Drzewo().LiczbaPrzepisow();
     }
+    if (pamiec.SprawdzajacychWszystko() != sprawdzajacych)
+        stan.SkipWithError("a query checked every file instead of the watcher's marks");
     stan.counters["klawisz_ms"] = najlepszyKlawisz * 1000;
     stan.counters["znalezione"] = przepisow;
 }

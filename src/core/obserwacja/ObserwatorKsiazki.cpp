@@ -17,6 +17,16 @@ bool PlikPrzepisu(const QString& nazwa) {
     return nazwa.size() > 4 && nazwa.endsWith(QLatin1String(".txt"));
 }
 
+// Only the topmost of nested folders (each ending with a separator).
+QStringList Najwyzsze(QStringList foldery) {
+    foldery.sort();
+    QStringList wynik;
+    for (const QString& f : foldery)
+        if (wynik.isEmpty() || !f.startsWith(wynik.back()))
+            wynik.append(f);
+    return wynik;
+}
+
 } // namespace
 
 ObserwatorKsiazki::ObserwatorKsiazki(QObject* rodzic) : QObject(rodzic) {
@@ -25,9 +35,11 @@ ObserwatorKsiazki::ObserwatorKsiazki(QObject* rodzic) : QObject(rodzic) {
     zegar_.setSingleShot(true);
     zegar_.setInterval(250);
     connect(&zegar_, &QTimer::timeout, this, &ObserwatorKsiazki::Powiadom);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
-            &ObserwatorKsiazki::FolderZmieniony);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &ObserwatorKsiazki::PlikZmieniony);
+    connect(&obserwacja_, &ObserwacjaFolderow::Zmiana, this, &ObserwatorKsiazki::Zmiana);
+    connect(&obserwacja_, &ObserwacjaFolderow::Przepelnienie, this,
+            &ObserwatorKsiazki::Przepelnienie);
+    connect(&watcherPliku_, &QFileSystemWatcher::fileChanged, this,
+            &ObserwatorKsiazki::PlikZmieniony);
 }
 
 ObserwatorKsiazki::~ObserwatorKsiazki() = default;
@@ -37,7 +49,8 @@ ObserwatorKsiazki::Wpis ObserwatorKsiazki::Stan(const QString& plik) {
     const QFileInfo info(plik);
     if (!info.exists())
         return {};
-    return {info.size(), info.lastModified().toMSecsSinceEpoch(), 0};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch(),
+            info.metadataChangeTime().toMSecsSinceEpoch(), 0};
 #else
     // Nanoseconds and the inode: a save within the same second, or a file put in place by
     // a rename, still counts as a change.
@@ -46,6 +59,7 @@ ObserwatorKsiazki::Wpis ObserwatorKsiazki::Stan(const QString& plik) {
         return {};
     return {static_cast<qint64>(st.st_size),
             static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
+            static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec,
             static_cast<quint64>(st.st_ino)};
 #endif
 }
@@ -60,64 +74,144 @@ ObserwatorKsiazki::Zawartosc ObserwatorKsiazki::Odczytaj(const QString& folder) 
     return z;
 }
 
-void ObserwatorKsiazki::Obserwuj(const QStringList& sciezki) {
-    QStringList doDodania = sciezki;
-    if (limit_ >= 0) {
-        const qsizetype wolne =
-            std::max<qsizetype>(0, limit_ - watcher_.directories().size() - watcher_.files().size());
-        for (qsizetype i = wolne; i < doDodania.size(); ++i)
-            nieobserwowane_.insert(doDodania.at(i));
-        doDodania = doDodania.mid(0, wolne);
-    }
-    if (doDodania.isEmpty())
+int ObserwatorKsiazki::Zajete() const {
+    return obserwacja_.Liczba() + static_cast<int>(watcherPliku_.files().size());
+}
+
+void ObserwatorKsiazki::ObserwujFolder(const QString& folder) {
+    if (!LimitPozwala())
+        nieobserwowane_.insert(folder);
+    else if (!obserwacja_.Dodaj(folder) && QFileInfo::exists(folder))
+        nieobserwowane_.insert(folder);
+}
+
+void ObserwatorKsiazki::ObserwujPlik() {
+    if (!LimitPozwala())
+        nieobserwowane_.insert(plik_);
+    else if (!watcherPliku_.addPath(plik_) && QFileInfo::exists(plik_))
+        nieobserwowane_.insert(plik_);
+}
+
+void ObserwatorKsiazki::SprawdzZasieg() {
+    if (ObserwujeWszystko() == wszystko_)
         return;
-    const QStringList odrzucone = watcher_.addPaths(doDodania);
-    for (const QString& s : odrzucone)
-        if (QFileInfo::exists(s))
-            nieobserwowane_.insert(s);
+    wszystko_ = !wszystko_;
+    Q_EMIT ZmienionyZasieg(wszystko_);
 }
 
 void ObserwatorKsiazki::UstawFoldery(const QStringList& lista) {
     QSet<QString> nowe;
     for (const QString& f : lista)
         nowe.insert(ZSeparatorem(f));
-    QStringList doUsuniecia;
     for (auto it = foldery_.begin(); it != foldery_.end();) {
         if (nowe.contains(it.key())) {
             ++it;
             continue;
         }
         if (!nieobserwowane_.remove(it.key()))
-            doUsuniecia.append(it.key());
+            obserwacja_.Usun(it.key());
         it = foldery_.erase(it);
     }
-    if (!doUsuniecia.isEmpty())
-        watcher_.removePaths(doUsuniecia);
     QStringList doDodania;
-    for (const QString& f : nowe) {
-        if (foldery_.contains(f))
-            continue;
-        foldery_.insert(f, Odczytaj(f));
-        doDodania.append(f);
-    }
+    for (const QString& f : nowe)
+        if (!foldery_.contains(f))
+            doDodania.append(f);
     doDodania.sort();
-    Obserwuj(doDodania);
+    // Watched first, then read: a change in between is told, not lost.
+    for (const QString& f : doDodania) {
+        ObserwujFolder(f);
+        foldery_.insert(f, Odczytaj(f));
+    }
+    SprawdzZasieg();
+    // What changed there while it was not watched is unknown.
+    if (!doDodania.isEmpty())
+        Q_EMIT Poruszenie(Najwyzsze(doDodania));
 }
 
 void ObserwatorKsiazki::UstawPlik(const QString& plik) {
     if (plik == plik_)
         return;
     if (!plik_.isEmpty() && !nieobserwowane_.remove(plik_))
-        watcher_.removePath(plik_);
+        watcherPliku_.removePath(plik_);
     plik_ = plik;
     stanPliku_ = plik.isEmpty() ? Wpis{} : Stan(plik);
     if (!plik.isEmpty() && QFileInfo::exists(plik))
-        Obserwuj({plik});
+        ObserwujPlik();
+    SprawdzZasieg();
 }
 
-void ObserwatorKsiazki::FolderZmieniony(const QString& folder) {
-    oczekujace_.insert(ZSeparatorem(folder));
+void ObserwatorKsiazki::DodajNowy(const QString& folder) {
+    QStringList kolejka{folder};
+    while (!kolejka.isEmpty()) {
+        const QString f = kolejka.takeLast();
+        if (obserwacja_.Obserwuje(f) || nieobserwowane_.contains(f) || !QFileInfo(f).isDir())
+            continue;
+        // Watched before it is listed: a folder made inside it meanwhile is told by its
+        // watch, one made before is in the listing.
+        ObserwujFolder(f);
+        foldery_.insert(f, Odczytaj(f));
+        for (const QString& p : Podfoldery(f))
+            kolejka.append(p);
+    }
+    SprawdzZasieg();
+}
+
+QStringList ObserwatorKsiazki::Podfoldery(const QString& folder) {
+    QStringList wynik;
+    const QStringList nazwy = QDir(folder).entryList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& n : nazwy)
+        wynik.append(folder + n + QLatin1Char('/'));
+    return wynik;
+}
+
+void ObserwatorKsiazki::DodajPodfoldery(const QString& folder) {
+    for (const QString& p : Podfoldery(folder))
+        DodajNowy(p);
+}
+
+void ObserwatorKsiazki::Zmiana(const QString& folder, const QString& nazwa, int rodzaj) {
+    if (!foldery_.contains(folder))
+        return;
+    oczekujace_.insert(folder);
     zegar_.start();
+    QStringList sciezki;
+    const QString sciezka = folder + nazwa;
+    if (nazwa.isEmpty()) {
+        // The folder itself, or anything in it, unnamed: what is there now is watched,
+        // folders made in it included.
+        sciezki.append(folder);
+        if (!obserwacja_.Obserwuje(folder))
+            DodajNowy(folder);
+        else
+            DodajPodfoldery(folder);
+    } else if (rodzaj & ObserwacjaFolderow::Podfolder) {
+        // Made or moved in: watched before its files are written; those written before
+        // are found by listing it again (so is one whose access was changed).
+        if (rodzaj & ObserwacjaFolderow::Wpis)
+            DodajNowy(ZSeparatorem(sciezka));
+        sciezki.append(sciezka);
+    } else if (PlikPrzepisu(nazwa)) {
+        sciezki.append(sciezka);
+    } else if (rodzaj & ObserwacjaFolderow::Wpis) {
+        // A link to a folder made here is listed with the folder; whatever was kept under
+        // a name that is gone goes with it. Photos are nothing to a search.
+        const QFileInfo info(sciezka);
+        if (info.isSymLink())
+            sciezki.append(folder);
+        else if (!info.exists())
+            sciezki.append(sciezka);
+    }
+    if (!sciezki.isEmpty())
+        Q_EMIT Poruszenie(sciezki);
+}
+
+void ObserwatorKsiazki::Przepelnienie() {
+    // Reports were lost: everything is compared, and everything is to be checked.
+    for (auto it = foldery_.cbegin(); it != foldery_.cend(); ++it)
+        oczekujace_.insert(it.key());
+    zegar_.start();
+    Q_EMIT Poruszenie(Najwyzsze(foldery_.keys()));
 }
 
 void ObserwatorKsiazki::PlikZmieniony(const QString& plik) {
@@ -125,9 +219,10 @@ void ObserwatorKsiazki::PlikZmieniony(const QString& plik) {
         return;
     plikOczekuje_ = true;
     // A file replaced by a rename is a new one: the old watch ended with it.
-    if (QFileInfo::exists(plik) && !watcher_.files().contains(plik))
-        Obserwuj({plik});
+    if (QFileInfo::exists(plik) && !watcherPliku_.files().contains(plik))
+        ObserwujPlik();
     zegar_.start();
+    Q_EMIT Poruszenie({plik});
 }
 
 bool ObserwatorKsiazki::Porownaj(const QString& folder, QStringList& pliki) {
@@ -137,14 +232,26 @@ bool ObserwatorKsiazki::Porownaj(const QString& folder, QStringList& pliki) {
     Zawartosc teraz = Odczytaj(folder);
     if (teraz == it.value())
         return false;
-    for (auto n = teraz.cbegin(); n != teraz.cend(); ++n)
-        if (PlikPrzepisu(n.key()) && it->value(n.key()) != n.value())
+    // Entries added, removed or replaced change the folder; a file written in place only
+    // itself.
+    bool wpisy = false;
+    for (auto n = teraz.cbegin(); n != teraz.cend(); ++n) {
+        const auto s = it->constFind(n.key());
+        const bool nowy = s == it->cend();
+        if (nowy || s->Wezel != n->Wezel)
+            wpisy = true;
+        if (PlikPrzepisu(n.key()) && (nowy || *s != n.value()))
             pliki.append(folder + n.key());
-    for (auto s = it->cbegin(); s != it->cend(); ++s)
-        if (PlikPrzepisu(s.key()) && !teraz.contains(s.key()))
+    }
+    for (auto s = it->cbegin(); s != it->cend(); ++s) {
+        if (teraz.contains(s.key()))
+            continue;
+        wpisy = true;
+        if (PlikPrzepisu(s.key()))
             pliki.append(folder + s.key());
+    }
     it.value() = std::move(teraz);
-    return true;
+    return wpisy;
 }
 
 void ObserwatorKsiazki::Powiadom() {
@@ -162,12 +269,13 @@ void ObserwatorKsiazki::Powiadom() {
             if (!(teraz == stanPliku_) && !pliki.contains(plik_))
                 pliki.append(plik_);
             stanPliku_ = teraz;
-            if (teraz.Rozmiar >= 0 && !watcher_.files().contains(plik_) &&
+            if (teraz.Rozmiar >= 0 && !watcherPliku_.files().contains(plik_) &&
                 !nieobserwowane_.contains(plik_))
-                Obserwuj({plik_});
+                ObserwujPlik();
         }
     }
     plikOczekuje_ = false;
+    SprawdzZasieg();
     if (!foldery.isEmpty())
         Q_EMIT ZmienioneFoldery(foldery);
     if (!pliki.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ObserwacjaFolderow.h"
+
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
@@ -8,10 +10,12 @@
 #include <QTimer>
 
 // Watches the cookbook's folders and the open recipe's file for changes made by other
-// programs (a sync tool, a text editor). Changes arriving in a burst are gathered and told
-// once, after a short quiet moment. When the system refuses more watches (the inotify limit),
-// the folders left out are compared only when Sprawdz is called (the window calls it when it
-// regains focus), and Ograniczony says so.
+// programs (a sync tool, a text editor), files written in place included. Changes arriving
+// in a burst are gathered and told once, after a short quiet moment; what they touched is
+// told at once as well (Poruszenie). A folder made inside a watched one is watched at once.
+// When the system refuses more watches (the inotify limit), the folders left out are compared
+// only when Sprawdz is called (the window calls it when it regains focus), and Ograniczony
+// says so.
 class ObserwatorKsiazki : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +31,8 @@ public:
     void Sprawdz();
     // Some folders could not be watched; they are compared only by Sprawdz.
     bool Ograniczony() const { return !nieobserwowane_.isEmpty(); }
+    // Folders are watched and none is left out: every change on disk below them is told.
+    bool ObserwujeWszystko() const { return !foldery_.isEmpty() && nieobserwowane_.isEmpty(); }
     // How long a burst must stay quiet before it is told.
     void UstawZwloke(int ms) { zegar_.setInterval(ms); }
     // Test hook: at most this many watches are taken, as the system's limit would allow.
@@ -38,11 +44,20 @@ Q_SIGNALS:
     void ZmienioneFoldery(const QStringList& foldery);
     // Recipe files (full paths ending in ".txt") added, removed, replaced or written to.
     void ZmienionePliki(const QStringList& pliki);
+    // Paths touched on disk (recipe files, folders: a folder stands for all it holds), told
+    // as soon as the system reports them, without comparing anything: for a cache that must
+    // know what to check before it is used next. A folder starting to be watched is one too.
+    void Poruszenie(const QStringList& sciezki);
+    // ObserwujeWszystko changed.
+    void ZmienionyZasieg(bool wszystko);
 
 private:
     struct Wpis {
         qint64 Rozmiar = -1;
         qint64 Czas = 0;
+        // The status-change time: a write that keeps the size and sets the modification
+        // time back still moves it.
+        qint64 Status = 0;
         quint64 Wezel = 0;
         bool operator==(const Wpis&) const = default;
     };
@@ -50,14 +65,24 @@ private:
 
     static Zawartosc Odczytaj(const QString& folder);
     static Wpis Stan(const QString& plik);
-    void Obserwuj(const QStringList& sciezki);
-    void FolderZmieniony(const QString& folder);
+    int Zajete() const;
+    bool LimitPozwala() const { return limit_ < 0 || Zajete() < limit_; }
+    void ObserwujFolder(const QString& folder);
+    void ObserwujPlik();
+    // Watches a folder that appeared in a watched one, with the folders it holds already.
+    void DodajNowy(const QString& folder);
+    void DodajPodfoldery(const QString& folder);
+    static QStringList Podfoldery(const QString& folder);
+    void Zmiana(const QString& folder, const QString& nazwa, int rodzaj);
+    void Przepelnienie();
+    void SprawdzZasieg();
     void PlikZmieniony(const QString& plik);
     void Powiadom();
     // Compares the folder with what was remembered; appends the changed recipe files.
     bool Porownaj(const QString& folder, QStringList& pliki);
 
-    QFileSystemWatcher watcher_;
+    ObserwacjaFolderow obserwacja_;
+    QFileSystemWatcher watcherPliku_;
     QTimer zegar_;
     QHash<QString, Zawartosc> foldery_;
     QSet<QString> nieobserwowane_;
@@ -66,4 +91,5 @@ private:
     Wpis stanPliku_;
     bool plikOczekuje_ = false;
     int limit_ = -1;
+    bool wszystko_ = false;
 };

@@ -295,8 +295,10 @@ void PamiecSzukania::SprawdzOznaczone() {
         else if (klucz.endsWith(QStringLiteral(".txt")) && !info.isDir() &&
                  StanPlikuNaDysku(sciezka, stan))
             Sprawdz(klucz, stan);
-        else
+        else {
             Usun(klucz);
+            ZapamietajPominiete(sciezka, {});
+        }
     }
 }
 
@@ -319,5 +321,15 @@ bool PamiecSzukania::Przejrzyj(const QString& folder, const std::function<bool(i
     if (w.Przerwany || !CzytajOdlozone(odlozone, postep, w.LiczbaPlikow))
         return false;
     UsunNiewidziane(przedrostek);
+    ZapamietajPominiete(folder, w.Pominiete);
     return true;
+}
+
+void PamiecSzukania::ZapamietajPominiete(const QString& folder, const QStringList& pominiete) {
+    const QString f = QDir::cleanPath(folder);
+    std::erase_if(pominiete_, [&](const QString& p) {
+        const QString c = QDir::cleanPath(p);
+        return c == f || c.startsWith(f + QLatin1Char('/'));
+    });
+    pominiete_.insert(pominiete.begin(), pominiete.end());
 }

@@ -101,6 +101,12 @@ public:
     // with what lies below, a path gone drops its entries.
     void SprawdzOznaczone();
 
+    // Folders a listing could not read (absolute, ending with a separator), as the latest
+    // listing of each place found them: a search that lists nothing still names them.
+    QStringList Pominiete() const { return {pominiete_.begin(), pominiete_.end()}; }
+    // A listing of folder (with all below it) skipped these; a folder gone: none.
+    void ZapamietajPominiete(const QString& folder, const QStringList& pominiete);
+
     // For the search: the mapped file, which of its entries stand (not replaced or gone)
     // and the entries read anew.
     const PlikPamieci& Mapa() const { return plik_; }
@@ -138,4 +144,5 @@ private:
     bool wczytana_ = false;
     std::mutex mutexOznaczen_;
     std::set<QString> oznaczone_;
+    std::set<QString> pominiete_;
 };

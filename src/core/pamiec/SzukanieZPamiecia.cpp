@@ -113,6 +113,7 @@ WynikSzukania SzukajSprawdzajac(PamiecSzukania& pamiec, const ZapytanieSzukania&
     wynik.LiczbaPrzepisow = w.LiczbaPrzepisow;
     wynik.LiczbaKategorii = w.LiczbaKategorii;
     wynik.Pominiete = w.Pominiete;
+    pamiec.ZapamietajPominiete(pamiec.FolderPrzepisow(), w.Pominiete);
     return wynik;
 }
 
@@ -138,5 +139,6 @@ WynikSzukania SzukajWPamieci(PamiecSzukania& pamiec, const ZapytanieSzukania& za
         if (DopasowaniePamieci::Pasuje(wpis, warunek))
             budowa.Dodaj(QString::fromUtf8(klucz.data(), static_cast<qsizetype>(klucz.size())));
     wynik.Drzewo.Sortuj();
+    wynik.Pominiete = pamiec.Pominiete();
     return wynik;
 }

@@ -41,6 +41,7 @@ void PamiecWyszukiwania::Uruchom(const QString& folderPrzepisow, const QString& 
     if (watek_.joinable() || pamiec_)
         return;
     pamiec_ = std::make_unique<PamiecSzukania>(folderPrzepisow, plik);
+    uruchomiona_ = true;
     start_ = QDateTime::currentMSecsSinceEpoch();
     zegar_->start();
     watek_ = std::thread([this] { Buduj(); });
@@ -80,7 +81,17 @@ void PamiecWyszukiwania::PokazPostep() {
                       .arg(przejrzanych_.load()));
 }
 
+void PamiecWyszukiwania::UzywajOznaczen(bool tak) {
+    // Set before the marks are trusted, so that a search seeing them trusted sees it too.
+    if (tak && !oznaczenia_ && uruchomiona_)
+        sprawdzWszystko_ = true;
+    oznaczenia_ = tak;
+}
+
 void PamiecWyszukiwania::OznaczZmienione(const QStringList& sciezki) {
+    // The build, not begun yet, checks every file anyway.
+    if (!uruchomiona_)
+        return;
     {
         std::lock_guard oznaczenia(mutexOznaczen_);
         if (!gotowa_) {
@@ -109,6 +120,16 @@ WynikSzukania PamiecWyszukiwania::Szukaj(const QString& folderPrzepisow,
         QDir::cleanPath(folderPrzepisow) != QDir::cleanPath(pamiec_->FolderPrzepisow()))
         return SzukajPrzepisow(folderPrzepisow, zapytanie, opcje);
     std::lock_guard blokada(mutex_);
-    return oznaczenia_ ? SzukajWPamieci(*pamiec_, zapytanie, opcje)
-                       : SzukajSprawdzajac(*pamiec_, zapytanie, opcje);
+    const bool oznaczenia = oznaczenia_;
+    const bool wszystko = sprawdzWszystko_.exchange(false);
+    if (oznaczenia && !wszystko) {
+        ++zOznaczen_;
+        return SzukajWPamieci(*pamiec_, zapytanie, opcje);
+    }
+    ++sprawdzajacych_;
+    WynikSzukania w = SzukajSprawdzajac(*pamiec_, zapytanie, opcje);
+    // Cancelled by a newer phrase: the next search checks everything instead.
+    if (wszystko && w.Przerwany)
+        sprawdzWszystko_ = true;
+    return w;
 }

@@ -35,8 +35,15 @@ public:
     void OznaczZmienione(const QStringList& sciezki);
     // The program wrote this recipe file: its entry is renewed at once.
     void Zapisano(const QString& sciezka);
-    // True once every change on disk is marked: a search then lists no folder.
-    void UzywajOznaczen(bool tak) { oznaczenia_ = tak; }
+    // True while every change on disk is marked (a watcher sees every folder): a search then
+    // lists no folder. Trusted again after a time without, the first search checks every
+    // file, as what changed meanwhile may not be marked.
+    void UzywajOznaczen(bool tak);
+    bool OznaczeniaZaufane() const { return oznaczenia_; }
+    // How many searches were answered from the cache checking every file's state, and how
+    // many checking only the marked paths.
+    int SprawdzajacychWszystko() const { return sprawdzajacych_; }
+    int ZOznaczen() const { return zOznaczen_; }
 
     // The search as Wyszukiwanie calls it, from any thread.
     WynikSzukania Szukaj(const QString& folderPrzepisow, const ZapytanieSzukania& zapytanie,
@@ -59,6 +66,10 @@ private:
     qint64 start_ = 0;
     std::atomic<bool> gotowa_ = false;
     std::atomic<bool> oznaczenia_ = false;
+    std::atomic<bool> sprawdzWszystko_ = false;
+    std::atomic<bool> uruchomiona_ = false;
+    std::atomic<int> sprawdzajacych_ = 0;
+    std::atomic<int> zOznaczen_ = 0;
     std::atomic<bool> przerwij_ = false;
     std::atomic<int> przejrzanych_ = 0;
     // Marks that came before the cache was made.

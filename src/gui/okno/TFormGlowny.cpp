@@ -235,15 +235,19 @@ void TFormGlowny::Polacz() {
             obserwator_->Sprawdz();
         zmianyZewnetrzne_->Sprawdz();
     });
-    // The watcher's reports renew the search cache's entries at once. The cache still checks
-    // every file's state before it answers: a folder's watch does not see a file written in
-    // place (an editor that does not replace the file), so its reports alone could leave
-    // the cache stale.
+    // The watcher marks in the search cache what it saw touched (files written in place
+    // included) as soon as it reads it, so a search checks only the marked paths. Past the
+    // system's limit of watches some folders are not seen: the cache then checks every
+    // file's state before it answers. A changed folder is not marked as a whole: the cache
+    // would list everything below it again, the whole book for the top folder.
     auto oznacz = [this](const QStringList& sciezki) {
         Wyszukiwanie_->Pamiec().OznaczZmienione(sciezki);
     };
+    connect(obserwator_, &ObserwatorKsiazki::Poruszenie, this, oznacz);
     connect(obserwator_, &ObserwatorKsiazki::ZmienionePliki, this, oznacz);
-    connect(obserwator_, &ObserwatorKsiazki::ZmienioneFoldery, this, oznacz);
+    connect(obserwator_, &ObserwatorKsiazki::ZmienionyZasieg, this, [this](bool wszystko) {
+        Wyszukiwanie_->Pamiec().UzywajOznaczen(wszystko);
+    });
 }
 
 void TFormGlowny::FormCreate() {

@@ -1,6 +1,7 @@
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/WidokDrzewa.h"
+#include "obserwacja/ObserwatorKsiazki.h"
 #include "okno/PamiecWyszukiwania.h"
 #include "okno/TFormGlowny.h"
 #include "okno/Wyszukiwanie.h"
@@ -209,6 +210,105 @@ private Q_SLOTS:
         o.Wpisz(QString::fromUtf16(u"gotować"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"gotować"));
         QCOMPARE(o.Drzewo()->model()->rowCount(), 0);
+    }
+
+    // With the real watcher: once the cache is built the window trusts its marks, and a
+    // recipe rewritten outside in place (same size, modification time set back) is found by
+    // its new text and no longer by its old one, no search checking every file.
+    void ObserwatorOznaczaZmianeWMiejscu() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        PamiecWyszukiwania& pamiec = o.Szukanie().Pamiec();
+        QTRY_VERIFY_WITH_TIMEOUT(pamiec.Gotowa(), 20000);
+        QVERIFY(pamiec.OznaczeniaZaufane());
+        const int sprawdzajacych = pamiec.SprawdzajacychWszystko();
+        // Searched once first, so that the old text is what the cache holds.
+        o.Wpisz(QString::fromUtf16(u"gotować"));
+        QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"gotować"));
+        QCOMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        Okno::ZmienZZewnatrz(FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt"),
+                             Przepis(u"buraki", u"Szafranu."));
+        o.Wpisz(QStringLiteral("szafran"));
+        QTRY_COMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("szafran"));
+        QCOMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        o.Wpisz(QString::fromUtf16(u"gotować"));
+        QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"gotować"));
+        QCOMPARE(o.Drzewo()->model()->rowCount(), 0);
+        QCOMPARE(pamiec.SprawdzajacychWszystko(), sprawdzajacych);
+        QCOMPARE(pamiec.ZOznaczen(), 3);
+    }
+
+    // A category made outside while the tree shows a search (so the tree tells the watcher
+    // nothing) is watched at once: its new recipe is found, and so is a later change of it
+    // written in place.
+    void NowaKategoriaZZewnatrzObserwowana() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        PamiecWyszukiwania& pamiec = o.Szukanie().Pamiec();
+        QTRY_VERIFY_WITH_TIMEOUT(pamiec.Gotowa(), 20000);
+        QVERIFY(pamiec.OznaczeniaZaufane());
+        const int sprawdzajacych = pamiec.SprawdzajacychWszystko();
+        o.Wpisz(QStringLiteral("dyn"));
+        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
+        const QString nowa = FolderPrzepisow + QString::fromUtf16(u"Zupy/Kiszone");
+        QVERIFY(QDir().mkdir(nowa));
+        const QString kapusniak = nowa + QString::fromUtf16(u"/Kapuśniak.txt");
+        // The search selects its first hit, whose file has a watch of its own: the recipe
+        // changed is another one.
+        for (const auto& [plik, tresc] :
+             {std::pair{nowa + QStringLiteral("/Bigos.txt"), Przepis(u"kapusta", u"Dusić.")},
+              std::pair{kapusniak, Przepis(u"kapusta", u"Kisić.")}}) {
+            QFile f(plik);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(tresc);
+        }
+        o.Wpisz(QStringLiteral("kapust"));
+        QTRY_COMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("kapust"));
+        QCOMPARE(Obraz(o.Drzewo()),
+                 QString::fromUtf16(u"Zupy/+\n  Kiszone/+\n    Bigos\n    Kapuśniak\n"));
+        QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
+                 QDir::toNativeSeparators(QStringLiteral("Zupy/Kiszone/Bigos")));
+        Okno::ZmienZZewnatrz(kapusniak, Przepis(u"kapusta", u"Kroić."));
+        o.Wpisz(QString::fromUtf16(u"kroić"));
+        QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"kroić"));
+        QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(u"Zupy/+\n  Kiszone/+\n    Kapuśniak\n"));
+        o.Wpisz(QString::fromUtf16(u"kisić"));
+        QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"kisić"));
+        QCOMPARE(o.Drzewo()->model()->rowCount(), 0);
+        QCOMPARE(pamiec.SprawdzajacychWszystko(), sprawdzajacych);
+        QCOMPARE(pamiec.ZOznaczen(), 4);
+    }
+
+    // Past the limit of watches the window no longer trusts the marks: a search checks every
+    // file's state and sees a change in a folder the watcher could not take.
+    void PonadLimitemSprawdzaWszystko() {
+        Okno o;
+        QVERIFY(o.Wystawione);
+        PamiecWyszukiwania& pamiec = o.Szukanie().Pamiec();
+        QTRY_VERIFY_WITH_TIMEOUT(pamiec.Gotowa(), 20000);
+        QVERIFY(pamiec.OznaczeniaZaufane());
+        o.Znajdz<ObserwatorKsiazki>("ObserwatorKsiazki")->UstawLimit(0);
+        const QString nowa = FolderPrzepisow + QStringLiteral("Zupy/Nowe");
+        QVERIFY(QDir().mkdir(nowa));
+        QTRY_VERIFY(!pamiec.OznaczeniaZaufane());
+        const QString zurek = nowa + QString::fromUtf16(u"/Żurek.txt");
+        const QString bigos = nowa + QStringLiteral("/Bigos.txt");
+        for (const auto& [plik, tresc] : {std::pair{bigos, Przepis(u"zakwas", u"Dusić.")},
+                                          std::pair{zurek, Przepis(u"zakwas", u"Kisić.")}}) {
+            QFile f(plik);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(tresc);
+        }
+        const int sprawdzajacych = pamiec.SprawdzajacychWszystko();
+        o.Wpisz(QStringLiteral("zakwas"));
+        QTRY_COMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("zakwas"));
+        QCOMPARE(Obraz(o.Drzewo()),
+                 QString::fromUtf16(u"Zupy/+\n  Nowe/+\n    Bigos\n    Żurek\n"));
+        Okno::ZmienZZewnatrz(zurek, Przepis(u"zakwas", u"Kroić."));
+        o.Wpisz(QString::fromUtf16(u"kroić"));
+        QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"kroić"));
+        QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(u"Zupy/+\n  Nowe/+\n    Żurek\n"));
+        QCOMPARE(pamiec.SprawdzajacychWszystko(), sprawdzajacych + 2);
     }
 
     // A recipe the program saves is searched by its new text at once, with no watcher.
