@@ -20,13 +20,17 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <limits>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -62,19 +66,48 @@ double Sekundy(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e9;
 }
 
-// Runs a program; its output's line count, or -1 when it failed.
+// Runs a program; its output's line count, or -1 when it failed. posix_spawn does not copy
+// this big process as a fork would, so the time is the program's own, for grep and the
+// command alike.
 int Uruchom(const QString& program, const QStringList& argumenty, double& sekundy,
             const QString& folder = {}) {
-    QProcess p;
+    std::vector<QByteArray> teksty = {QFile::encodeName(program)};
+    for (const QString& a : argumenty)
+        teksty.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& t : teksty)
+        argv.push_back(t.data());
+    argv.push_back(nullptr);
+    int rura[2];
+    if (::pipe2(rura, O_CLOEXEC) != 0)
+        return -1;
+    posix_spawn_file_actions_t akcje;
+    posix_spawn_file_actions_init(&akcje);
+    posix_spawn_file_actions_adddup2(&akcje, rura[1], 1);
+    const QByteArray katalog = QFile::encodeName(folder);
     if (!folder.isEmpty())
-        p.setWorkingDirectory(folder);
+        posix_spawn_file_actions_addchdir_np(&akcje, katalog.constData());
     QElapsedTimer t;
     t.start();
-    p.start(program, argumenty);
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() > 1)
+    pid_t pid = 0;
+    const int blad = posix_spawnp(&pid, argv[0], &akcje, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&akcje);
+    ::close(rura[1]);
+    int wierszy = 0;
+    char bufor[65536];
+    for (ssize_t n; blad == 0 && (n = ::read(rura[0], bufor, sizeof bufor)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        wierszy += static_cast<int>(std::count(bufor, bufor + n, '\n'));
+    }
+    ::close(rura[0]);
+    int stan = 0;
+    if (blad != 0 || ::waitpid(pid, &stan, 0) != pid || !WIFEXITED(stan) || WEXITSTATUS(stan) > 1)
         return -1;
     sekundy = Sekundy(t);
-    return static_cast<int>(p.readAllStandardOutput().count('\n'));
+    return wierszy;
 }
 
 double PamiecMB() {

@@ -38,52 +38,67 @@ bool StanPlikuNaDysku(const QString& sciezka, StanPliku& stan) {
     return true;
 }
 
+namespace {
+
+// One listed entry; false when it is left out (a file gone since the listing).
+bool Wpis(int fd, const char* n, unsigned char typ, bool stanPlikow, WpisKatalogu& w) {
+    w.Nazwa = QFile::decodeName(n);
+    w.NazwaNieznana = !QUtf8StringView(n).isValidUtf8();
+    w.Folder = false;
+    w.PlikZwykly = false;
+    w.Dowiazanie = typ == DT_LNK;
+    w.Urzadzenie = w.Wezel = 0;
+    w.Stan = {};
+    // The entry type saves a stat per file; links and unknown types are looked up.
+    struct stat st {};
+    if (typ == DT_UNKNOWN && ::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        w.Dowiazanie = S_ISLNK(st.st_mode);
+    if (typ == DT_DIR || typ == DT_LNK || typ == DT_UNKNOWN) {
+        if (::fstatat(fd, n, &st, 0) == 0) {
+            w.Folder = S_ISDIR(st.st_mode);
+            w.PlikZwykly = S_ISREG(st.st_mode);
+            w.Urzadzenie = static_cast<quint64>(st.st_dev);
+            w.Wezel = static_cast<quint64>(st.st_ino);
+            if (w.PlikZwykly && stanPlikow)
+                Wypelnij(st, w.Stan);
+        }
+    } else if (typ == DT_REG && stanPlikow) {
+        // Type and state in one look; a file gone since the listing is left out.
+        if (::fstatat(fd, n, &st, 0) != 0)
+            return false;
+        w.PlikZwykly = S_ISREG(st.st_mode);
+        if (w.PlikZwykly)
+            Wypelnij(st, w.Stan);
+    } else {
+        w.PlikZwykly = typ == DT_REG;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ListujKatalog(const QString& folder, const std::function<bool(const WpisKatalogu&)>& wpis,
                    bool stanPlikow) {
     const QByteArray sciezka = QFile::encodeName(folder);
-    DIR* katalog = ::opendir(sciezka.constData());
-    if (!katalog)
+    // getdents64 on the folder's descriptor: opendir would also look at the folder itself,
+    // one more system call per folder for nothing.
+    const int fd = ::open(sciezka.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    const int fd = ::dirfd(katalog);
+    alignas(8) char bufor[32768];
     WpisKatalogu w;
-    while (const dirent* d = ::readdir(katalog)) {
-        const char* n = d->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-            continue;
-        w.Nazwa = QFile::decodeName(n);
-        w.NazwaNieznana = !QUtf8StringView(n).isValidUtf8();
-        w.Folder = false;
-        w.PlikZwykly = false;
-        w.Dowiazanie = d->d_type == DT_LNK;
-        w.Urzadzenie = w.Wezel = 0;
-        w.Stan = {};
-        // The entry type saves a stat per file; links and unknown types are looked up.
-        unsigned char typ = d->d_type;
-        struct stat st {};
-        if (typ == DT_UNKNOWN && ::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0)
-            w.Dowiazanie = S_ISLNK(st.st_mode);
-        if (typ == DT_DIR || typ == DT_LNK || typ == DT_UNKNOWN) {
-            if (::fstatat(fd, n, &st, 0) == 0) {
-                w.Folder = S_ISDIR(st.st_mode);
-                w.PlikZwykly = S_ISREG(st.st_mode);
-                w.Urzadzenie = static_cast<quint64>(st.st_dev);
-                w.Wezel = static_cast<quint64>(st.st_ino);
-                if (w.PlikZwykly && stanPlikow)
-                    Wypelnij(st, w.Stan);
-            }
-        } else if (typ == DT_REG && stanPlikow) {
-            // Type and state in one look; a file gone since the listing is left out.
-            if (::fstatat(fd, n, &st, 0) != 0)
+    bool dalej = true;
+    for (ssize_t n; dalej && (n = ::getdents64(fd, bufor, sizeof bufor)) > 0;) {
+        for (ssize_t poz = 0; dalej && poz < n;) {
+            const auto* d = reinterpret_cast<const dirent64*>(bufor + poz);
+            poz += d->d_reclen;
+            const char* nazwa = d->d_name;
+            if (nazwa[0] == '.' && (nazwa[1] == 0 || (nazwa[1] == '.' && nazwa[2] == 0)))
                 continue;
-            w.PlikZwykly = S_ISREG(st.st_mode);
-            if (w.PlikZwykly)
-                Wypelnij(st, w.Stan);
-        } else {
-            w.PlikZwykly = typ == DT_REG;
+            if (Wpis(fd, nazwa, d->d_type, stanPlikow, w))
+                dalej = wpis(w);
         }
-        if (!wpis(w))
-            break;
     }
-    ::closedir(katalog);
+    ::close(fd);
     return true;
 }

@@ -41,10 +41,18 @@ private:
         std::vector<WpisKatalogu> Wpisy;
     };
     void Pracuj();
+    // Lists the folder taken from the queue and hands out its listing (locked on entry and
+    // on return, open while listing).
+    void Wylistuj(std::unique_lock<std::mutex>& blokada, QString folder);
 
     const bool stanPlikow_;
     std::mutex mutex_;
-    std::condition_variable zmiana_;
+    // Workers wait for folders to list; the scan waits for a listing. Each side is woken
+    // only when someone waits there: a wake costs a system call.
+    std::condition_variable praca_;
+    std::condition_variable gotowa_;
+    int bezczynnych_ = 0;
+    bool skanCzeka_ = false;
     // Folders to list, the next one first; folders listed or being listed are "zapowiedziane"
     // until they are handed out.
     std::deque<QString> kolejka_;
