@@ -1,3 +1,4 @@
+#include "GlebokieFoldery.h"
 #include "pamiec/PamiecSzukania.h"
 #include "pamiec/SzukanieZPamiecia.h"
 #include "przepisy/PlikPrzepisu.h"
@@ -28,24 +29,6 @@ void ZrobGleboki(const QString& folder, const QByteArray& nazwa) {
         fd = nastepny;
     }
     ::close(fd);
-}
-
-void UsunPrzezDeskryptory(int rodzic, const char* nazwa) {
-    const int fd = ::openat(rodzic, nazwa, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    if (fd >= 0) {
-        DIR* katalog = ::fdopendir(fd);
-        while (const dirent* d = ::readdir(katalog)) {
-            const char* n = d->d_name;
-            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-                continue;
-            if (d->d_type == DT_DIR)
-                UsunPrzezDeskryptory(fd, n);
-            else
-                ::unlinkat(fd, n, 0);
-        }
-        ::closedir(katalog);
-    }
-    ::unlinkat(rodzic, nazwa, AT_REMOVEDIR);
 }
 
 // A search trusting the marks lists no folder, yet names the folders the latest listing of

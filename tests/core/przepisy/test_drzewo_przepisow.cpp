@@ -1,3 +1,4 @@
+#include "GlebokieFoldery.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/SkanowanieDrzewa.h"
 
@@ -255,30 +256,6 @@ TEST_F(DrzewoZFolderu, NazwyWNieznanymKodowaniu) {
         EXPECT_EQ(w.Oznaczone.size(), 2);
     }
 }
-
-namespace {
-
-// Removes a folder tree through folder descriptors, so paths longer than the system takes
-// go as well.
-void UsunPrzezDeskryptory(int rodzic, const char* nazwa) {
-    const int fd = ::openat(rodzic, nazwa, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    if (fd >= 0) {
-        DIR* katalog = ::fdopendir(fd);
-        while (const dirent* d = ::readdir(katalog)) {
-            const char* n = d->d_name;
-            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-                continue;
-            if (d->d_type == DT_DIR)
-                UsunPrzezDeskryptory(fd, n);
-            else
-                ::unlinkat(fd, n, 0);
-        }
-        ::closedir(katalog);
-    }
-    ::unlinkat(rodzic, nazwa, AT_REMOVEDIR);
-}
-
-} // namespace
 
 // Categories nested deeper than the longest path the system takes cannot be listed by path:
 // the scan names the first folder it could not read instead of stopping in silence.
