@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +11,16 @@ struct WynikPolecenia {
     QString Bledy;
 };
 
-// Runs the built "przepisy" command and collects what it printed.
-inline WynikPolecenia UruchomPrzepisy(const QStringList& argumenty) {
+// Runs a program, in folderRoboczy with srodowisko when given, and collects what it printed.
+inline WynikPolecenia UruchomProgram(const QString& program, const QStringList& argumenty,
+                                     const QString& folderRoboczy = {},
+                                     const QProcessEnvironment& srodowisko =
+                                         QProcessEnvironment::systemEnvironment()) {
     QProcess p;
-    p.start(QStringLiteral(TP_POLECENIE_PRZEPISY), argumenty);
+    if (!folderRoboczy.isEmpty())
+        p.setWorkingDirectory(folderRoboczy);
+    p.setProcessEnvironment(srodowisko);
+    p.start(program, argumenty);
     WynikPolecenia w;
     if (!p.waitForFinished(60000))
         return w;
@@ -21,4 +28,9 @@ inline WynikPolecenia UruchomPrzepisy(const QStringList& argumenty) {
     w.Wyjscie = QString::fromUtf8(p.readAllStandardOutput());
     w.Bledy = QString::fromUtf8(p.readAllStandardError());
     return w;
+}
+
+// Runs the built "przepisy" command and collects what it printed.
+inline WynikPolecenia UruchomPrzepisy(const QStringList& argumenty) {
+    return UruchomProgram(QStringLiteral(TP_POLECENIE_PRZEPISY), argumenty);
 }

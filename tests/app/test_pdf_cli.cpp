@@ -203,21 +203,6 @@ TEST_F(PdfCli, NieudanyZapisZostawiaStaryPlik) {
 
 namespace {
 
-WynikPolecenia Uruchom(const QString& program, const QStringList& argumenty,
-                       const QString& folderRoboczy, const QProcessEnvironment& srodowisko) {
-    QProcess p;
-    p.setWorkingDirectory(folderRoboczy);
-    p.setProcessEnvironment(srodowisko);
-    p.start(program, argumenty);
-    WynikPolecenia w;
-    if (!p.waitForFinished(60000))
-        return w;
-    w.Kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    w.Wyjscie = QString::fromUtf8(p.readAllStandardOutput());
-    w.Bledy = QString::fromUtf8(p.readAllStandardError());
-    return w;
-}
-
 bool KopiujProgram(const QString& z, const QString& dokad) {
     QDir().mkpath(QFileInfo(dokad).path());
     QFile::remove(dokad);
@@ -252,7 +237,7 @@ TEST(PdfCliPomocnik, SzukanyObokPoleceniaIWInstalacji) {
     srodowisko.insert(QStringLiteral("PATH"),
                       obcy + QLatin1Char(':') + srodowisko.value(QStringLiteral("PATH")));
     const auto uruchom = [&](const QStringList& argumenty) {
-        return Uruchom(polecenie, argumenty, obcy, srodowisko);
+        return UruchomProgram(polecenie, argumenty, obcy, srodowisko);
     };
 
     WynikPolecenia w = uruchom({QStringLiteral("pdf"), QStringLiteral("-o"), pdf,

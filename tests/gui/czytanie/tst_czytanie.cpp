@@ -23,6 +23,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,15 +48,6 @@ namespace {
 QString T(const char16_t* t) {
     return QString::fromUtf16(t);
 }
-
-// The tree window as reading mode sees it: the cookbook's tree and one selected node.
-class DrzewoTestowe : public ZrodloWezlow {
-public:
-    const DrzewoPrzepisow& Drzewo() const override { return drzewo; }
-    int WybranyWezel() const override { return wybrany; }
-    DrzewoPrzepisow drzewo;
-    int wybrany = -1;
-};
 
 } // namespace
 

@@ -16,6 +16,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 #include "PlikiTestowe.h"
 
 #include <QAction>
@@ -38,14 +39,6 @@ namespace {
 QString T(const char16_t* t) {
     return QString::fromUtf16(t);
 }
-
-class DrzewoTestowe : public ZrodloWezlow {
-public:
-    const DrzewoPrzepisow& Drzewo() const override { return drzewo; }
-    int WybranyWezel() const override { return wybrany; }
-    DrzewoPrzepisow drzewo;
-    int wybrany = -1;
-};
 
 // What pdftotext or pdfinfo print for a file; empty when the tool fails.
 QString Poppler(const QString& narzedzie, const QStringList& argumenty) {

@@ -19,6 +19,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,15 +41,6 @@ namespace {
 QString T(const char16_t* t) {
     return QString::fromUtf16(t);
 }
-
-// The tree window as reading mode sees it: the cookbook's tree and one selected node.
-class DrzewoTestowe : public ZrodloWezlow {
-public:
-    const DrzewoPrzepisow& Drzewo() const override { return drzewo; }
-    int WybranyWezel() const override { return wybrany; }
-    DrzewoPrzepisow drzewo;
-    int wybrany = -1;
-};
 
 QByteArray Bajty(const QString& plik) {
     QFile f(plik);

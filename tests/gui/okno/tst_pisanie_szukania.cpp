@@ -9,8 +9,8 @@
 #include "przepisy/SesjaPrzepisu.h"
 #include "ustawienia/FolderyDanych.h"
 
-#include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -22,68 +22,12 @@
 #include <sys/stat.h>
 #include <thread>
 
-namespace {
-
-QByteArray Przepis(const char16_t* skladniki, const char16_t* tresc) {
-    RecipeData d;
-    d.Skladniki = QString::fromUtf16(skladniki);
-    d.Tresc = QString::fromUtf16(tresc);
-    return TrescPlikuPrzepisu(d);
-}
-
-// The tree as the user sees it: "Zupy/" for a category, two blanks per level, "+" after an
-// expanded category.
-QString Obraz(const WidokDrzewa* w, const QModelIndex& rodzic = {}, int poziom = 0) {
-    const auto* m = static_cast<const ModelDrzewa*>(w->model());
-    QString s;
-    for (int i = 0; i < m->rowCount(rodzic); ++i) {
-        const QModelIndex e = m->index(i, 0, rodzic);
-        s += QString(poziom * 2, QLatin1Char(' ')) + e.data().toString();
-        if (m->Drzewo().Rodzaj(m->Wezel(e)) == WezelKategoria)
-            s += w->isExpanded(e) ? QStringLiteral("/+") : QStringLiteral("/");
-        s += QLatin1Char('\n');
-        s += Obraz(w, e, poziom + 1);
-    }
-    return s;
-}
-
-const QString CaleDrzewo = QString::fromUtf16(
-    u"Ryby/\n  Wędzone/\n    Pstrąg\n  Łosoś z pieca\nZupy/\n  Krem/\n    Dyniowy\n  Barszcz\n");
-
-} // namespace
-
 class TestPisanieSzukania : public QObject {
     Q_OBJECT
 
 private:
-    struct Okno {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
-        bool Wystawione = false;
-
-        Okno() {
-            const QString przepisy = platforma.DaneUzytkownika.mid(platforma.Korzen().size()) +
-                                     QStringLiteral("Tarvel Przepisy/Przepisy/");
-            const struct {
-                const char16_t* klucz;
-                QByteArray tresc;
-            } pliki[] = {
-                {u"Ryby/Łosoś z pieca.txt", Przepis(u"łosoś\r\ncytryna", u"Piec.")},
-                {u"Ryby/Wędzone/Pstrąg.txt", Przepis(u"pstrąg", u"Podawać jak ŁOSOŚ.")},
-                {u"Zupy/Krem/Dyniowy.txt", Przepis(u"dynia", u"Zmiksować.")},
-                {u"Zupy/Barszcz.txt", Przepis(u"buraki", u"Gotować.")},
-            };
-            for (const auto& p : pliki)
-                platforma.Zapisz(przepisy + QString::fromUtf16(p.klucz), p.tresc);
-            okno = std::make_unique<TFormGlowny>();
-            okno->show();
-            Wystawione = QTest::qWaitForWindowExposed(okno.get());
-        }
-        template <typename T> T* Znajdz(const char* nazwa) const {
-            return okno->findChild<T*>(QString::fromLatin1(nazwa));
-        }
-        WidokDrzewa* Drzewo() const { return Znajdz<WidokDrzewa>("Drzewo"); }
+    struct Okno : OknoNaKsiazce {
+        Okno() : OknoNaKsiazce(KsiazkaDoSzukania()) {}
         Wyszukiwanie& Szukanie() const { return *Znajdz<Wyszukiwanie>("Wyszukiwanie"); }
         void Wpisz(const QString& fraza) const {
             QLineEdit* pole = Znajdz<QLineEdit>("EditSzukaj");
@@ -116,7 +60,7 @@ private Q_SLOTS:
     void PisanieSzukaBezEnter() {
         Okno o;
         QVERIFY(o.Wystawione);
-        QCOMPARE(Obraz(o.Drzewo()), CaleDrzewo);
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), ObrazKsiazkiDoSzukania());
         QStringList zapytane;
         o.Szukanie().UstawFunkcjeSzukania(
             [&zapytane](const QString& f, const ZapytanieSzukania& z, const OpcjeSzukania& op) {
@@ -124,11 +68,11 @@ private Q_SLOTS:
                 return SzukajPrzepisow(f, z, op);
             });
         o.Wpisz(QStringLiteral("dyn"));
-        QCOMPARE(Obraz(o.Drzewo()), CaleDrzewo);
-        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), ObrazKsiazkiDoSzukania());
+        QTRY_COMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
         QCOMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("dyn"));
         o.Wpisz(QString::fromUtf16(u"łosoś"));
-        QTRY_COMPARE(Obraz(o.Drzewo()),
+        QTRY_COMPARE(ObrazDrzewa(o.Drzewo()),
                      QString::fromUtf16(u"Ryby/+\n  Wędzone/+\n    Pstrąg\n  Łosoś z pieca\n"));
         QTRY_COMPARE(zapytane, QStringList({QStringLiteral("dyn"), QString::fromUtf16(u"łosoś")}));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
@@ -160,7 +104,7 @@ private Q_SLOTS:
         o.Wpisz(QStringLiteral("wolno"));
         QTRY_VERIFY(trwa);
         o.Wpisz(QStringLiteral("barszcz"));
-        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        QTRY_COMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
         QTRY_VERIFY(przerwane);
         QTRY_VERIFY(!o.Szukanie().TrwaWTle());
         QCOMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("barszcz"));
@@ -181,7 +125,7 @@ private Q_SLOTS:
         QTRY_VERIFY(trwa);
         o.Znajdz<QLineEdit>("EditSzukaj")->clear();
         QTRY_VERIFY(!o.Szukanie().TrwaWTle());
-        QCOMPARE(Obraz(o.Drzewo()), CaleDrzewo);
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), ObrazKsiazkiDoSzukania());
         QVERIFY(o.okno->Drzewo().Fraza().isEmpty());
     }
 
@@ -201,11 +145,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(pamiec.Gotowa(), 20000);
         pamiec.UzywajOznaczen(oznaczenia);
         const QString barszcz = FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt");
-        Okno::ZmienZZewnatrz(barszcz, Przepis(u"buraki", u"Szafranu."));
+        Okno::ZmienZZewnatrz(barszcz, PrzepisTestowy(u"buraki", u"Szafranu."));
         if (oznaczenia)
             pamiec.OznaczZmienione({barszcz});
         o.Wpisz(QStringLiteral("szafran"));
-        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        QTRY_COMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
         // The old text is gone from the cache as well.
         o.Wpisz(QString::fromUtf16(u"gotować"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"gotować"));
@@ -225,12 +169,12 @@ private Q_SLOTS:
         // Searched once first, so that the old text is what the cache holds.
         o.Wpisz(QString::fromUtf16(u"gotować"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"gotować"));
-        QCOMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
         Okno::ZmienZZewnatrz(FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt"),
-                             Przepis(u"buraki", u"Szafranu."));
+                             PrzepisTestowy(u"buraki", u"Szafranu."));
         o.Wpisz(QStringLiteral("szafran"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("szafran"));
-        QCOMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
         o.Wpisz(QString::fromUtf16(u"gotować"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"gotować"));
         QCOMPARE(o.Drzewo()->model()->rowCount(), 0);
@@ -249,29 +193,29 @@ private Q_SLOTS:
         QVERIFY(pamiec.OznaczeniaZaufane());
         const int sprawdzajacych = pamiec.SprawdzajacychWszystko();
         o.Wpisz(QStringLiteral("dyn"));
-        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
+        QTRY_COMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
         const QString nowa = FolderPrzepisow + QString::fromUtf16(u"Zupy/Kiszone");
         QVERIFY(QDir().mkdir(nowa));
         const QString kapusniak = nowa + QString::fromUtf16(u"/Kapuśniak.txt");
         // The search selects its first hit, whose file has a watch of its own: the recipe
         // changed is another one.
         for (const auto& [plik, tresc] :
-             {std::pair{nowa + QStringLiteral("/Bigos.txt"), Przepis(u"kapusta", u"Dusić.")},
-              std::pair{kapusniak, Przepis(u"kapusta", u"Kisić.")}}) {
+             {std::pair{nowa + QStringLiteral("/Bigos.txt"), PrzepisTestowy(u"kapusta", u"Dusić.")},
+              std::pair{kapusniak, PrzepisTestowy(u"kapusta", u"Kisić.")}}) {
             QFile f(plik);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(tresc);
         }
         o.Wpisz(QStringLiteral("kapust"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("kapust"));
-        QCOMPARE(Obraz(o.Drzewo()),
+        QCOMPARE(ObrazDrzewa(o.Drzewo()),
                  QString::fromUtf16(u"Zupy/+\n  Kiszone/+\n    Bigos\n    Kapuśniak\n"));
         QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
                  QDir::toNativeSeparators(QStringLiteral("Zupy/Kiszone/Bigos")));
-        Okno::ZmienZZewnatrz(kapusniak, Przepis(u"kapusta", u"Kroić."));
+        Okno::ZmienZZewnatrz(kapusniak, PrzepisTestowy(u"kapusta", u"Kroić."));
         o.Wpisz(QString::fromUtf16(u"kroić"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"kroić"));
-        QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(u"Zupy/+\n  Kiszone/+\n    Kapuśniak\n"));
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), QString::fromUtf16(u"Zupy/+\n  Kiszone/+\n    Kapuśniak\n"));
         o.Wpisz(QString::fromUtf16(u"kisić"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"kisić"));
         QCOMPARE(o.Drzewo()->model()->rowCount(), 0);
@@ -293,8 +237,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!pamiec.OznaczeniaZaufane());
         const QString zurek = nowa + QString::fromUtf16(u"/Żurek.txt");
         const QString bigos = nowa + QStringLiteral("/Bigos.txt");
-        for (const auto& [plik, tresc] : {std::pair{bigos, Przepis(u"zakwas", u"Dusić.")},
-                                          std::pair{zurek, Przepis(u"zakwas", u"Kisić.")}}) {
+        for (const auto& [plik, tresc] : {std::pair{bigos, PrzepisTestowy(u"zakwas", u"Dusić.")},
+                                          std::pair{zurek, PrzepisTestowy(u"zakwas", u"Kisić.")}}) {
             QFile f(plik);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(tresc);
@@ -302,12 +246,12 @@ private Q_SLOTS:
         const int sprawdzajacych = pamiec.SprawdzajacychWszystko();
         o.Wpisz(QStringLiteral("zakwas"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("zakwas"));
-        QCOMPARE(Obraz(o.Drzewo()),
+        QCOMPARE(ObrazDrzewa(o.Drzewo()),
                  QString::fromUtf16(u"Zupy/+\n  Nowe/+\n    Bigos\n    Żurek\n"));
-        Okno::ZmienZZewnatrz(zurek, Przepis(u"zakwas", u"Kroić."));
+        Okno::ZmienZZewnatrz(zurek, PrzepisTestowy(u"zakwas", u"Kroić."));
         o.Wpisz(QString::fromUtf16(u"kroić"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"kroić"));
-        QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(u"Zupy/+\n  Nowe/+\n    Żurek\n"));
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), QString::fromUtf16(u"Zupy/+\n  Nowe/+\n    Żurek\n"));
         QCOMPARE(pamiec.SprawdzajacychWszystko(), sprawdzajacych + 2);
     }
 
@@ -325,7 +269,7 @@ private Q_SLOTS:
         sesja.ZmienPole(PoleEdytora::Tresc, QStringLiteral("Dodać kminku."));
         QVERIFY(sesja.ZapiszPrzepis());
         o.Wpisz(QStringLiteral("kminku"));
-        QTRY_COMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        QTRY_COMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
     }
 };
 

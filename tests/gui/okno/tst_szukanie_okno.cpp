@@ -10,8 +10,8 @@
 #include "przepisy/StraznikZmian.h"
 #include "ustawienia/ModelUstawien.h"
 
-#include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,69 +25,12 @@
 #include <chrono>
 #include <thread>
 
-namespace {
-
-QByteArray Przepis(const char16_t* skladniki, const char16_t* tresc) {
-    RecipeData d;
-    d.Skladniki = QString::fromUtf16(skladniki);
-    d.Tresc = QString::fromUtf16(tresc);
-    return TrescPlikuPrzepisu(d);
-}
-
-// The tree as the user sees it: "Zupy/" for a category, two blanks per level, "+" after an
-// expanded category.
-QString Obraz(const WidokDrzewa* w, const QModelIndex& rodzic, int poziom) {
-    const auto* m = static_cast<const ModelDrzewa*>(w->model());
-    QString s;
-    for (int i = 0; i < m->rowCount(rodzic); ++i) {
-        const QModelIndex e = m->index(i, 0, rodzic);
-        s += QString(poziom * 2, QLatin1Char(' ')) + e.data().toString();
-        if (m->Drzewo().Rodzaj(m->Wezel(e)) == WezelKategoria)
-            s += w->isExpanded(e) ? QStringLiteral("/+") : QStringLiteral("/");
-        s += QLatin1Char('\n');
-        s += Obraz(w, e, poziom + 1);
-    }
-    return s;
-}
-
-QString Obraz(const WidokDrzewa* w) {
-    return Obraz(w, QModelIndex(), 0);
-}
-
-} // namespace
-
 class TestSzukanieWOknie : public QObject {
     Q_OBJECT
 
 private:
-    struct Okno {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
-
-        Okno() {
-            const QString przepisy = platforma.DaneUzytkownika.mid(platforma.Korzen().size()) +
-                                     QStringLiteral("Tarvel Przepisy/Przepisy/");
-            const struct {
-                const char16_t* klucz;
-                QByteArray tresc;
-            } pliki[] = {
-                {u"Ryby/Łosoś z pieca.txt", Przepis(u"łosoś\r\ncytryna", u"Piec.")},
-                {u"Ryby/Wędzone/Pstrąg.txt", Przepis(u"pstrąg", u"Podawać jak ŁOSOŚ.")},
-                {u"Zupy/Krem/Dyniowy.txt", Przepis(u"dynia", u"Zmiksować.")},
-                {u"Zupy/Barszcz.txt", Przepis(u"buraki", u"Gotować.")},
-            };
-            for (const auto& p : pliki)
-                platforma.Zapisz(przepisy + QString::fromUtf16(p.klucz), p.tresc);
-            okno = std::make_unique<TFormGlowny>();
-            okno->show();
-            Wystawione = QTest::qWaitForWindowExposed(okno.get());
-        }
-        bool Wystawione = false;
-        template <typename T> T* Znajdz(const char* nazwa) const {
-            return okno->findChild<T*>(QString::fromLatin1(nazwa));
-        }
-        WidokDrzewa* Drzewo() const { return Znajdz<WidokDrzewa>("Drzewo"); }
+    struct Okno : OknoNaKsiazce {
+        Okno() : OknoNaKsiazce(KsiazkaDoSzukania()) {}
         // The selected node's path, "/" between levels.
         QString Wybrany() const {
             const KontrolerDrzewa& k = okno->Drzewo();
@@ -112,23 +55,19 @@ private:
         }
     };
 
-    static constexpr const char16_t* CaleDrzewo =
-        u"Ryby/\n  Wędzone/\n    Pstrąg\n  Łosoś z pieca\nZupy/\n  Krem/\n    Dyniowy\n"
-        u"  Barszcz\n";
-
 private Q_SLOTS:
     void EnterFiltrujeIRozwijaPokazWszystkieOddajeCalosc() {
         Okno o;
         QVERIFY(o.Wystawione);
         QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
-        QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(CaleDrzewo));
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), ObrazKsiazkiDoSzukania());
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4, kategorii: 4"));
         QCOMPARE(o.okno->Drzewo().LiczbaWszystkich(), 4);
 
         // ŁOSOŚ in the method, łosoś in a name and the ingredients: found either way.
         o.Wpisz(QStringLiteral("łosoś"));
         QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
-        QCOMPARE(Obraz(o.Drzewo()),
+        QCOMPARE(ObrazDrzewa(o.Drzewo()),
                  QStringLiteral("Ryby/+\n  Wędzone/+\n    Pstrąg\n  Łosoś z pieca\n"));
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 2, kategorii: 2"));
         QCOMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("łosoś"));
@@ -141,11 +80,11 @@ private Q_SLOTS:
         // The button runs the same search.
         o.Wpisz(QStringLiteral("+dynia"));
         QTest::mouseClick(o.Znajdz<QPushButton>("BtnSzukaj"), Qt::LeftButton);
-        QCOMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
 
         // The whole tree again, the first hit still selected, so its categories stay open.
         QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
-        QCOMPARE(Obraz(o.Drzewo()),
+        QCOMPARE(ObrazDrzewa(o.Drzewo()),
                  QString::fromUtf16(u"Ryby/\n  Wędzone/\n    Pstrąg\n  Łosoś z pieca\nZupy/+\n"
                                     u"  Krem/+\n    Dyniowy\n  Barszcz\n"));
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Krem/Dyniowy"));
@@ -174,7 +113,7 @@ private Q_SLOTS:
         for (const auto& p : szukane) {
             o.Wpisz(QString::fromUtf8(p.fraza));
             QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
-            QCOMPARE(Obraz(o.Drzewo()), QString::fromUtf16(p.drzewo));
+            QCOMPARE(ObrazDrzewa(o.Drzewo()), QString::fromUtf16(p.drzewo));
             QCOMPARE(o.Wybrany(), QString::fromUtf8(p.wybrany));
             QVERIFY(o.Znajdz<QWidget>("pnlPrawyPrzepis")->isVisible());
         }
@@ -187,7 +126,7 @@ private Q_SLOTS:
         o.Znajdz<QLineEdit>("EditSzukaj")->clear();
         QVERIFY(k.Fraza().isEmpty());
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4, kategorii: 4"));
-        QVERIFY(Obraz(o.Drzewo()).contains(QStringLiteral("Zupy/")));
+        QVERIFY(ObrazDrzewa(o.Drzewo()).contains(QStringLiteral("Zupy/")));
         QCOMPARE(o.Wybrany(), QStringLiteral("Ryby/Łosoś z pieca"));
         QVERIFY(o.WybranyWidoczny());
         QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(),
@@ -195,10 +134,10 @@ private Q_SLOTS:
 
         // Emptying the field of the whole tree changes nothing.
         k.Wybierz(k.Drzewo().ZnajdzSciezke(QStringLiteral("Zupy/Barszcz"), WezelPrzepis));
-        const QString przed = Obraz(o.Drzewo());
+        const QString przed = ObrazDrzewa(o.Drzewo());
         o.Wpisz(QStringLiteral("x"));
         o.Znajdz<QLineEdit>("EditSzukaj")->clear();
-        QCOMPARE(Obraz(o.Drzewo()), przed);
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), przed);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Barszcz"));
         QVERIFY(o.komunikaty.Pokazane.isEmpty());
     }
@@ -230,7 +169,7 @@ private Q_SLOTS:
         QTest::keyClick(o.Znajdz<QLineEdit>("EditSzukaj"), Qt::Key_Return);
         QCOMPARE(o.komunikaty.Pokazane.size(), 1);
         QCOMPARE(o.komunikaty.Pokazane[0].Rodzaj, rkPytanie);
-        QCOMPARE(Obraz(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
     }
 
     // A long search: the window goes on (timers run, the bar moves), Escape cancels and the
@@ -239,7 +178,7 @@ private Q_SLOTS:
         Okno o;
         QVERIFY(o.Wystawione);
         QTest::mouseClick(o.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
-        const QString przed = Obraz(o.Drzewo());
+        const QString przed = ObrazDrzewa(o.Drzewo());
         o.okno->Drzewo().UstawLiczbeWszystkich(1000);
         o.okno->findChild<Wyszukiwanie*>(QStringLiteral("Wyszukiwanie"))
             ->UstawFunkcjeSzukania(
@@ -271,7 +210,7 @@ private Q_SLOTS:
         patrzy.stop();
         QCOMPARE(widzianych, 1);
         QVERIFY(czas.elapsed() < 15000);
-        QCOMPARE(Obraz(o.Drzewo()), przed);
+        QCOMPARE(ObrazDrzewa(o.Drzewo()), przed);
         QVERIFY(!pasek->isVisible());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 4, kategorii: 4"));
