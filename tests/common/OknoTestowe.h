@@ -87,7 +87,7 @@ struct OknoNaKsiazce {
         okno->show();
         Wystawione = QTest::qWaitForWindowExposed(okno.get());
     }
-    template <typename T> T* Znajdz(const char* nazwa) const {
+    template <typename T = QWidget> T* Znajdz(const char* nazwa) const {
         return okno->findChild<T*>(QString::fromLatin1(nazwa));
     }
     WidokDrzewa* Drzewo() const { return Znajdz<WidokDrzewa>("Drzewo"); }

@@ -7,8 +7,8 @@
 #include "przepisy/SesjaPrzepisu.h"
 #include "ustawienia/FolderyDanych.h"
 
-#include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QDir>
@@ -42,26 +42,14 @@ class TestZmianyZewnetrzne : public QObject {
     Q_OBJECT
 
 private:
-    struct Okno {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
-        bool Wystawione = false;
-
-        Okno() {
-            const QString przepisy = platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/Przepisy/");
-            for (const char* k : {"Zupy/Barszcz", "Zupy/Pomidorowa", "Zupy/Rosół", "Ciasta/Placek"}) {
-                QDir().mkpath(przepisy + QFileInfo(QString::fromUtf8(k)).path());
-                QFile f(przepisy + QString::fromUtf8(k) + QStringLiteral(".txt"));
-                if (f.open(QIODevice::WriteOnly))
-                    f.write(TrescPlikuPrzepisu(Przepis(k)));
-            }
-            okno = std::make_unique<TFormGlowny>();
-            okno->show();
-            Wystawione = QTest::qWaitForWindowExposed(okno.get());
-        }
-        template <typename T = QWidget> T* Znajdz(const char* nazwa) const {
-            return okno->findChild<T*>(QString::fromLatin1(nazwa));
+    struct Okno : OknoNaKsiazce {
+        Okno() : OknoNaKsiazce(Pliki()) {}
+        static std::vector<std::pair<QString, QByteArray>> Pliki() {
+            std::vector<std::pair<QString, QByteArray>> pliki;
+            for (const char* k : {"Zupy/Barszcz", "Zupy/Pomidorowa", "Zupy/Rosół", "Ciasta/Placek"})
+                pliki.emplace_back(QString::fromUtf8(k) + QStringLiteral(".txt"),
+                                   TrescPlikuPrzepisu(Przepis(k)));
+            return pliki;
         }
         const DrzewoPrzepisow& D() const { return okno->Drzewo().Drzewo(); }
         int Wezel(const QString& sciezka, int rodzaj = WezelPrzepis) const {
