@@ -2,6 +2,7 @@
 // everything, the memory it takes and one selection change. Point TP_KSIAZKA at a data root
 // holding a generated "Przepisy" to reuse it; otherwise one is generated in a temporary folder.
 #include "GeneratorKsiazki.h"
+#include "PomocnikBench.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/WidokDrzewa.h"
@@ -16,27 +17,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QItemSelectionModel>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <utility>
 
-#include <unistd.h>
 
 namespace {
-
-QApplication& Aplikacja() {
-    static QApplication* aplikacja = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nazwa[] = "bench_tp";
-        static char* argv[] = {nazwa, nullptr};
-        return new QApplication(argc, argv); // lives to the end of the process
-    }();
-    return *aplikacja;
-}
 
 struct Ksiazka {
     QTemporaryDir Tymczasowy;
@@ -71,20 +58,6 @@ const Ksiazka& Dane() {
     return *k;
 }
 
-double Sekundy(const QElapsedTimer& t) {
-    return static_cast<double>(t.nsecsElapsed()) / 1e9;
-}
-
-double PamiecMB() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> pola = statm.readAll().split(' ');
-    return pola.size() > 1 ? static_cast<double>(pola[1].toLongLong()) *
-                                 static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
-                           : 0;
-}
-
 DrzewoPrzepisow Skanuj() {
     DrzewoPrzepisow d;
     WczytajDrzewo(d, Dane().Przepisy);
@@ -117,11 +90,10 @@ BENCHMARK(BM_DrzewoPamiec)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrzewoSkanWzgledemFind(benchmark::State& stan) {
     const QString korzen = Dane().Przepisy;
-    auto find = [&] {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(QStringLiteral("find"), {korzen, QStringLiteral("-name"), QStringLiteral("*.txt")});
-        p.waitForFinished(-1);
+    double f = 0;
+    const auto find = [&] {
+        Uruchom(QStringLiteral("find"), {korzen, QStringLiteral("-name"), QStringLiteral("*.txt")}, f);
+        return f;
     };
     find(); // both measured with the folders in the cache
     double skan = 0, przeszukanie = 0;
@@ -131,9 +103,7 @@ void BM_DrzewoSkanWzgledemFind(benchmark::State& stan) {
         DrzewoPrzepisow d = Skanuj();
         const double s = Sekundy(t);
         benchmark::DoNotOptimize(d);
-        t.restart();
-        find();
-        przeszukanie += Sekundy(t);
+        przeszukanie += find();
         skan += s;
         stan.SetIterationTime(s);
     }

@@ -3,6 +3,7 @@
 // tar -cf - Przepisy | cat, and a query typed in the window. TP_KSIAZKA names a data root
 // made by generuj_ksiazke; without it one is generated.
 #include "GeneratorKsiazki.h"
+#include "PomocnikBench.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "okno/PamiecWyszukiwania.h"
@@ -25,28 +26,8 @@
 #include <algorithm>
 #include <limits>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
-
-QString FolderDanychKsiazki() {
-    static QTemporaryDir tymczasowy;
-    static const QString folder = [] {
-        QString dane = qEnvironmentVariable("TP_KSIAZKA");
-        if (dane.isEmpty()) {
-            dane = tymczasowy.path();
-            if (GenerujKsiazke(dane).isEmpty())
-                return QString();
-        }
-        return QFileInfo(dane).absoluteFilePath();
-    }();
-    return folder;
-}
 
 // The cache folder of every measurement here, never the user's: TP_PAMIEC keeps it from
 // run to run (the window's cache is then not built again), else a temporary one.
@@ -60,76 +41,6 @@ const QDir& FolderPamieci() {
         return QDir(f);
     }();
     return folder;
-}
-
-double Sekundy(const QElapsedTimer& t) {
-    return static_cast<double>(t.nsecsElapsed()) / 1e9;
-}
-
-// Runs a program; its output's line count, or -1 when it failed. posix_spawn does not copy
-// this big process as a fork would, so the time is the program's own, for grep and the
-// command alike.
-int Uruchom(const QString& program, const QStringList& argumenty, double& sekundy,
-            const QString& folder = {}) {
-    std::vector<QByteArray> teksty = {QFile::encodeName(program)};
-    for (const QString& a : argumenty)
-        teksty.push_back(QFile::encodeName(a));
-    std::vector<char*> argv;
-    for (QByteArray& t : teksty)
-        argv.push_back(t.data());
-    argv.push_back(nullptr);
-    int rura[2];
-    if (::pipe2(rura, O_CLOEXEC) != 0)
-        return -1;
-    posix_spawn_file_actions_t akcje;
-    posix_spawn_file_actions_init(&akcje);
-    posix_spawn_file_actions_adddup2(&akcje, rura[1], 1);
-    const QByteArray katalog = QFile::encodeName(folder);
-    if (!folder.isEmpty())
-        posix_spawn_file_actions_addchdir_np(&akcje, katalog.constData());
-    QElapsedTimer t;
-    t.start();
-    pid_t pid = 0;
-    const int blad = posix_spawnp(&pid, argv[0], &akcje, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&akcje);
-    ::close(rura[1]);
-    int wierszy = 0;
-    char bufor[65536];
-    for (ssize_t n; blad == 0 && (n = ::read(rura[0], bufor, sizeof bufor)) != 0;) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        wierszy += static_cast<int>(std::count(bufor, bufor + n, '\n'));
-    }
-    ::close(rura[0]);
-    int stan = 0;
-    if (blad != 0 || ::waitpid(pid, &stan, 0) != pid || !WIFEXITED(stan) || WEXITSTATUS(stan) > 1)
-        return -1;
-    sekundy = Sekundy(t);
-    return wierszy;
-}
-
-double PamiecMB() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> pola = statm.readAll().split(' ');
-    return pola.size() > 1 ? static_cast<double>(pola[1].toLongLong()) *
-                                 static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
-                           : 0;
-}
-
-QApplication& Aplikacja() {
-    static QApplication* aplikacja = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nazwa[] = "bench_tp";
-        static char* argv[] = {nazwa, nullptr};
-        return new QApplication(argc, argv); // lives to the end of the process
-    }();
-    return *aplikacja;
 }
 
 // przepisy szukaj WORD --przepisy --skladniki with the cache already written, against grep

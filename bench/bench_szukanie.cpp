@@ -1,14 +1,13 @@
 // The search against grep over the same cookbook. TP_KSIAZKA names a data root with a
 // generated cookbook (generuj_ksiazke); without it one is generated in a temporary folder.
 #include "GeneratorKsiazki.h"
+#include "PomocnikBench.h"
 #include "szukanie/SzukaniePrzepisow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <limits>
@@ -16,31 +15,8 @@
 namespace {
 
 QString FolderPrzepisowKsiazki() {
-    static QTemporaryDir tymczasowy;
-    static const QString folder = [] {
-        QString dane = qEnvironmentVariable("TP_KSIAZKA");
-        if (dane.isEmpty()) {
-            dane = tymczasowy.path();
-            if (GenerujKsiazke(dane).isEmpty())
-                return QString();
-        }
-        return QDir(dane).filePath(QStringLiteral("Przepisy")) + QDir::separator();
-    }();
-    return folder;
-}
-
-// grep -rlFi WORD: the files that hold the word, in seconds; -1 when grep failed.
-double CzasGrep(const QString& folder, int& plikow) {
-    QProcess grep;
-    QElapsedTimer t;
-    t.start();
-    grep.start(QStringLiteral("grep"), {QStringLiteral("-rlFi"), RzadkieSlowo, folder});
-    if (!grep.waitForFinished(-1) || grep.exitStatus() != QProcess::NormalExit ||
-        grep.exitCode() > 1)
-        return -1;
-    const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
-    plikow = static_cast<int>(grep.readAllStandardOutput().count('\n'));
-    return s;
+    const QString dane = FolderDanychKsiazki();
+    return dane.isEmpty() ? dane : QDir(dane).filePath(QStringLiteral("Przepisy")) + QDir::separator();
 }
 
 // A content search of a word in a few hundred recipes, methods and ingredients ticked and
@@ -58,8 +34,9 @@ void BM_SzukanieWzgledemGrep(benchmark::State& stan) {
     int znalezionych = 0;
     int grepPlikow = 0;
     for (auto _ : stan) {
-        const double g = CzasGrep(folder, grepPlikow);
-        if (g < 0) {
+        double g = 0;
+        grepPlikow = Uruchom(QStringLiteral("grep"), {QStringLiteral("-rlFi"), RzadkieSlowo, folder}, g);
+        if (grepPlikow < 0) {
             stan.SkipWithError("grep failed");
             return;
         }
