@@ -129,7 +129,9 @@ int Przenoszenie(const QString& p) {
 
 int Sprawdz(const QString& p, const QString& tryb) {
     QTextStream wyjscie(stdout);
-    // As the program starts: the journal first, then the scan that tidies every folder.
+    // As the program starts: the journal first, then the scan that tidies every folder. The
+    // killed writer is known dead, so its temporary file counts as stale at once.
+    UstawWiekPorzuconych(0);
     const auto dziennik = DziennikPrzeniesien::Dokoncz(p);
     DrzewoPrzepisow drzewo;
     WczytajDrzewo(drzewo, p);

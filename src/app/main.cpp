@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
 
     TFormGlowny okno;
     if (!okno.Uruchomiony())
-        return 1;
+        return okno.Przekazano() ? 0 : 1;
     TFormNazwa formNazwa(&okno);
     TFormInfo formInfo(&okno);
     okno.UstawDialogi(&formNazwa, &formInfo);

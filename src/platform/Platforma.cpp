@@ -2,6 +2,7 @@
 
 #include "StareUstawieniaRejestru.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace {
@@ -30,4 +31,18 @@ QString Platforma::FolderDokumentow() const {
 
 QString Platforma::FolderObrazow() const {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString Platforma::FolderStanu() const {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QString baza = qEnvironmentVariable("XDG_STATE_HOME");
+    if (baza.isEmpty() || QDir::isRelativePath(baza))
+        baza = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::toNativeSeparators(baza + QStringLiteral("/Tarvel Przepisy/"));
+#else
+    // The local (not roaming) application data, beside the program's data folder but not in it.
+    return QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/Tarvel Przepisy (stan)/"));
+#endif
 }

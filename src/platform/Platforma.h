@@ -22,6 +22,10 @@ public:
     // Writable folder that keeps the program's own small configuration files (the record
     // of a moved data root), ending with a separator.
     virtual QString FolderKonfiguracjiProgramu() const = 0;
+    // The user's folder for the program's state on this computer (the journal of a move, the
+    // lock of an open cookbook), ending with a separator: never the data root, which may be
+    // kept in step between computers. XDG_STATE_HOME (~/.local/state) where there is one.
+    virtual QString FolderStanu() const;
     // Decodes text written in the legacy single-byte code page of older recipe files.
     virtual QString DekodujAnsi(const QByteArray& bajty) const = 0;
     // The user's documents and pictures folders; empty when unknown.

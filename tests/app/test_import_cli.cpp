@@ -110,3 +110,54 @@ TEST_F(ImportCli, JsonLdPrzepisuIKategorii) {
 }
 
 } // namespace
+
+namespace {
+
+// Every file below the folder, "/" between levels.
+QStringList PlikiPod(const QString& folder) {
+    QStringList wynik;
+    QDir d(folder);
+    for (const QFileInfo& i : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        wynik << i.fileName();
+    return wynik;
+}
+
+} // namespace
+
+// A category that is a link the tree never follows (out of the cookbook, to the folder
+// holding it or above) takes no imported recipe; a link that stays inside is followed.
+TEST_F(ImportCli, KategoriaDowiazaniemPozaKsiazkeOdrzucona) {
+    QTemporaryDir obcy;
+    ASSERT_TRUE(QDir(obcy.path()).mkpath(QStringLiteral("pod")));
+    ASSERT_TRUE(QFile::link(obcy.path(), przepisy + QStringLiteral("Obcy")));
+    ASSERT_TRUE(QFile::link(przepisy + QStringLiteral("Zupy"), przepisy + QStringLiteral("Zupy/Petla")));
+    ASSERT_TRUE(QFile::link(przepisy, przepisy + QStringLiteral("Zupy/Korzen")));
+    ASSERT_TRUE(QDir(przepisy).mkpath(QStringLiteral("Obiady")));
+    ASSERT_TRUE(QFile::link(przepisy + QStringLiteral("Obiady"), przepisy + QStringLiteral("Zupy/Obiady")));
+    const struct {
+        const char* kategoria;
+        int kod;
+    } przypadki[] = {
+        {"Obcy", 2},
+        {"Obcy/pod", 2},
+        {"Zupy/Petla", 2},
+        {"Zupy/Korzen", 2},
+        {"Zupy/Korzen/Obiady", 2},
+        {"Zupy/Obiady", 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.kategoria);
+        const WynikPolecenia w =
+            Uruchom({QStringLiteral("import"), Dane + QStringLiteral("dwa.mmf"), QStringLiteral("--do"),
+                     QString::fromUtf8(p.kategoria)});
+        EXPECT_EQ(w.Kod, p.kod) << w.Bledy.toStdString();
+        if (p.kod != 0) {
+            EXPECT_TRUE(w.Bledy.contains(QString::fromUtf16(u"dowiązaniem"))) << w.Bledy.toStdString();
+            EXPECT_TRUE(w.Wyjscie.isEmpty());
+        }
+    }
+    EXPECT_EQ(PlikiPod(obcy.path()), QStringList{QStringLiteral("pod")});
+    EXPECT_TRUE(PlikiPod(obcy.path() + QStringLiteral("/pod")).isEmpty());
+    EXPECT_EQ(PlikiPod(przepisy + QStringLiteral("Zupy")).filter(QStringLiteral(".txt")), QStringList());
+    EXPECT_EQ(PlikiPod(przepisy + QStringLiteral("Obiady")).size(), 2);
+}

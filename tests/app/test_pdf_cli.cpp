@@ -162,6 +162,62 @@ TEST_F(PdfCli, JedenPrzepisBezSpisu) {
                     .contains(QStringLiteral("image")));
 }
 
+// How many pictures the PDF holds (pdfimages lists one a line under two lines of heading).
+int Obrazkow(const QString& pdf) {
+    const QStringList wiersze = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return static_cast<int>(wiersze.size()) - 2;
+}
+
+// Markup in a recipe's text (an imported page may bring any) never brings another file of
+// the user's into the book: the cookbook's own photos load, nothing else does.
+TEST_F(PdfCli, PlikiSpozaKsiazkiNieWchodzaDoPdf) {
+    QTemporaryDir obce;
+    const QString tekst = obce.filePath(QStringLiteral("tajne.txt"));
+    const QString strona = obce.filePath(QStringLiteral("tajne.html"));
+    const QString obraz = obce.filePath(QStringLiteral("obcy.jpg"));
+    ASSERT_TRUE(ZapiszPlik(tekst, "TAJNYTEKST7F3A"));
+    ASSERT_TRUE(ZapiszPlik(strona, "<html><body><p>TAJNASTRONA51C2</p></body></html>"));
+    ASSERT_TRUE(ZapiszJpeg(obraz, 200, 200, Qt::blue));
+    // A photo of the cookbook that is a link to a file outside it is no photo of the cookbook.
+    ASSERT_TRUE(QFile::link(obraz, przepisy + QStringLiteral("Zupy/link.jpg")));
+    const QString url = QStringLiteral("file://");
+    const struct {
+        const char* nazwa;
+        QString znaczniki;
+    } przypadki[] = {
+        {"Ramka", QStringLiteral("<iframe src=\"") + url + tekst + QStringLiteral("\"></iframe>")},
+        {"RamkaStrony", QStringLiteral("<iframe src=\"") + url + strona + QStringLiteral("\"></iframe>")},
+        {"Obiekt", QStringLiteral("<object data=\"") + url + strona +
+                       QStringLiteral("\" type=\"text/html\" width=\"400\" height=\"200\"></object>")},
+        {"Osadzenie", QStringLiteral("<embed src=\"") + url + tekst +
+                          QStringLiteral("\" type=\"text/plain\" width=\"400\" height=\"200\">")},
+        {"Obrazek", QStringLiteral("<img src=\"") + url + obraz + QStringLiteral("\">")},
+        {"ObrazekPrzezLink", QStringLiteral("<img src=\"") + url + przepisy +
+                                 QStringLiteral("Zupy/link.jpg\">")},
+        {"TloStylu", QStringLiteral("<div style=\"width:300px;height:300px;background:url('") + url +
+                         obraz + QStringLiteral("')\">x</div>")},
+        {"StylZPliku", QStringLiteral("<link rel=\"stylesheet\" href=\"") + url + tekst +
+                           QStringLiteral("\">")},
+    };
+    QStringList wezly{T(u"Zupy/Rosół")};
+    for (const auto& p : przypadki) {
+        Przepis(QStringLiteral("Obce/") + QString::fromUtf8(p.nazwa), QStringLiteral("*woda"),
+                QStringLiteral("Przed ") + p.znaczniki + QStringLiteral(" po."));
+        wezly << QStringLiteral("Obce/") + QString::fromUtf8(p.nazwa);
+    }
+    const QString plik = dane.filePath(QStringLiteral("obce.pdf"));
+    const WynikPolecenia w = Uruchom(wezly << QStringLiteral("-o") << plik);
+    ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    const QString tresc = Tekst(plik);
+    for (const auto& p : przypadki)
+        EXPECT_TRUE(tresc.contains(QString::fromUtf8(p.nazwa))) << p.nazwa;
+    EXPECT_FALSE(tresc.contains(QStringLiteral("TAJNYTEKST7F3A"))) << tresc.toStdString();
+    EXPECT_FALSE(tresc.contains(QStringLiteral("TAJNASTRONA51C2"))) << tresc.toStdString();
+    // Rosół's own photo only.
+    EXPECT_EQ(Obrazkow(plik), 1);
+}
+
 TEST_F(PdfCli, BledyNazywajaPlikIPowod) {
     const QString brakFolderu = dane.filePath(QStringLiteral("nie-ma/k.pdf"));
     const struct {

@@ -11,6 +11,7 @@ PlatformaTestowa::PlatformaTestowa() : systemowa_(&PlatformaSystemowa()) {
     // The shipped files stay where the test runs; everything written goes below the root.
     Program = systemowa_->FolderProgramu();
     Konfiguracja = k + QStringLiteral("konfiguracja") + QDir::separator();
+    Stan = k + QStringLiteral("stan") + QDir::separator();
     Dokumenty = k + QStringLiteral("Dokumenty");
     Obrazy = k + QStringLiteral("Obrazy");
     for (const QString& f : {DaneUzytkownika, Tymczasowy, Konfiguracja, Dokumenty, Obrazy})

@@ -17,6 +17,7 @@ public:
     QString FolderTymczasowy() const override { return Tymczasowy; }
     QString FolderProgramu() const override { return Program; }
     QString FolderKonfiguracjiProgramu() const override { return Konfiguracja; }
+    QString FolderStanu() const override { return Stan; }
     QString DekodujAnsi(const QByteArray& bajty) const override;
     QString FolderDokumentow() const override { return Dokumenty; }
     QString FolderObrazow() const override { return Obrazy; }
@@ -33,6 +34,7 @@ public:
     QString Tymczasowy;
     QString Program;
     QString Konfiguracja;
+    QString Stan;
     QString Dokumenty;
     QString Obrazy;
     mutable QStringList Otwarte;

@@ -2,6 +2,7 @@
 #include "PomocnikHtml.h"
 
 #include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PoleceniaDrzewa.h"
 #include "ustawienia/FolderyDanych.h"
 #include "wymiana/ImportPrzepisow.h"
 
@@ -44,6 +45,12 @@ int PolecenieImport(const ArgumentyPolecenia& a) {
         kategoria.startsWith(QStringLiteral(".."))) {
         WypiszBlad(QStringLiteral("przepisy import: nie ma takiej kategorii: ") + kategoria +
                    QLatin1Char('\n'));
+        return KodBledu;
+    }
+    if (!KategoriaWKsiazce(kategoria)) {
+        WypiszBlad(QString::fromUtf16(u"przepisy import: kategoria „") + kategoria +
+                   QString::fromUtf16(u"” jest dowiązaniem do folderu poza książką albo do "
+                                      u"folderu nad nią; nic do niej nie zapisano\n"));
         return KodBledu;
     }
     const WynikImportu wynik = ImportujZrodla(zrodla, kategoria);

@@ -72,7 +72,11 @@ int PolecenieZakupy(const ArgumentyPolecenia& a) {
         PozycjaZakupow pozycja;
         if (!CzytajPozycje(argument, pozycja))
             return KodBledu;
-        lista.Dodaj(pozycja);
+        const Wynik dodany = lista.Dodaj(pozycja);
+        if (!dodany) {
+            WypiszBlad(Przedrostek + dodany.Blad().Tekst() + QLatin1Char('\n'));
+            return KodBledu;
+        }
     }
     if (lista.Pusta()) {
         WypiszBlad(Przedrostek +

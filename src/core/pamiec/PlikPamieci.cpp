@@ -1,13 +1,12 @@
 #include "pamiec/PlikPamieci.h"
 
-#include "PriorytetWatku.h"
 #include "pamiec/SumaKontrolna.h"
+#include "pliki/ZapisAtomowy.h"
 #include "szukanie/WielkoscLiter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -36,7 +35,7 @@ quint64 DoOsmiu(quint64 n) {
 // Writes and sums at once.
 class Pisarz {
 public:
-    explicit Pisarz(QSaveFile& plik) : plik_(plik) {}
+    explicit Pisarz(QFileDevice& plik) : plik_(plik) {}
     void Pisz(const void* p, std::size_t n) {
         suma_.Dodaj(static_cast<const char*>(p), n);
         ok_ = ok_ && plik_.write(static_cast<const char*>(p), static_cast<qint64>(n)) ==
@@ -51,7 +50,7 @@ public:
     quint64 Suma() const { return suma_.Wynik(); }
 
 private:
-    QSaveFile& plik_;
+    QFileDevice& plik_;
     SumaKontrolna suma_;
     bool ok_ = true;
     quint64 zapisano_ = 0;
@@ -63,7 +62,8 @@ PlikPamieci::PlikPamieci() = default;
 PlikPamieci::~PlikPamieci() = default;
 
 void PlikPamieci::Zamknij() {
-    plik_.reset();
+    dane_.reset();
+    rozmiar_ = 0;
     wpisow_ = 0;
     stany_ = nullptr;
     kluczeOd_ = nullptr;
@@ -73,7 +73,7 @@ void PlikPamieci::Zamknij() {
 }
 
 qint64 PlikPamieci::Rozmiar() const {
-    return plik_ ? plik_->size() : 0;
+    return rozmiar_;
 }
 
 StanPliku PlikPamieci::Stan(std::size_t i) const {
@@ -82,19 +82,32 @@ StanPliku PlikPamieci::Stan(std::size_t i) const {
 
 bool PlikPamieci::Otworz(const QString& sciezka, const QString& folderPrzepisow) {
     Zamknij();
-    auto plik = std::make_unique<QFile>(sciezka);
-    if (!plik->open(QIODevice::ReadOnly))
+    // A link in the cache's place is no cache of ours, and may lead to a device that never ends.
+    const QFileInfo info(sciezka);
+    if (info.isSymLink() || !info.isFile())
         return false;
-    const qint64 rozmiar = plik->size();
-    if (rozmiar < static_cast<qint64>(sizeof(Naglowek)))
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
         return false;
-    const uchar* dane = plik->map(0, rozmiar);
-    if (!dane)
+    const qint64 rozmiar = plik.size();
+    if (rozmiar < static_cast<qint64>(sizeof(Naglowek)) || rozmiar % 8 != 0)
         return false;
-    // The checksum and the search read it all anyway.
-    WczytajMapowanie(dane, static_cast<std::size_t>(rozmiar));
-    plik_ = std::move(plik);
-    if (!Sprawdz(dane, rozmiar, folderPrzepisow)) {
+    auto dane = std::make_unique_for_overwrite<quint64[]>(static_cast<std::size_t>(rozmiar / 8));
+    char* cel = reinterpret_cast<char*>(dane.get());
+    qint64 przeczytane = 0;
+    while (przeczytane < rozmiar) {
+        const qint64 n = plik.read(cel + przeczytane, rozmiar - przeczytane);
+        if (n <= 0)
+            return false; // cut short meanwhile
+        przeczytane += n;
+    }
+    // One byte more means the file grew while it was read: another writer is at it.
+    char dalej;
+    if (plik.read(&dalej, 1) != 0)
+        return false;
+    dane_ = std::move(dane);
+    rozmiar_ = rozmiar;
+    if (!Sprawdz(reinterpret_cast<const uchar*>(cel), rozmiar, folderPrzepisow)) {
         Zamknij();
         return false;
     }
@@ -172,8 +185,11 @@ bool PlikPamieci::Sprawdz(const uchar* dane, qint64 rozmiar, const QString& fold
 
 bool PlikPamieci::Zapisz(const QString& sciezka, const QString& folderPrzepisow,
                          const std::vector<WidokWpisu>& wpisy) {
-    QDir().mkpath(QFileInfo(sciezka).absolutePath());
-    QSaveFile plik(sciezka);
+    const QString folderPliku = QFileInfo(sciezka).absolutePath();
+    QDir().mkpath(folderPliku);
+    if (!FolderWlasnyUzytkownika(folderPliku))
+        return false;
+    ZapisAtomowy plik(sciezka, ZapisAtomowy::Dowiazanie::Zastap);
     if (!plik.open(QIODevice::WriteOnly))
         return false;
     const QByteArray folder = folderPrzepisow.toUtf8();

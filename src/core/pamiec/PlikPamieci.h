@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-class QFile;
-
 // The four searched texts of a recipe, each in a block of its own in the file.
 enum SekcjaPamieci : int { PamNazwa, PamSkladniki, PamTresc, PamZrodlo };
 inline constexpr int LiczbaSekcjiPamieci = 4;
@@ -28,7 +26,10 @@ struct WidokWpisu {
     std::array<std::string_view, LiczbaSekcjiPamieci> Teksty;
 };
 
-// The search cache file of one recipe folder, memory-mapped. Layout (native byte order,
+// The search cache file of one recipe folder, read whole into memory: another process may
+// truncate or rewrite the file in place while it is in use, and a mapping would then fault
+// or read past its end. What was read is checked once, bounds and checksum, and never
+// changes after. Layout (native byte order,
 // every array on an eight-byte boundary): a header with the format and fold versions, the
 // checksum of all that follows it, the counts and lengths; the recipe folder's path; the
 // files' states; the key offsets and the keys; then per section its text offsets and its
@@ -40,11 +41,13 @@ public:
     PlikPamieci(const PlikPamieci&) = delete;
     PlikPamieci& operator=(const PlikPamieci&) = delete;
 
-    // Maps the file; false, leaving nothing open, when it is missing, of another version,
-    // damaged or written for another recipe folder.
+    // Reads the file; false, leaving nothing open, when it is missing, a link or no regular
+    // file, of another version, damaged or written for another recipe folder.
     bool Otworz(const QString& sciezka, const QString& folderPrzepisow);
     void Zamknij();
-    // Writes the entries with QSaveFile: the old file stays whole until the new one is.
+    // Writes the entries by the atomic save into the file's own folder: the old file stays
+    // whole until the new one is, and a link in the file's place is replaced, never written
+    // through. A folder that is a link or is not the user's own is refused (false).
     static bool Zapisz(const QString& sciezka, const QString& folderPrzepisow,
                        const std::vector<WidokWpisu>& wpisy);
 
@@ -68,7 +71,9 @@ public:
 private:
     bool Sprawdz(const uchar* dane, qint64 rozmiar, const QString& folderPrzepisow);
 
-    std::unique_ptr<QFile> plik_;
+    // The file's bytes, eight-byte aligned for the offset arrays.
+    std::unique_ptr<quint64[]> dane_;
+    qint64 rozmiar_ = 0;
     std::size_t wpisow_ = 0;
     const qint64* stany_ = nullptr;
     const quint64* kluczeOd_ = nullptr;

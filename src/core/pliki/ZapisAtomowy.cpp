@@ -6,12 +6,15 @@
 #include <QRegularExpression>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -36,10 +39,11 @@ std::filesystem::path Fs(const QString& sciezka) {
 
 } // namespace
 
-ZapisAtomowy::ZapisAtomowy(const QString& cel) {
-    // A link is written through: the file it leads to is replaced, the link stays.
+ZapisAtomowy::ZapisAtomowy(const QString& cel, Dowiazanie dowiazanie) {
     const QFileInfo info(cel);
-    cel_ = info.isSymLink() && !info.symLinkTarget().isEmpty() ? info.symLinkTarget() : cel;
+    cel_ = dowiazanie == Dowiazanie::Przez && info.isSymLink() && !info.symLinkTarget().isEmpty()
+               ? info.symLinkTarget()
+               : cel;
 }
 
 ZapisAtomowy::~ZapisAtomowy() {
@@ -64,21 +68,26 @@ bool ZapisAtomowy::open(OpenMode tryb) {
     }
     const QString folder = QFileInfo(cel_).absolutePath() + QLatin1Char('/');
     for (int proba = 0; proba < 100; ++proba) {
-        setFileName(folder + NazwaTymczasowa());
-        if (QFile::open(WriteOnly | NewOnly | (tryb & Text))) {
-            otwarty_ = true;
-#ifdef Q_OS_UNIX
-            // Held while writing; the cleaner takes a file it can lock for abandoned.
-            (void)::flock(handle(), LOCK_EX | LOCK_NB);
-#endif
-            // A new file gets the permissions of the one it replaces.
-            if (QFileInfo::exists(cel_))
-                setPermissions(QFileInfo(cel_).permissions());
-            return true;
+        tymczasowy_ = folder + NazwaTymczasowa();
+        setFileName(tymczasowy_);
+        if (!QFile::open(WriteOnly | NewOnly | (tryb & Text))) {
+            if (QFileInfo::exists(tymczasowy_))
+                continue; // taken: another name
+            return false;
         }
-        if (QFileInfo::exists(fileName()))
-            continue; // taken: another name
-        return false;
+#ifdef Q_OS_UNIX
+        // Locked at once and held until the file has its final name. The tidier takes only
+        // files it can lock that were last written a minute ago or longer, so the instant
+        // between the creation and the lock is safe too. Blocking: only a tidier that looked
+        // at the new file a moment ago can hold it, and it lets go at once.
+        while (::flock(handle(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+#endif
+        otwarty_ = true;
+        // A new file gets the permissions of the one it replaces.
+        if (QFileInfo::exists(cel_))
+            QFile::setPermissions(tymczasowy_, QFileInfo(cel_).permissions());
+        return true;
     }
     return false;
 }
@@ -92,8 +101,14 @@ void ZapisAtomowy::Zwolnij() {
 void ZapisAtomowy::cancelWriting() {
     if (!otwarty_)
         return;
+#ifdef Q_OS_UNIX
+    // Gone before its lock is let go.
+    QFile::remove(tymczasowy_);
     Zwolnij();
-    QFile::remove(fileName());
+#else
+    Zwolnij();
+    QFile::remove(tymczasowy_);
+#endif
 }
 
 bool ZapisAtomowy::commit() {
@@ -108,21 +123,28 @@ bool ZapisAtomowy::commit() {
         dobrze = ::_commit(handle()) == 0;
 #endif
     const QString blad = errorString();
-    const QString tymczasowy = fileName();
-    Zwolnij();
+    const QString tymczasowy = tymczasowy_;
     if (!dobrze) {
+        Zwolnij();
         QFile::remove(tymczasowy);
         setErrorString(blad);
         return false;
     }
+#ifdef Q_OS_WIN
+    // Windows renames no file that is open.
+    Zwolnij();
+#endif
     std::error_code kod;
-    // Replaces the target in one step (rename on POSIX, MoveFileEx on Windows).
+    // Replaces the target in one step (rename on POSIX, MoveFileEx on Windows). On POSIX the
+    // file stays open and locked until it has its final name.
     std::filesystem::rename(Fs(tymczasowy), Fs(cel_), kod);
     if (kod) {
+        Zwolnij();
         QFile::remove(tymczasowy);
         setErrorString(QString::fromLocal8Bit(kod.message()));
         return false;
     }
+    Zwolnij();
     setFileName(cel_);
     SynchronizujFolder(QFileInfo(cel_).absolutePath());
     return true;
@@ -142,6 +164,18 @@ bool ZapisAtomowy::SynchronizujFolder(const QString& folder) {
     // NTFS keeps its folder entries in its journal; nothing to flush by hand.
     Q_UNUSED(folder);
     return true;
+#endif
+}
+
+bool FolderWlasnyUzytkownika(const QString& folder) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::lstat(QFile::encodeName(QDir::cleanPath(folder)).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+#else
+    const QFileInfo info(QDir::cleanPath(folder));
+    return info.isDir() && !info.isSymLink();
 #endif
 }
 

@@ -11,7 +11,11 @@
 class ZapisAtomowy : public QFile {
     Q_OBJECT
 public:
-    explicit ZapisAtomowy(const QString& cel);
+    // What a link in the target's place means: a recipe the user linked in is written
+    // through (the file it leads to is replaced, the link stays); the program's own files
+    // replace the link itself, so that no link can aim their bytes at another file.
+    enum class Dowiazanie { Przez, Zastap };
+    explicit ZapisAtomowy(const QString& cel, Dowiazanie dowiazanie = Dowiazanie::Przez);
     ~ZapisAtomowy() override;
 
     // Only writing is allowed; creates the temporary file.
@@ -34,8 +38,13 @@ private:
     void Zwolnij();
 
     QString cel_;
+    QString tymczasowy_;
     bool otwarty_ = false;
 };
+
+// True for a folder that is no link and belongs to the user the program runs as: a folder
+// of someone else's may hold links or files set to catch what the program writes there.
+bool FolderWlasnyUzytkownika(const QString& folder);
 
 // Writes all bytes to the file in one step; false with the reason in blad on failure.
 bool ZapiszAtomowo(const QString& plik, const QByteArray& bajty, QString* blad = nullptr);

@@ -1,5 +1,6 @@
 #include "przepisy/PoleceniaDrzewa.h"
 
+#include "pliki/DrogaWKsiazce.h"
 #include "pliki/Porzadki.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/PrzenoszeniePlikow.h"
@@ -50,20 +51,7 @@ QString SprawdzNazwe(const QString& nazwa) {
 }
 
 bool KategoriaWKsiazce(const QString& kategoria, const QString& folderPrzepisow) {
-    const QString korzen = QFileInfo(folderPrzepisow).canonicalFilePath();
-    if (korzen.isEmpty())
-        return false;
-    // A folder that does not exist yet is judged by the nearest one above it that does.
-    QString sciezka = kategoria;
-    QString folder = QFileInfo(folderPrzepisow + sciezka).canonicalFilePath();
-    while (folder.isEmpty() && !sciezka.isEmpty()) {
-        const qsizetype i = sciezka.lastIndexOf(QDir::separator());
-        sciezka = i < 0 ? QString() : sciezka.left(i);
-        folder = QFileInfo(folderPrzepisow + sciezka).canonicalFilePath();
-    }
-    if (folder.isEmpty())
-        return false;
-    return folder == korzen || folder.startsWith(korzen + QLatin1Char('/'));
+    return DrogaWKsiazce(kategoria, folderPrzepisow);
 }
 
 bool NazwaWNieznanymKodowaniu(const QString& sciezka) {

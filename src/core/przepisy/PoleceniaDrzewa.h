@@ -61,8 +61,10 @@ QString SprawdzNazweWKategorii(const QString& kategoria, const QString& nazwa, i
                                const QString& stara = {},
                                const QString& folderPrzepisow = FolderPrzepisow);
 
-// True when the category's folder, links resolved, is the recipe folder or lies in it. Commands
-// refuse to create, delete, rename or move anything in a category that is not.
+// True when the category's folder, links resolved, is the recipe folder or lies in it, and no
+// link on the way there is one the tree leaves unfollowed (out of the recipe folder, to the
+// folder holding it or above). Commands refuse to create, delete, rename, move or import
+// anything in a category that is not.
 bool KategoriaWKsiazce(const QString& kategoria, const QString& folderPrzepisow = FolderPrzepisow);
 
 // True for a path whose name was not valid UTF-8 on the disk: its text stands for nothing

@@ -13,6 +13,15 @@ bool MaZnakZabroniony(const QString& nazwa) {
     return false;
 }
 
+// A TAB, a line break or another control character: invisible or breaking the line in every
+// list, journal and dialog that shows the name.
+bool MaZnakSterujacy(const QString& nazwa) {
+    for (QChar z : nazwa)
+        if (z.unicode() < 0x20 || z.unicode() == 0x7F)
+            return true;
+    return false;
+}
+
 // "." and ".." name the folder itself and its parent, not an item of the cookbook; a name of
 // dots and blanks alone is too close to them (and vanishes when a system trims it).
 bool WskazujeFolder(const QString& nazwa) {
@@ -34,7 +43,8 @@ bool MaZnacznikZdjecia(const QString& nazwa) {
 } // namespace
 
 bool PoprawnaNazwa(const QString& nazwa) {
-    return !MaZnakZabroniony(nazwa) && !WskazujeFolder(nazwa) && !MaZnacznikZdjecia(nazwa);
+    return !MaZnakZabroniony(nazwa) && !MaZnakSterujacy(nazwa) && !WskazujeFolder(nazwa) &&
+           !MaZnacznikZdjecia(nazwa);
 }
 
 QString TekstBlednejNazwy() {
@@ -42,6 +52,9 @@ QString TekstBlednejNazwy() {
 }
 
 QString TekstBlednejNazwy(const QString& nazwa) {
+    if (!MaZnakZabroniony(nazwa) && MaZnakSterujacy(nazwa))
+        return QString::fromUtf16(u"Nazwa nie może zawierać znaków sterujących (tabulacji, "
+                                  u"końca wiersza i podobnych).");
     if (!MaZnakZabroniony(nazwa) && WskazujeFolder(nazwa))
         return QStringLiteral("Nazwa nie może składać się wyłącznie z kropek i spacji: „.” i "
                               "„..” oznaczają foldery, nie kategorie ani przepisy.");

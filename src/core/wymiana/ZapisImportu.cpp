@@ -100,7 +100,8 @@ WynikZapisuImportu ZapiszImportowany(const PrzepisDoImportu& przepis, const QStr
     WynikZapisuImportu wynik;
     const QString nazwa = NazwaImportowana(przepis.Nazwa);
     QString folder = QDir::cleanPath(folderPrzepisow + kategoria);
-    if (!CzyWewnatrzFolderu(folder, folderPrzepisow, true)) {
+    if (!CzyWewnatrzFolderu(folder, folderPrzepisow, true) ||
+        !KategoriaWKsiazce(kategoria, folderPrzepisow)) {
         wynik.Bledy << BladImportu{PozaFolderem, {kategoria, nazwa}};
         return wynik;
     }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 
 #include <nlohmann/json.hpp>
@@ -20,9 +21,8 @@ QString T(const char16_t* t) {
     return QString::fromUtf16(t);
 }
 
-// Amounts outside these are no sane entry of a hand-edited file.
-bool RozsadnaLiczba(double x) {
-    return std::isfinite(x) && x > 0 && x <= 10000;
+QString Liczba(double x) {
+    return QLocale(QLocale::Polish, QLocale::Poland).toString(x, 'g', 10);
 }
 
 // The list nests three levels; a file nesting far deeper is no list of ours, and is refused
@@ -61,21 +61,53 @@ PozycjaZakupow PozycjaPrzepisu(const QString& klucz, const QString& ilePorcji, d
     return {klucz, false, czynnik};
 }
 
-void ListaZakupow::Dodaj(const PozycjaZakupow& pozycja) {
-    for (PozycjaZakupow& p : pozycje_)
-        if (p.Klucz == pozycja.Klucz) {
-            if (p.NaPorcje == pozycja.NaPorcje)
-                p.Liczba += pozycja.Liczba;
-            else
-                p = pozycja;
-            return;
-        }
-    pozycje_.push_back(pozycja);
+bool ListaZakupow::LiczbaDozwolona(double liczba) {
+    return std::isfinite(liczba) && liczba > 0 && liczba <= Najwiecej;
 }
 
-void ListaZakupow::UstawLiczbe(std::size_t i, double liczba) {
-    if (i < pozycje_.size())
-        pozycje_[i].Liczba = liczba;
+namespace {
+
+OpisBledu PozaZakresem(const PozycjaZakupow& p) {
+    const QString nazwa = QDir::fromNativeSeparators(p.Klucz).section(QLatin1Char('/'), -1);
+    return OpisBledu::ZTekstu(
+        (p.NaPorcje ? T(u"Przepis „%1” nie trafił na listę zakupów: lista przyjmuje najwyżej "
+                        u"%2 porcji jednego przepisu (byłoby %3).")
+                    : T(u"Przepis „%1” nie trafił na listę zakupów: lista przyjmuje mnożnik "
+                        u"najwyżej ×%2 (byłoby ×%3)."))
+            .arg(nazwa, Liczba(ListaZakupow::Najwiecej), Liczba(p.Liczba)),
+        T(u"Lista zakupów"), rkOstrzezenie);
+}
+
+} // namespace
+
+Wynik ListaZakupow::Dodaj(const PozycjaZakupow& pozycja) {
+    PozycjaZakupow nowa = pozycja;
+    auto miejsce = pozycje_.end();
+    for (auto it = pozycje_.begin(); it != pozycje_.end(); ++it)
+        if (it->Klucz == pozycja.Klucz) {
+            if (it->NaPorcje == pozycja.NaPorcje)
+                nowa.Liczba += it->Liczba;
+            miejsce = it;
+            break;
+        }
+    if (!LiczbaDozwolona(nowa.Liczba))
+        return PozaZakresem(nowa);
+    if (miejsce != pozycje_.end())
+        *miejsce = nowa;
+    else
+        pozycje_.push_back(nowa);
+    return {};
+}
+
+Wynik ListaZakupow::UstawLiczbe(std::size_t i, double liczba) {
+    if (i >= pozycje_.size())
+        return {};
+    PozycjaZakupow nowa = pozycje_[i];
+    nowa.Liczba = liczba;
+    if (!LiczbaDozwolona(liczba))
+        return PozaZakresem(nowa);
+    pozycje_[i] = nowa;
+    return {};
 }
 
 void ListaZakupow::Usun(std::size_t i) {
@@ -109,6 +141,9 @@ QString ListaZakupow::Plik() {
 QByteArray ListaZakupow::DoJson() const {
     Json przepisy = Json::array();
     for (const PozycjaZakupow& p : pozycje_) {
+        // What the reader would leave out is never written.
+        if (!LiczbaDozwolona(p.Liczba))
+            continue;
         Json wpis = Json::object();
         // The same file serves every system: keys with "/" between levels.
         wpis["klucz"] = QDir::fromNativeSeparators(p.Klucz).toStdString();
@@ -124,7 +159,7 @@ QByteArray ListaZakupow::DoJson() const {
     return QByteArray::fromStdString(dane.dump(2) + "\n");
 }
 
-std::optional<ListaZakupow> ListaZakupow::ZJson(const QByteArray& tresc) {
+std::optional<ListaZakupow> ListaZakupow::ZJson(const QByteArray& tresc, QStringList* pominiete) {
     if (ZaGleboki(tresc))
         return std::nullopt;
     const Json dane = Json::parse(tresc.constBegin(), tresc.constEnd(), nullptr, false);
@@ -142,10 +177,15 @@ std::optional<ListaZakupow> ListaZakupow::ZJson(const QByteArray& tresc) {
             p.Klucz = QDir::toNativeSeparators(
                 QString::fromStdString(wpis["klucz"].get<std::string>()));
             p.NaPorcje = wpis.contains("porcje");
-            const Json& liczba = p.NaPorcje ? wpis["porcje"] : wpis.value("razy", Json(1.0));
-            if (!liczba.is_number() || !RozsadnaLiczba(liczba.get<double>()) ||
-                p.Klucz.isEmpty())
+            if (p.Klucz.isEmpty())
                 return std::nullopt;
+            const Json& liczba = p.NaPorcje ? wpis["porcje"] : wpis.value("razy", Json(1.0));
+            // One entry out of range costs that entry, never the list.
+            if (!liczba.is_number() || !LiczbaDozwolona(liczba.get<double>())) {
+                if (pominiete)
+                    pominiete->append(p.Klucz);
+                continue;
+            }
             p.Liczba = liczba.get<double>();
             lista.pozycje_.push_back(p);
         }
@@ -179,11 +219,19 @@ Wynik ListaZakupow::Wczytaj(const QString& plik, ListaZakupow& lista) {
     const QByteArray tresc = f.read(4 * 1024 * 1024 + 1);
     f.close();
     std::optional<ListaZakupow> wczytana;
+    QStringList pominiete;
     if (tresc.size() <= 4 * 1024 * 1024)
-        wczytana = ZJson(tresc);
+        wczytana = ZJson(tresc, &pominiete);
     if (wczytana) {
         lista = *wczytana;
-        return {};
+        Wynik w;
+        if (!pominiete.isEmpty())
+            w.Uwaga(OpisBledu::ZTekstu(
+                T(u"Z listy zakupów w pliku %1 pominięto przepisy z liczbą porcji lub mnożnikiem "
+                  u"spoza zakresu (najwyżej %2): %3")
+                    .arg(plik, Liczba(Najwiecej), pominiete.join(QStringLiteral(", "))),
+                T(u"Lista zakupów"), rkOstrzezenie));
+        return w;
     }
     // Kept for the user, never written over.
     const QString odlozony = TKonfig::OdlozUszkodzony(plik);

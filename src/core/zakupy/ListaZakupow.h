@@ -30,10 +30,17 @@ public:
     const std::vector<PozycjaZakupow>& Pozycje() const { return pozycje_; }
     bool Pusta() const { return pozycje_.empty(); }
 
+    // The most portions, or the highest factor, of one recipe the list holds: the window,
+    // the command, the writer and the reader all keep to it.
+    static constexpr double Najwiecej = 10000;
+    static bool LiczbaDozwolona(double liczba);
+
     // A recipe already on the list in the same way gets the amounts added up ("Rosół" for 4
-    // twice is for 8); otherwise the new amount takes its place.
-    void Dodaj(const PozycjaZakupow& pozycja);
-    void UstawLiczbe(std::size_t i, double liczba);
+    // twice is for 8); otherwise the new amount takes its place. An amount that would pass
+    // Najwiecej is refused with a message naming the recipe, and the list stays as it was.
+    Wynik Dodaj(const PozycjaZakupow& pozycja);
+    // The same limit; an amount outside it changes nothing.
+    Wynik UstawLiczbe(std::size_t i, double liczba);
     void Usun(std::size_t i);
     void Wyczysc();
 
@@ -49,12 +56,15 @@ public:
     // The file in the data root.
     static QString Plik();
     QByteArray DoJson() const;
-    // Nothing for text that is not such a list.
-    static std::optional<ListaZakupow> ZJson(const QByteArray& tresc);
+    // Nothing for text that is not such a list. An entry whose amount is missing, not a
+    // number or outside the limit is left out alone, its key added to pominiete.
+    static std::optional<ListaZakupow> ZJson(const QByteArray& tresc,
+                                             QStringList* pominiete = nullptr);
     // Written by the atomic save; a failure names the file.
     Wynik Zapisz(const QString& plik) const;
     // A missing file is an empty list. A damaged one is put aside as "<name>.uszkodzony"
-    // and gives an empty list with a notice.
+    // and gives an empty list with a notice; entries left out (ZJson) give a notice naming
+    // them, the rest of the list stays.
     static Wynik Wczytaj(const QString& plik, ListaZakupow& lista);
 
 private:

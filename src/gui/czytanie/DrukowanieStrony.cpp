@@ -3,6 +3,7 @@
 #include "kontrolki/PasekPostepu.h"
 #include "pdf/RenderowaniePdf.h"
 #include "teksty/Komunikaty.h"
+#include "ustawienia/FolderyDanych.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -87,7 +88,7 @@ void DrukowanieStrony::Drukuj(const QString& plikHtml) {
     pasek_.Pokaz(QString::fromUtf16(u"Drukowanie: układanie stron…"));
     if (!silnik_)
         silnik_ = new RenderowaniePdf(this);
-    silnik_->Renderuj(plikHtml, [this](const QByteArray& pdf, const QString& blad) {
+    silnik_->Renderuj(plikHtml, FolderPrzepisow, [this](const QByteArray& pdf, const QString& blad) {
         Ulozono(pdf, blad);
     });
 }

@@ -32,6 +32,7 @@
 #include "okno/PanelPrawy.h"
 #include "okno/PolozenieOkna.h"
 #include "okno/StanOkna.h"
+#include "okno/WlascicielKsiazki.h"
 #include "okno/Wyszukiwanie.h"
 #include "pamiec/PamiecSzukania.h"
 #include "obserwacja/ObserwatorKsiazki.h"
@@ -257,12 +258,30 @@ void TFormGlowny::FormCreate() {
     PokazBlad(foldery);
     if (!foldery)
         return;
+    // One window owns a cookbook; another on the same one offers to bring it to the front
+    // or opens read-only.
+    wlasciciel_ = new WlascicielKsiazki(this);
+    connect(wlasciciel_, &WlascicielKsiazki::Przywolano, this, [this] {
+        if (isMinimized())
+            showNormal();
+        show();
+        raise();
+        activateWindow();
+    });
+    const WlascicielKsiazki::Decyzja decyzja = wlasciciel_->Ustal(FolderDanych);
+    if (decyzja == WlascicielKsiazki::Decyzja::Przekazano) {
+        przekazano_ = true;
+        return;
+    }
     // What a crash left: a move of a recipe with its photos half done, temporary files of
     // saves and write probes in the data root (the recipe folders are tidied by the scan).
-    DziennikPrzeniesien::Dokoncz(FolderPrzepisow);
-    UsunPorzuconeTymczasowe(FolderDanych);
-    UsunPorzuconeProbki(FolderDanych);
-    UsunPorzuconeProbki(FolderPrzepisow);
+    // Only the owner: the other window may be in the middle of a move or a save.
+    if (decyzja == WlascicielKsiazki::Decyzja::Wlasciciel) {
+        DziennikPrzeniesien::Dokoncz(FolderPrzepisow);
+        UsunPorzuconeTymczasowe(FolderDanych);
+        UsunPorzuconeProbki(FolderDanych);
+        UsunPorzuconeProbki(FolderPrzepisow);
+    }
     // Relative paths the program hands to others resolve against its own folder.
     QDir::setCurrent(Platforma::Biezaca().FolderProgramu());
     Sesja().ZamknijPrzepis();
@@ -299,6 +318,9 @@ void TFormGlowny::PierwszePokazanie() {
     DialogUstawien();
     UstawieniaProgramu u = Ustawienia();
     const Wynik wczytanie = TKonfig::Wczytaj(u, ListaStylow(FolderStylow), EkranyKomputera());
+    // The cookbook's owner is another window: this one only reads.
+    if (wlasciciel_ && !wlasciciel_->Wlasciciel())
+        u.TylkoOdczyt = true;
     ustawienia_->UstawWszystko(u);
     PokazBlad(wczytanie);
     Sesja().UstawZmieniony(false);
@@ -470,7 +492,8 @@ void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
         zdarzenie->ignore();
         return;
     }
-    if (zainicjowany_)
+    // A read-only window on another's cookbook leaves the owner's settings alone.
+    if (zainicjowany_ && wlasciciel_ && wlasciciel_->Wlasciciel())
         PokazBlad(TKonfig::Zapisz(Ustawienia(), ListaStylow(FolderStylow)));
     QMainWindow::closeEvent(zdarzenie);
 }

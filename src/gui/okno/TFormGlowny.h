@@ -25,6 +25,7 @@ class TFormInfo;
 class TFormNazwa;
 class TPercentResizer;
 class TfrmUstawienia;
+class WlascicielKsiazki;
 class Wyszukiwanie;
 struct StanOkna;
 
@@ -40,6 +41,9 @@ public:
 
     // False when start-up could not find a writable print folder; the program must end.
     bool Uruchomiony() const { return uruchomiony_; }
+    // True when the cookbook was handed to the window of another program that owns it (the
+    // program ends, without an error).
+    bool Przekazano() const { return przekazano_; }
 
     // The dialogs the application owns; the window only shows them.
     void UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo);
@@ -93,6 +97,8 @@ private:
     TfrmUstawienia& DialogUstawien();
 
     bool uruchomiony_ = false;
+    bool przekazano_ = false;
+    WlascicielKsiazki* wlasciciel_ = nullptr;
     bool zainicjowany_ = false;
     bool edytorRozmieszczony_ = false;
     AkcjeGlowne* aclDrzewo_;

@@ -1,5 +1,7 @@
 #include "pdf/RenderowaniePdf.h"
 
+#include "pdf/ZaporaWydruku.h"
+
 #include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -14,10 +16,16 @@ namespace {
 
 // Off the record: nothing of a run stays in the user's folders. One for the program, kept
 // to its end: the engine lets a profile go only after every page of it is gone.
+QPointer<QWebEngineProfile> profil;
+QPointer<ZaporaWydruku> zapora;
+
+// Every load of its pages passes the profile's ZaporaWydruku.
 QWebEngineProfile* ProfilWydruku() {
-    static QPointer<QWebEngineProfile> profil;
-    if (!profil)
+    if (!profil) {
         profil = new QWebEngineProfile(QCoreApplication::instance());
+        zapora = new ZaporaWydruku(profil);
+        profil->setUrlRequestInterceptor(zapora);
+    }
     return profil;
 }
 
@@ -30,6 +38,8 @@ RenderowaniePdf::RenderowaniePdf(QObject* rodzic)
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     s->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     connect(strona_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         if (!gotowe_)
             return;
@@ -56,12 +66,19 @@ RenderowaniePdf::RenderowaniePdf(QObject* rodzic)
 
 RenderowaniePdf::~RenderowaniePdf() {
     gotowe_ = nullptr;
+    if (zapora && !dokument_.isEmpty())
+        zapora->Zapomnij(dokument_);
 }
 
-void RenderowaniePdf::Renderuj(const QString& plikHtml,
+void RenderowaniePdf::Renderuj(const QString& plikHtml, const QString& folderZdjec,
                                std::function<void(const QByteArray&, const QString&)> gotowe) {
     ++przebieg_;
     gotowe_ = std::move(gotowe);
+    ProfilWydruku();
+    if (!dokument_.isEmpty())
+        zapora->Zapomnij(dokument_);
+    dokument_ = plikHtml;
+    zapora->Dopusc(dokument_, folderZdjec);
     strona_->load(QUrl::fromLocalFile(plikHtml));
 }
 

@@ -5,6 +5,7 @@
 #include "pdf/RenderowaniePdf.h"
 #include "pdf/UzupelnieniePdf.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "ustawienia/FolderyDanych.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -86,7 +87,7 @@ void TworzeniePdf::Przebieg() {
         Zakoncz(zapisany);
         return;
     }
-    silnik_->Renderuj(html, [this](const QByteArray& pdf, const QString& blad) {
+    silnik_->Renderuj(html, FolderPrzepisow, [this](const QByteArray& pdf, const QString& blad) {
         Wydrukowany(pdf, blad);
     });
 }

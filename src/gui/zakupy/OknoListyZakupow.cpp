@@ -190,7 +190,11 @@ void OknoListyZakupow::DodajPrzepis(const QString& klucz, double czynnik) {
 }
 
 void OknoListyZakupow::Dodaj(const PozycjaZakupow& pozycja) {
-    lista_.Dodaj(pozycja);
+    const Wynik dodany = lista_.Dodaj(pozycja);
+    if (!dodany) {
+        PokazBlad(dodany);
+        return;
+    }
     Zapisz();
     WypelnijTabele();
     Odswiez();
@@ -203,7 +207,11 @@ void OknoListyZakupow::UstawLiczbe(const QString& klucz, double liczba) {
     const auto& p = lista_.Pozycje();
     for (std::size_t i = 0; i < p.size(); ++i)
         if (p[i].Klucz == klucz && p[i].Liczba != liczba) {
-            lista_.UstawLiczbe(i, liczba);
+            const Wynik ustawiona = lista_.UstawLiczbe(i, liczba);
+            if (!ustawiona) {
+                PokazBlad(ustawiona);
+                return;
+            }
             Zapisz();
             Odswiez();
             return;
@@ -281,7 +289,7 @@ void OknoListyZakupow::WypelnijTabele() {
         if (p.NaPorcje) {
             auto* spin = new QSpinBox;
             spin->setObjectName(QStringLiteral("SpinPorcjeZakupow"));
-            spin->setRange(1, 999);
+            spin->setRange(1, static_cast<int>(ListaZakupow::Najwiecej));
             spin->setValue(int(p.Liczba));
             spin->setKeyboardTracking(false);
             spin->setAccessibleName(T(u"Porcje przepisu ") + nazwa);
@@ -292,7 +300,7 @@ void OknoListyZakupow::WypelnijTabele() {
             auto* spin = new QDoubleSpinBox;
             spin->setObjectName(QStringLiteral("SpinMnoznikZakupow"));
             spin->setLocale(polski);
-            spin->setRange(0.1, 100);
+            spin->setRange(0.1, ListaZakupow::Najwiecej);
             spin->setDecimals(2);
             spin->setSingleStep(0.5);
             spin->setPrefix(QString(QChar(0x00D7)));

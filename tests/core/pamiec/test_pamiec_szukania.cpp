@@ -8,13 +8,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -344,4 +347,139 @@ TEST(SzukanieWBloku, JakStringViewFind) {
         EXPECT_EQ(ZnajdzWBloku(dlugi, od, "kardamonowy"), dlugi.find("kardamonowy", od));
     EXPECT_EQ(ZnajdzWBloku(dlugi, 0, "yyy"), dlugi.find("yyy"));
     EXPECT_EQ(ZnajdzWBloku(dlugi, 0, "xk"), dlugi.find("xk"));
+}
+
+namespace {
+
+// Where the offsets of the name block start in a cache file: after the header, the folder,
+// the states, the key offsets and the keys (each array on an eight-byte boundary).
+qint64 PoczatekPrzesuniecNazw(const QByteArray& b) {
+    quint64 wpisow = 0, folder = 0, klucze = 0;
+    std::memcpy(&wpisow, b.constData() + 24, 8);
+    std::memcpy(&folder, b.constData() + 32, 8);
+    std::memcpy(&klucze, b.constData() + 40, 8);
+    const auto osiem = [](quint64 n) { return (n + 7) & ~quint64(7); };
+    return static_cast<qint64>(80 + osiem(folder) + wpisow * 24 + (wpisow + 1) * 8 + osiem(klucze));
+}
+
+} // namespace
+
+// Another process changes the cache file in place while a cache is loaded from it: the
+// search answers as the files do, never faults and never reads past what was loaded.
+TEST_F(PamiecTest, PlikZmienionyWMiejscuPodczasUzycia) {
+    const struct {
+        const char* opis;
+        std::function<void(QFile&, const QByteArray&)> zmien;
+    } przypadki[] = {
+        {"ucięty do nagłówka", [](QFile& f, const QByteArray&) { f.resize(80); }},
+        {"ucięty do zera", [](QFile& f, const QByteArray&) { f.resize(0); }},
+        {"ucięty o stronę", [](QFile& f, const QByteArray& b) { f.resize(b.size() / 2); }},
+        {"przesunięcie poza plik",
+         [](QFile& f, const QByteArray& b) {
+             // The end of the first name: far past the file's end.
+             const quint64 daleko = quint64(1) << 40;
+             f.seek(PoczatekPrzesuniecNazw(b) + 8);
+             f.write(reinterpret_cast<const char*>(&daleko), 8);
+         }},
+        {"tekst podmieniony",
+         [](QFile& f, const QByteArray& b) {
+             QByteArray inny = b;
+             inny.replace("cebul", "marze");
+             f.seek(0);
+             f.write(inny);
+         }},
+    };
+    for (const bool zOznaczen : {false, true}) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(p.opis) + (zOznaczen ? ", z oznaczeń" : ", sprawdzając"));
+            QFile::remove(PlikPamieci());
+            auto pamiec = Zbudowana();
+            ASSERT_TRUE(pamiec->Wczytana());
+            ASSERT_GT(pamiec->Mapa().Wpisow(), 0u);
+            QFile f(PlikPamieci());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            const QByteArray przed = f.readAll();
+            p.zmien(f, przed);
+            f.close();
+            for (const char16_t* fraza : {u"cebul", u"marze", u"kurczak"}) {
+                const ZapytanieSzukania z = Z(fraza, false);
+                const WynikSzukania w = zOznaczen ? SzukajWPamieci(*pamiec, z)
+                                                  : SzukajSprawdzajac(*pamiec, z);
+                EXPECT_EQ(Klucze(w.Drzewo).toStdString(), BezPamieci(z));
+            }
+            // The next run finds the damage and builds the cache again.
+            auto nastepna = std::make_unique<PamiecSzukania>(Folder(), PlikPamieci());
+            nastepna->Wczytaj();
+            const ZapytanieSzukania z = Z(u"cebul", false);
+            EXPECT_EQ(Klucze(SzukajSprawdzajac(*nastepna, z).Drzewo).toStdString(), BezPamieci(z));
+            EXPECT_TRUE(nastepna->Zapisz());
+            EXPECT_TRUE(Nowa()->Wczytaj());
+        }
+    }
+}
+
+// The cache is the program's own file: a link in its place or as its folder never aims the
+// cache's bytes at another file, and a folder of another user's is not written to.
+TEST_F(PamiecTest, PamiecNigdyPrzezDowiazanie) {
+    const QString ofiara = dir_.path() + QStringLiteral("/ofiara.txt");
+    const QString obcyFolder = dir_.path() + QStringLiteral("/obcy/");
+    const QString folderPamieci = dir_.path() + QStringLiteral("/pamiec");
+    const struct {
+        const char* opis;
+        std::function<bool()> przygotuj;
+        bool zapisana;
+    } przypadki[] = {
+        {"dowiązanie w miejscu pliku",
+         [&] {
+             return QDir().mkpath(folderPamieci) && QFile::link(ofiara, PlikPamieci());
+         },
+         true},
+        {"dowiązanie do dowiązania",
+         [&] {
+             return QDir().mkpath(folderPamieci) &&
+                    QFile::link(ofiara, dir_.path() + QStringLiteral("/posredni")) &&
+                    QFile::link(dir_.path() + QStringLiteral("/posredni"), PlikPamieci());
+         },
+         true},
+        {"folder pamięci jest dowiązaniem",
+         [&] {
+             return QDir().mkpath(obcyFolder) &&
+                    QFile::link(ofiara, obcyFolder + QStringLiteral("ksiazka.pamiec")) &&
+                    QFile::link(obcyFolder, folderPamieci);
+         },
+         false},
+        {"folder pamięci innego użytkownika",
+         [&] {
+             return QDir().mkpath(folderPamieci) &&
+                    ::chown(QFile::encodeName(folderPamieci).constData(), 65534, 65534) == 0;
+         },
+         false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QDir(folderPamieci).removeRecursively();
+        QFile::remove(folderPamieci);
+        QDir(obcyFolder).removeRecursively();
+        QFile::remove(dir_.path() + QStringLiteral("/posredni"));
+        Pisz(ofiara, "nie ruszać\n");
+        if (!p.przygotuj()) {
+            ADD_FAILURE() << "przygotowanie się nie udało (chown wymaga roota)";
+            continue;
+        }
+        auto pamiec = Nowa();
+        ASSERT_TRUE(pamiec->Przejrzyj(Folder(), {}));
+        EXPECT_EQ(pamiec->Zapisz(), p.zapisana);
+        QFile f(ofiara);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("nie ruszać\n"));
+        EXPECT_FALSE(QFileInfo(ofiara).isSymLink());
+        if (p.zapisana) {
+            // The link itself was replaced by the cache file.
+            EXPECT_FALSE(QFileInfo(PlikPamieci()).isSymLink());
+            EXPECT_TRUE(Nowa()->Wczytaj());
+        }
+        // The search still answers, from memory.
+        const ZapytanieSzukania z = Z(u"cebul", false);
+        EXPECT_EQ(Klucze(SzukajSprawdzajac(*pamiec, z).Drzewo).toStdString(), BezPamieci(z));
+    }
 }

@@ -53,6 +53,15 @@ TEST(PoprawnaNazwa, NazwyKtoreWychodzaZFolderuLubUdajaZdjecie) {
         {QStringLiteral("...Zupa"), true, ""},
         {QStringLiteral("Zupa.ostra"), true, ""},
         {QStringLiteral("Zupa_!pic"), true, ""},
+        // Control characters: a TAB or a line break would break every line that holds the name.
+        {QStringLiteral("Zupa\tostra"), false, "sterujących"},
+        {QStringLiteral("Zupa\nostra"), false, "sterujących"},
+        {QStringLiteral("Zupa\r"), false, "sterujących"},
+        {QStringLiteral("\x01Zupa"), false, "sterujących"},
+        {QStringLiteral("Zupa\x1f"), false, "sterujących"},
+        {QStringLiteral("Zupa\x7f"), false, "sterujących"},
+        {QString(QChar(0)) + QStringLiteral("Zupa"), false, "sterujących"},
+        {QStringLiteral("Zupa\u00a0ostra"), true, ""},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.nazwa.toStdString());

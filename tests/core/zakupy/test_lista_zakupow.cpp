@@ -100,9 +100,6 @@ TEST(ListaZakupow, UszkodzonyJsonOdrzucony) {
         R"({"przepisy": [{"porcje": 4}]})",
         R"({"przepisy": [{"klucz": 5, "porcje": 4}]})",
         R"({"przepisy": [{"klucz": "", "porcje": 4}]})",
-        R"({"przepisy": [{"klucz": "Zupy/Rosół", "porcje": -4}]})",
-        R"({"przepisy": [{"klucz": "Zupy/Rosół", "razy": "2"}]})",
-        R"({"przepisy": [{"klucz": "Zupy/Rosół", "razy": 1e300}]})",
         R"({"przepisy": [{"klucz": "Zupy/Rosół", "porcje": 4}])",
     };
     for (const char* p : przypadki)
@@ -116,6 +113,106 @@ TEST(ListaZakupow, UszkodzonyJsonOdrzucony) {
         "{\"przepisy\": [{\"klucz\": \"[[[[[[[[[[[[[[[[[[[[\\\"\", \"razy\": 2}]}");
     ASSERT_TRUE(nawiasy.has_value());
     EXPECT_EQ(nawiasy->Pozycje().front().Klucz, QStringLiteral("[[[[[[[[[[[[[[[[[[[[\""));
+}
+
+// One limit for what the list takes, the file it writes and the file it reads: an amount
+// beyond it is refused when added, with a message, and one found in a file costs only its
+// own entry.
+TEST(ListaZakupow, JednaGranicaDlaDodawaniaZapisuIOdczytu) {
+    const struct {
+        const char* opis;
+        std::vector<PozycjaZakupow> dodawane;
+        std::vector<PozycjaZakupow> lista;
+        int odrzucone;
+    } przypadki[] = {
+        {"60 porcji ×100 dwa razy",
+         {{K(u"Zupy/Rosół"), true, 6000}, {K(u"Zupy/Rosół"), true, 6000}},
+         {{K(u"Zupy/Rosół"), true, 6000}},
+         1},
+        {"do granicy włącznie",
+         {{K(u"Zupy/Rosół"), true, 6000}, {K(u"Zupy/Rosół"), true, 4000}},
+         {{K(u"Zupy/Rosół"), true, 10000}},
+         0},
+        {"mnożnik ponad granicę",
+         {{K(u"Ciasta/Placek"), false, 100}, {K(u"Ciasta/Placek"), false, 20000}},
+         {{K(u"Ciasta/Placek"), false, 100}},
+         1},
+        {"za dużo od razu", {{K(u"Zupy/Rosół"), true, 10001}}, {}, 1},
+        {"inny rodzaj zastępuje, też w granicy",
+         {{K(u"Zupy/Rosół"), true, 9000}, {K(u"Zupy/Rosół"), false, 2}},
+         {{K(u"Zupy/Rosół"), false, 2}},
+         0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ListaZakupow l;
+        int odrzucone = 0;
+        for (const PozycjaZakupow& d : p.dodawane) {
+            const Wynik w = l.Dodaj(d);
+            if (!w) {
+                ++odrzucone;
+                ASSERT_EQ(w.Bledy().size(), 1);
+                EXPECT_TRUE(w.Blad().Tekst().contains(QDir::fromNativeSeparators(d.Klucz).section(
+                    QLatin1Char('/'), -1)))
+                    << w.Blad().Tekst().toStdString();
+                // The limit, whatever the blank between its thousands.
+                EXPECT_TRUE(w.Blad().Tekst().remove(QChar(0x00A0)).remove(QLatin1Char(' ')).contains(
+                    QStringLiteral("10000")))
+                    << w.Blad().Tekst().toStdString();
+            }
+        }
+        EXPECT_EQ(odrzucone, p.odrzucone);
+        EXPECT_EQ(l.Pozycje(), p.lista);
+        // What is written reads back whole.
+        QTemporaryDir folder;
+        const QString plik = folder.filePath(QStringLiteral("ListaZakupow.json"));
+        ASSERT_TRUE(l.Zapisz(plik).Udany());
+        ListaZakupow wczytana;
+        const Wynik w = ListaZakupow::Wczytaj(plik, wczytana);
+        EXPECT_TRUE(w.Udany());
+        EXPECT_TRUE(w.Bledy().isEmpty());
+        EXPECT_EQ(wczytana, l);
+    }
+    ListaZakupow l;
+    ASSERT_TRUE(l.Dodaj({K(u"Zupy/Rosół"), true, 4}).Udany());
+    EXPECT_FALSE(l.UstawLiczbe(0, 10001).Udany());
+    EXPECT_FALSE(l.UstawLiczbe(0, 0).Udany());
+    EXPECT_EQ(l.Pozycje().front().Liczba, 4);
+    EXPECT_TRUE(l.UstawLiczbe(0, 10000).Udany());
+    EXPECT_EQ(l.Pozycje().front().Liczba, 10000);
+}
+
+TEST(ListaZakupow, WpisSpozaZakresuPominietyZUwaga) {
+    const struct {
+        const char* wpis;
+        const char* klucz;
+    } przypadki[] = {
+        {R"({"klucz": "Zupy/Rosół", "porcje": 12000})", "Rosół"},
+        {R"({"klucz": "Zupy/Rosół", "porcje": -4})", "Rosół"},
+        {R"({"klucz": "Zupy/Rosół", "porcje": 0})", "Rosół"},
+        {R"({"klucz": "Zupy/Rosół", "razy": "2"})", "Rosół"},
+        {R"({"klucz": "Zupy/Rosół", "razy": 1e300})", "Rosół"},
+        {R"({"klucz": "Zupy/Rosół", "porcje": null})", "Rosół"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wpis);
+        const QByteArray json = QByteArray(R"({"przepisy": [{"klucz": "Ciasta/Placek", "porcje": 8}, )") +
+                                p.wpis + R"(], "odhaczone": ["s|maki|g"]})";
+        QTemporaryDir folder;
+        const QString plik = folder.filePath(QStringLiteral("ListaZakupow.json"));
+        ASSERT_TRUE(ZapiszPlik(plik, json));
+        ListaZakupow l;
+        const Wynik w = ListaZakupow::Wczytaj(plik, l);
+        EXPECT_TRUE(w.Udany());
+        ASSERT_EQ(w.Bledy().size(), 1);
+        EXPECT_EQ(w.Blad().Rodzaj, rkOstrzezenie);
+        EXPECT_TRUE(w.Blad().Tekst().contains(QString::fromUtf8(p.klucz)));
+        EXPECT_EQ(l.Pozycje(), (std::vector<PozycjaZakupow>{{K(u"Ciasta/Placek"), true, 8}}));
+        EXPECT_EQ(l.Odhaczone(), QStringList{QStringLiteral("s|maki|g")});
+        // The file was not put aside as damaged.
+        EXPECT_TRUE(QFileInfo::exists(plik));
+        EXPECT_FALSE(QFileInfo::exists(plik + QStringLiteral(".uszkodzony")));
+    }
 }
 
 TEST(ListaZakupow, PlikWFolderzeDanych) {
