@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
 
     TFormGlowny okno;
     if (!okno.Uruchomiony())
-        return okno.Przekazano() ? 0 : 1;
+        return okno.KoniecBezBledu() ? 0 : 1;
     TFormNazwa formNazwa(&okno);
     TFormInfo formInfo(&okno);
     okno.UstawDialogi(&formNazwa, &formInfo);

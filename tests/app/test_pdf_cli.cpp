@@ -162,11 +162,18 @@ TEST_F(PdfCli, JedenPrzepisBezSpisu) {
                     .contains(QStringLiteral("image")));
 }
 
-// How many pictures the PDF holds (pdfimages lists one a line under two lines of heading).
-int Obrazkow(const QString& pdf) {
+// The pictures the PDF holds, as "width×height" (pdfimages lists one a line under two lines of
+// heading: page, number, type, width, height, ...).
+QStringList Obrazki(const QString& pdf) {
+    QStringList wynik;
     const QStringList wiersze = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return static_cast<int>(wiersze.size()) - 2;
+    for (qsizetype i = 2; i < wiersze.size(); ++i) {
+        const QStringList pola = wiersze[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (pola.size() > 4 && pola[2] == QLatin1String("image"))
+            wynik << pola[3] + QLatin1Char('x') + pola[4];
+    }
+    return wynik;
 }
 
 // Markup in a recipe's text (an imported page may bring any) never brings another file of
@@ -178,7 +185,7 @@ TEST_F(PdfCli, PlikiSpozaKsiazkiNieWchodzaDoPdf) {
     const QString obraz = obce.filePath(QStringLiteral("obcy.jpg"));
     ASSERT_TRUE(ZapiszPlik(tekst, "TAJNYTEKST7F3A"));
     ASSERT_TRUE(ZapiszPlik(strona, "<html><body><p>TAJNASTRONA51C2</p></body></html>"));
-    ASSERT_TRUE(ZapiszJpeg(obraz, 200, 200, Qt::blue));
+    ASSERT_TRUE(ZapiszJpeg(obraz, 210, 170, Qt::blue));
     // A photo of the cookbook that is a link to a file outside it is no photo of the cookbook.
     ASSERT_TRUE(QFile::link(obraz, przepisy + QStringLiteral("Zupy/link.jpg")));
     const QString url = QStringLiteral("file://");
@@ -214,8 +221,11 @@ TEST_F(PdfCli, PlikiSpozaKsiazkiNieWchodzaDoPdf) {
         EXPECT_TRUE(tresc.contains(QString::fromUtf8(p.nazwa))) << p.nazwa;
     EXPECT_FALSE(tresc.contains(QStringLiteral("TAJNYTEKST7F3A"))) << tresc.toStdString();
     EXPECT_FALSE(tresc.contains(QStringLiteral("TAJNASTRONA51C2"))) << tresc.toStdString();
-    // Rosół's own photo only.
-    EXPECT_EQ(Obrazkow(plik), 1);
+    // Rosół's own photo (320×200) is there, the outside picture (210×170) nowhere; a blocked
+    // picture may leave the engine's small broken-image sign.
+    const QStringList obrazki = Obrazki(plik);
+    EXPECT_EQ(obrazki.count(QStringLiteral("320x200")), 1) << obrazki.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(obrazki.count(QStringLiteral("210x170")), 0) << obrazki.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(PdfCli, BledyNazywajaPlikIPowod) {

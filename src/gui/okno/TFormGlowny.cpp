@@ -269,8 +269,9 @@ void TFormGlowny::FormCreate() {
         activateWindow();
     });
     const WlascicielKsiazki::Decyzja decyzja = wlasciciel_->Ustal(FolderDanych);
-    if (decyzja == WlascicielKsiazki::Decyzja::Przekazano) {
-        przekazano_ = true;
+    if (decyzja == WlascicielKsiazki::Decyzja::Przekazano ||
+        decyzja == WlascicielKsiazki::Decyzja::Koniec) {
+        koniecBezBledu_ = true;
         return;
     }
     // What a crash left: a move of a recipe with its photos half done, temporary files of

@@ -41,9 +41,9 @@ public:
 
     // False when start-up could not find a writable print folder; the program must end.
     bool Uruchomiony() const { return uruchomiony_; }
-    // True when the cookbook was handed to the window of another program that owns it (the
-    // program ends, without an error).
-    bool Przekazano() const { return przekazano_; }
+    // True when the cookbook is open in another program's window and the user chose to bring
+    // that one to the front or to end: the program ends without an error.
+    bool KoniecBezBledu() const { return koniecBezBledu_; }
 
     // The dialogs the application owns; the window only shows them.
     void UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo);
@@ -97,7 +97,7 @@ private:
     TfrmUstawienia& DialogUstawien();
 
     bool uruchomiony_ = false;
-    bool przekazano_ = false;
+    bool koniecBezBledu_ = false;
     WlascicielKsiazki* wlasciciel_ = nullptr;
     bool zainicjowany_ = false;
     bool edytorRozmieszczony_ = false;

@@ -44,7 +44,6 @@ WlascicielKsiazki::Decyzja WlascicielKsiazki::Ustal(const QString& folderDanych)
                     ? QString()
                     : T(u" na komputerze %1").arg(blokada_->KomputerWlasciciela())) +
                QLatin1Char(')');
-    enum { Pokaz = 100, Odczyt = 101, Zakoncz = 102 };
     OpisKomunikatu opis;
     opis.Rodzaj = rkPytanie;
     opis.Tytul = QStringLiteral("Tarvel Przepisy");
@@ -52,14 +51,16 @@ WlascicielKsiazki::Decyzja WlascicielKsiazki::Ustal(const QString& folderDanych)
                    u"książce mogłyby nadpisać sobie nawzajem zmiany. Pokazać tamto okno, czy otworzyć "
                    u"tu książkę tylko do odczytu?")
                      .arg(folder, kto);
-    opis.Przyciski = {{Pokaz, T(u"Pokaż otwarte okno"), true},
-                      {Odczyt, T(u"Otwórz tylko do odczytu"), false},
-                      {Zakoncz, T(u"Zakończ"), false}};
-    opis.KodEscape = Zakoncz;
+    opis.Przyciski = {{OdpPokaz, T(u"Pokaż otwarte okno"), true},
+                      {OdpTylkoOdczyt, T(u"Otwórz tylko do odczytu"), false},
+                      {OdpZakoncz, T(u"Zakończ"), false}};
+    opis.KodEscape = OdpZakoncz;
     const int odpowiedz = PokazKomunikat(opis);
-    if (odpowiedz == Odczyt)
+    if (odpowiedz == OdpTylkoOdczyt)
         return Decyzja::TylkoOdczyt;
-    if (odpowiedz == Pokaz && !Przywolaj(folderDanych))
+    if (odpowiedz != OdpPokaz)
+        return Decyzja::Koniec;
+    if (!Przywolaj(folderDanych))
         Komunikat(rkInfo,
                   T(u"Nie udało się przywołać tamtego okna; przełącz się do niego z paska zadań."),
                   QStringLiteral("Tarvel Przepisy"));

@@ -18,7 +18,10 @@ public:
     explicit WlascicielKsiazki(QObject* rodzic = nullptr);
     ~WlascicielKsiazki() override;
 
-    enum class Decyzja { Wlasciciel, TylkoOdczyt, Przekazano };
+    // Przekazano: the owner's window was asked to the front; Koniec: the user chose to end.
+    enum class Decyzja { Wlasciciel, TylkoOdczyt, Przekazano, Koniec };
+    // The answers of the question a later window asks.
+    enum Odpowiedz { OdpPokaz = 100, OdpTylkoOdczyt = 101, OdpZakoncz = 102 };
     Decyzja Ustal(const QString& folderDanych);
     bool Wlasciciel() const { return blokada_ && blokada_->Zajeta(); }
 

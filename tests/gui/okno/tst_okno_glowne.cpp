@@ -7,6 +7,9 @@
 #include "kontrolki/NazwyDostepnosci.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
+#include "okno/WlascicielKsiazki.h"
+#include "pliki/BlokadaKsiazki.h"
+#include "pliki/Porzadki.h"
 #include "przepisy/CzytnikWierszy.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
@@ -27,6 +30,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -270,6 +276,81 @@ private Q_SLOTS:
         QCOMPARE(ustawienia.count(), 0);
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QVERIFY(!okno.Akcje().acNowyPrzepis->isEnabled());
+    }
+
+    // A cookbook another program holds: the window asks, and opens read-only (without
+    // touching the owner's journal) or hands over to the owner's window and ends.
+    void DrugieOknoNaTejSamejKsiazce() {
+        QProcess inny;
+        inny.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(inny.waitForStarted());
+        const struct {
+            const char* opis;
+            int odpowiedz;
+            bool uruchomiony;
+        } przypadki[] = {
+            {"tylko do odczytu", WlascicielKsiazki::OdpTylkoOdczyt, true},
+            {"pokaż tamto okno", WlascicielKsiazki::OdpPokaz, false},
+            {"zakończ", WlascicielKsiazki::OdpZakoncz, false},
+        };
+        for (const auto& p : przypadki) {
+            PlatformaTestowa platforma;
+            KomunikatyTestowe komunikaty;
+            const QString korzen = platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/");
+            QDir().mkpath(korzen + QStringLiteral("Przepisy/Zupy"));
+            const QString blokada = BlokadaKsiazki::Plik(korzen);
+            QDir().mkpath(QFileInfo(blokada).absolutePath());
+            {
+                QFile f(blokada);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray::number(inny.processId()) + "\nsleep\n" +
+                        QSysInfo::machineHostName().toUtf8() + '\n');
+            }
+            // A move the owner is in the middle of.
+            const QString dziennik = DziennikPrzeniesien::StaryPlik(korzen + QStringLiteral("Przepisy/"));
+            {
+                QFile f(dziennik);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("TarvelPrzepisy przenoszenie 1\n");
+            }
+            komunikaty.Odpowiedzi = {p.odpowiedz};
+            TFormGlowny okno;
+            QVERIFY2(okno.Uruchomiony() == p.uruchomiony, p.opis);
+            QVERIFY2(okno.KoniecBezBledu() == !p.uruchomiony, p.opis);
+            QVERIFY2(!komunikaty.Pokazane.isEmpty(), p.opis);
+            const OpisKomunikatu& pytanie = komunikaty.Pokazane.front();
+            QVERIFY2(pytanie.Tekst.contains(QString::number(inny.processId())), qPrintable(pytanie.Tekst));
+            QCOMPARE(pytanie.Przyciski.size(), 3);
+            QCOMPARE(pytanie.Przyciski[1].Podpis, QString::fromUtf16(u"Otwórz tylko do odczytu"));
+            QVERIFY2(QFile::exists(dziennik), p.opis);
+            QVERIFY2(QFile::exists(blokada), p.opis);
+            if (!p.uruchomiony)
+                continue;
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            QVERIFY(okno.UstawieniaModel().Wartosc().TylkoOdczyt);
+            QCOMPARE(okno.windowTitle(), QString::fromUtf16(u"Tarvel Przepisy – tylko do odczytu"));
+            for (QAction* a : okno.Akcje().Edycyjne())
+                QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+            okno.close();
+            // The owner's settings are left alone.
+            QVERIFY(!QFile::exists(TKonfig::PlikKonfiguracji()));
+        }
+        inny.kill();
+        inny.waitForFinished();
+    }
+
+    // The owner's window comes to the front when a later program asks it to.
+    void WlascicielPrzywolany() {
+        PlatformaTestowa platforma;
+        QTemporaryDir dane;
+        WlascicielKsiazki wlasciciel;
+        QCOMPARE(wlasciciel.Ustal(dane.path()), WlascicielKsiazki::Decyzja::Wlasciciel);
+        QSignalSpy przywolano(&wlasciciel, &WlascicielKsiazki::Przywolano);
+        QVERIFY(WlascicielKsiazki::Przywolaj(dane.path()));
+        QVERIFY(przywolano.wait(5000));
+        QTemporaryDir inne;
+        QVERIFY(!WlascicielKsiazki::Przywolaj(inne.path()));
     }
 
     void FlagaZmianyWlaczaZapis() {
