@@ -27,7 +27,7 @@ WlascicielKsiazki::Decyzja WlascicielKsiazki::Ustal(const QString& folderDanych)
         Nasluchuj(folderDanych);
         return Decyzja::Wlasciciel;
     }
-    const QString folder = QDir::toNativeSeparators(folderDanych);
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(folderDanych));
     if (!blokada_->Blad().isEmpty()) {
         // Nobody else is known to hold it, but it cannot be held: safe only to read.
         Komunikat(rkOstrzezenie,

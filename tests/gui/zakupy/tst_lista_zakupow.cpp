@@ -295,6 +295,32 @@ private Q_SLOTS:
         QVERIFY(bledy->text().contains(K(u"Obiady/Nie ma")));
     }
 
+    // A recipe for 60 added twice at ×100 would pass what the list holds: the second addition
+    // is refused with a message, and the list, as shown and as written, reads back whole.
+    void GranicaPorcjiPrzyDodawaniu() {
+        Ksiazka k;
+        RecipeData wielki;
+        wielki.IlePorcji = QStringLiteral("60");
+        wielki.Skladniki = T(u"1 kg mąki");
+        Ksiazka::Zapisz(K(u"Ciasta/Wielki"), wielki);
+        k.okno->Drzewo().WczytajDrzewo(QString());
+        k.Lista().DodajPrzepis(K(u"Ciasta/Wielki"), 100);
+        QCOMPARE(k.komunikaty.Pokazane.size(), 0);
+        k.Lista().DodajPrzepis(K(u"Ciasta/Wielki"), 100);
+        QCOMPARE(k.komunikaty.Pokazane.size(), 1);
+        QVERIFY2(k.komunikaty.Pokazane[0].Tekst.contains(QStringLiteral("Wielki")),
+                 qPrintable(k.komunikaty.Pokazane[0].Tekst));
+        QCOMPARE(k.Lista().Lista().Pozycje(),
+                 (std::vector<PozycjaZakupow>{{K(u"Ciasta/Wielki"), true, 6000}}));
+        // The row shows what the list holds, not a value cut to the box's range.
+        QCOMPARE(qobject_cast<QSpinBox*>(k.Liczba(0))->value(), 6000);
+        ListaZakupow zapisana;
+        const Wynik w = ListaZakupow::Wczytaj(ListaZakupow::Plik(), zapisana);
+        QVERIFY(w.Udany());
+        QVERIFY(w.Bledy().isEmpty());
+        QCOMPARE(zapisana, k.Lista().Lista());
+    }
+
     void UszkodzonaListaOdlozona() {
         Ksiazka k("{ zepsute");
         QCOMPARE(k.komunikaty.Pokazane.size(), 1);
