@@ -8,6 +8,7 @@
 #include "edytor/PanelPrzepisu.h"
 #include "okno/AkcjeGlowne.h"
 #include "okno/TFormGlowny.h"
+#include "pdf/ZaporaWydruku.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/SesjaPrzepisu.h"
@@ -113,6 +114,50 @@ private:
 private Q_SLOTS:
     // The print dialog is asked (answered here: print to a PDF file), the pages go to the
     // printer with the progress line in the status bar, and the line goes away at the end.
+    // What the print engine may load, request by request: the document itself, the recipe
+    // folder's photos (links resolved) and the program's own files; nothing else.
+    void ZaporaWydrukuDopuszczaTylkoSwoje() {
+        using R = QWebEngineUrlRequestInfo;
+        QTemporaryDir dir;
+        const QString d = dir.path() + QLatin1Char('/');
+        const QString przepisy = d + QStringLiteral("Przepisy/");
+        const QString zasoby = d + QStringLiteral("zasoby/");
+        const QString dokument = d + QStringLiteral("Print/printtemp.html");
+        for (const QString& plik : {przepisy + QStringLiteral("Zupy/Rosół.jpg"), zasoby + QStringLiteral("styl.css"),
+                                    d + QStringLiteral("tajne.txt"), d + QStringLiteral("obcy.jpg"), dokument,
+                                    d + QStringLiteral("Print/inny.html")})
+            QVERIFY(ZapiszPlik(plik, "x"));
+        QVERIFY(QFile::link(d + QStringLiteral("obcy.jpg"), przepisy + QStringLiteral("Zupy/link.jpg")));
+        const auto plik = [](const QString& sciezka) { return QUrl::fromLocalFile(sciezka); };
+        const struct {
+            const char* opis;
+            QUrl adres;
+            R::ResourceType rodzaj;
+            bool dozwolone;
+        } przypadki[] = {
+            {"sam dokument", plik(dokument), R::ResourceTypeMainFrame, true},
+            {"inny dokument", plik(d + QStringLiteral("Print/inny.html")), R::ResourceTypeMainFrame, false},
+            {"zdjęcie książki", plik(przepisy + QStringLiteral("Zupy/Rosół.jpg")), R::ResourceTypeImage, true},
+            {"zdjęcie przez dowiązanie na zewnątrz", plik(przepisy + QStringLiteral("Zupy/link.jpg")),
+             R::ResourceTypeImage, false},
+            {"obrazek spoza książki", plik(d + QStringLiteral("obcy.jpg")), R::ResourceTypeImage, false},
+            {"w górę z folderu przepisów", QUrl(QStringLiteral("file://") + przepisy + QStringLiteral("Zupy/../../obcy.jpg")),
+             R::ResourceTypeImage, false},
+            {"ramka z plikiem", plik(d + QStringLiteral("tajne.txt")), R::ResourceTypeSubFrame, false},
+            {"ramka z plikiem książki", plik(przepisy + QStringLiteral("Zupy/Rosół.jpg")), R::ResourceTypeSubFrame, false},
+            {"obiekt", plik(przepisy + QStringLiteral("Zupy/Rosół.jpg")), R::ResourceTypeObject, false},
+            {"styl spoza programu", plik(d + QStringLiteral("tajne.txt")), R::ResourceTypeStylesheet, false},
+            {"styl programu", plik(zasoby + QStringLiteral("styl.css")), R::ResourceTypeStylesheet, true},
+            {"zasób wkompilowany", QUrl(QStringLiteral("qrc:/program/pl.tarvel.Przepisy.svg")), R::ResourceTypeImage, true},
+            {"obrazek w adresie data", QUrl(QStringLiteral("data:image/png;base64,iVBORw0KGgo=")), R::ResourceTypeImage, true},
+            {"adres w sieci", QUrl(QStringLiteral("https://example.com/a.jpg")), R::ResourceTypeImage, false},
+            {"plik, którego nie ma", plik(przepisy + QStringLiteral("Zupy/brak.jpg")), R::ResourceTypeImage, false},
+        };
+        for (const auto& p : przypadki)
+            QVERIFY2(ZaporaWydruku::Dozwolone(p.adres, p.rodzaj, dokument, przepisy, zasoby) == p.dozwolone,
+                     p.opis);
+    }
+
     void DrukPrzezDialogDoPliku() {
         Ksiazka k;
         const QString plik = k.cel.filePath(QStringLiteral("wydruk.pdf"));
