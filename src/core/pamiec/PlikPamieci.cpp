@@ -84,7 +84,7 @@ bool PlikPamieci::Otworz(const QString& sciezka, const QString& folderPrzepisow)
     Zamknij();
     // A link in the cache's place is no cache of ours, and may lead to a device that never ends.
     const QFileInfo info(sciezka);
-    if (info.isSymLink() || !info.isFile())
+    if (info.isSymLink() || !info.isFile() || !FolderWlasnyUzytkownika(info.absolutePath()))
         return false;
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))

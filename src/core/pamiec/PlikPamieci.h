@@ -42,7 +42,8 @@ public:
     PlikPamieci& operator=(const PlikPamieci&) = delete;
 
     // Reads the file; false, leaving nothing open, when it is missing, a link or no regular
-    // file, of another version, damaged or written for another recipe folder.
+    // file, in a folder that is a link or not the user's own, of another version, damaged or
+    // written for another recipe folder.
     bool Otworz(const QString& sciezka, const QString& folderPrzepisow);
     void Zamknij();
     // Writes the entries by the atomic save into the file's own folder: the old file stays

@@ -450,7 +450,9 @@ TEST_F(PamiecTest, PamiecNigdyPrzezDowiazanie) {
          false},
         {"folder pamięci innego użytkownika",
          [&] {
-             return QDir().mkpath(folderPamieci) &&
+             // A cache of the right recipe folder lies there: it is not read either.
+             auto wlasna = Nowa();
+             return wlasna->Przejrzyj(Folder(), {}) && wlasna->Zapisz() &&
                     ::chown(QFile::encodeName(folderPamieci).constData(), 65534, 65534) == 0;
          },
          false},
@@ -467,6 +469,7 @@ TEST_F(PamiecTest, PamiecNigdyPrzezDowiazanie) {
             continue;
         }
         auto pamiec = Nowa();
+        EXPECT_EQ(pamiec->Mapa().Wpisow(), 0u);
         ASSERT_TRUE(pamiec->Przejrzyj(Folder(), {}));
         EXPECT_EQ(pamiec->Zapisz(), p.zapisana);
         QFile f(ofiara);
