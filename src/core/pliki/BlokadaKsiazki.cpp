@@ -74,7 +74,7 @@ bool BlokadaKsiazki::Zajmij() {
     blokada_.reset();
     if (inny)
         return false;
-    blad_ = QDir::toNativeSeparators(plik_) +
-            QString::fromUtf16(u": nie można utworzyć pliku blokady");
+    blad_ =
+        QDir::toNativeSeparators(plik_) + QString::fromUtf16(u": nie można utworzyć pliku blokady");
     return false;
 }

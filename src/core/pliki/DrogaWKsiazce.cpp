@@ -8,7 +8,8 @@ namespace {
 
 bool WFolderze(const QString& sciezka, const QString& folder) {
     return sciezka == folder ||
-           sciezka.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+           sciezka.startsWith(folder.endsWith(QLatin1Char('/')) ? folder
+                                                                : folder + QLatin1Char('/'));
 }
 
 } // namespace

@@ -47,10 +47,11 @@ WlascicielKsiazki::Decyzja WlascicielKsiazki::Ustal(const QString& folderDanych)
     OpisKomunikatu opis;
     opis.Rodzaj = rkPytanie;
     opis.Tytul = QStringLiteral("Tarvel Przepisy");
-    opis.Tekst = T(u"Książka kucharska w folderze „%1” jest już otwarta %2.\n\nDwa okna na jednej "
-                   u"książce mogłyby nadpisać sobie nawzajem zmiany. Pokazać tamto okno, czy otworzyć "
-                   u"tu książkę tylko do odczytu?")
-                     .arg(folder, kto);
+    opis.Tekst =
+        T(u"Książka kucharska w folderze „%1” jest już otwarta %2.\n\nDwa okna na jednej "
+          u"książce mogłyby nadpisać sobie nawzajem zmiany. Pokazać tamto okno, czy otworzyć "
+          u"tu książkę tylko do odczytu?")
+            .arg(folder, kto);
     opis.Przyciski = {{OdpPokaz, T(u"Pokaż otwarte okno"), true},
                       {OdpTylkoOdczyt, T(u"Otwórz tylko do odczytu"), false},
                       {OdpZakoncz, T(u"Zakończ"), false}};

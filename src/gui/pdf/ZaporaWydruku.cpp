@@ -62,8 +62,8 @@ bool ZaporaWydruku::Dozwolone(const QUrl& adres, QWebEngineUrlRequestInfo::Resou
 
 void ZaporaWydruku::interceptRequest(QWebEngineUrlRequestInfo& info) {
     // The page a request belongs to is known by its document's address.
-    const QUrl dokument = info.firstPartyUrl().isLocalFile() ? info.firstPartyUrl()
-                                                             : info.requestUrl();
+    const QUrl dokument =
+        info.firstPartyUrl().isLocalFile() ? info.firstPartyUrl() : info.requestUrl();
     const auto it = dokument.isLocalFile() ? dokumenty_.constFind(Klucz(dokument.toLocalFile()))
                                            : dokumenty_.constEnd();
     if (it == dokumenty_.constEnd() ||

@@ -53,8 +53,9 @@ TEST(BlokadaKsiazki, JedenWlascicielNaKsiazke) {
         qint64 pid;
     } przypadki[] = {
         {"wolna", [] {}, true, 0},
-        {"żywy inny program", [&] { ZapiszBlokade(plik, zywy.processId(), QStringLiteral("sleep")); },
-         false, zywy.processId()},
+        {"żywy inny program",
+         [&] { ZapiszBlokade(plik, zywy.processId(), QStringLiteral("sleep")); }, false,
+         zywy.processId()},
         {"program, którego już nie ma",
          [&] { ZapiszBlokade(plik, pidMartwego, QStringLiteral("true")); }, true, 0},
     };
