@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 QString T(const char16_t* t) {
@@ -163,7 +165,8 @@ TEST_F(PdfCli, JedenPrzepisBezSpisu) {
 }
 
 // The pictures the PDF holds, as "width×height" (pdfimages lists one a line under two lines of
-// heading: page, number, type, width, height, ...).
+// heading: page, number, type, width, height, ...). The engine may store a photo at the
+// resolution it printed it with, so a picture is known by its proportions.
 QStringList Obrazki(const QString& pdf) {
     QStringList wynik;
     const QStringList wiersze = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
@@ -185,7 +188,7 @@ TEST_F(PdfCli, PlikiSpozaKsiazkiNieWchodzaDoPdf) {
     const QString obraz = obce.filePath(QStringLiteral("obcy.jpg"));
     ASSERT_TRUE(ZapiszPlik(tekst, "TAJNYTEKST7F3A"));
     ASSERT_TRUE(ZapiszPlik(strona, "<html><body><p>TAJNASTRONA51C2</p></body></html>"));
-    ASSERT_TRUE(ZapiszJpeg(obraz, 210, 170, Qt::blue));
+    ASSERT_TRUE(ZapiszJpeg(obraz, 300, 100, Qt::blue));
     // A photo of the cookbook that is a link to a file outside it is no photo of the cookbook.
     ASSERT_TRUE(QFile::link(obraz, przepisy + QStringLiteral("Zupy/link.jpg")));
     const QString url = QStringLiteral("file://");
@@ -221,11 +224,20 @@ TEST_F(PdfCli, PlikiSpozaKsiazkiNieWchodzaDoPdf) {
         EXPECT_TRUE(tresc.contains(QString::fromUtf8(p.nazwa))) << p.nazwa;
     EXPECT_FALSE(tresc.contains(QStringLiteral("TAJNYTEKST7F3A"))) << tresc.toStdString();
     EXPECT_FALSE(tresc.contains(QStringLiteral("TAJNASTRONA51C2"))) << tresc.toStdString();
-    // Rosół's own photo (320×200) is there, the outside picture (210×170) nowhere; a blocked
-    // picture may leave the engine's small broken-image sign.
+    // Rosół's own photo (320×200, 8:5) is there, the outside picture (300×100, 3:1) nowhere; a
+    // blocked picture may leave the engine's small broken-image sign.
     const QStringList obrazki = Obrazki(plik);
-    EXPECT_EQ(obrazki.count(QStringLiteral("320x200")), 1) << obrazki.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(obrazki.count(QStringLiteral("210x170")), 0) << obrazki.join(QLatin1Char(' ')).toStdString();
+    const auto ile = [&](double proporcja) {
+        int n = 0;
+        for (const QString& o : obrazki) {
+            const double w = o.section(QLatin1Char('x'), 0, 0).toDouble();
+            const double h = o.section(QLatin1Char('x'), 1, 1).toDouble();
+            n += w >= 50 && h > 0 && std::abs(w / h - proporcja) < 0.05 * proporcja;
+        }
+        return n;
+    };
+    EXPECT_EQ(ile(1.6), 1) << obrazki.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ile(3.0), 0) << obrazki.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(PdfCli, BledyNazywajaPlikIPowod) {
