@@ -5,5 +5,3 @@
 void ObnizPriorytetWatku() {
     ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
 }
-
-void WczytajMapowanie(const void*, std::size_t) {}
