@@ -55,6 +55,8 @@ struct WidokOkna {
     bool Importuj = false;
     // A recipe is selected: it can go onto the shopping list (read-only mode too).
     bool DodajDoListyZakupow = false;
+    // A recipe is selected: it can be cooked step by step (read-only mode too).
+    bool TrybGotowania = false;
     // The mode button offers the other mode.
     QString PrzyciskWidoku;
     QString IkonaWidoku;

@@ -18,6 +18,7 @@
 #include "edytor/PanelPrzepisu.h"
 #include "edytor/StraznikSesji.h"
 #include "edytor/ZmianyZewnetrzne.h"
+#include "gotowanie/TrybGotowania.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/PasekPostepu.h"
 #include "kontrolki/TGradientPanel.h"
@@ -37,10 +38,12 @@
 #include "obserwacja/ObserwatorKsiazki.h"
 #include "pliki/Porzadki.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PlikPrzepisu.h"
 #include "zakupy/OknoListyZakupow.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
+#include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
@@ -167,6 +170,9 @@ void TFormGlowny::UtworzUklad() {
     zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_,
                                              *PanelPrawy_->pnlPrawyPrzepis, this);
     PelnyEkran_ = new PelnyEkran(*this, *Czytanie_, {PanelLewy_, pnlGora_});
+    // The timers started in the cooking mode stay in view under the window's panels.
+    gotowanie_ = new TrybGotowania(*this);
+    uklad->addWidget(gotowanie_->UtworzPasek(srodek));
     // The tag list opens beside the editor's texts, the tree left in view.
     edytor->splVSkladniki->addWidget(PanelLewy_->pnlDrzewoPomoc);
     edytor->splVSkladniki->setStretchFactor(2, 0);
@@ -190,6 +196,8 @@ void TFormGlowny::Polacz() {
     connect(&Drzewo_->Model(), &ModelDrzewa::LiczbyZmienione, this, &TFormGlowny::OdswiezAkcje);
     // Back in the editor the selection opens there, unless edits a failed save kept wait.
     connect(Czytanie_, &ObslugaCzytania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(aclDrzewo_->acTrybGotowania, &QAction::triggered, this, &TFormGlowny::WlaczGotowanie);
+    connect(gotowanie_, &TrybGotowania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
     connect(Czytanie_, &ObslugaCzytania::WybierzWezel, Drzewo_, &KontrolerDrzewa::Wybierz);
     connect(Czytanie_, &ObslugaCzytania::ZmienionoTryb, this, [this](bool czytanie) {
         if (!czytanie && !Sesja().Zmieniony()) {
@@ -466,13 +474,35 @@ void TFormGlowny::BtnUstawieniaClick() {
 void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
     // Closing with unsaved edits asks first; Cancel, or a save that failed, keeps the window
     // open with the edits.
-    if (!straznik_->MoznaOpuscic(true)) {
+    if (!gotowanie_->MoznaZamknac() || !straznik_->MoznaOpuscic(true)) {
         zdarzenie->ignore();
         return;
     }
+    gotowanie_->Wylacz();
     if (zainicjowany_)
         PokazBlad(TKonfig::Zapisz(Ustawienia(), ListaStylow(FolderStylow)));
     QMainWindow::closeEvent(zdarzenie);
+}
+
+void TFormGlowny::WlaczGotowanie() {
+    if (Drzewo_->RodzajWybranego() != WezelPrzepis)
+        return;
+    // The page's scale carries over; entering reading mode asks about unsaved edits first.
+    if (!Czytanie_->Czytanie()) {
+        Czytanie_->UstawCzytanie(true);
+        if (!Czytanie_->Czytanie())
+            return;
+    }
+    QString klucz;
+    QString nazwa;
+    Drzewo_->KluczWybranego(klucz, nazwa);
+    const WynikWczytania wczytany = WczytajPrzepis(klucz, ustawienia_->Wartosc().DodawajGwiazdke);
+    if (!wczytany.Udany()) {
+        PokazBlad(OpisBledu::ZTekstu(wczytany.Tekst));
+        return;
+    }
+    gotowanie_->Wlacz(nazwa, wczytany.Dane, Czytanie_->CzynnikWezla(Drzewo_->Wybrany()),
+                      Czytanie_->Powiekszenie());
 }
 
 void TFormGlowny::BtnAboutClick() {
@@ -559,6 +589,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acImportujPrzepisy->setEnabled(w.Importuj);
     a.acImportujZAdresu->setEnabled(w.Importuj);
     a.acDodajDoListyZakupow->setEnabled(w.DodajDoListyZakupow);
+    a.acTrybGotowania->setEnabled(w.TrybGotowania);
     pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
     pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));
     PanelLewy_->LabelStatus->setText(w.Status);
