@@ -29,7 +29,7 @@ protected:
         RecipeData krem;
         krem.Skladniki = T(u"*2 cebule\r\n*500 g dyni\r\n*sól do smaku");
         krem.Tresc = T(u"==Zupa==\r\n1. Cebule zeszklić, 3–4 minuty.\r\n"
-                       u"2. Dodać dynię i gotować 20 minut.\r\n==Podanie==\r\n3. Posolić.");
+                       u"2. Dodać dynię i gotować 20 minut.\r\n==Podanie==\r\n3. Doprawić solą.");
         krem.IlePorcji = T(u"4 porcje");
         plikKremu = Zapisz(QStringLiteral("Zupy/Krem.txt"), TrescPlikuPrzepisu(krem));
         RecipeData bez;
@@ -73,7 +73,7 @@ TEST_F(KrokiCli, PrzepisJakoJson) {
         {"nr": 2, "sekcja": "Zupa", "tekst": "Dodać dynię i gotować 20 minut.",
          "skladniki": ["750 g dyni"],
          "minutniki": [{"fraza": "20 minut", "sekundy": 1200, "do_sekund": 1200}]},
-        {"nr": 3, "sekcja": "Podanie", "tekst": "Posolić.", "skladniki": ["sól do smaku"],
+        {"nr": 3, "sekcja": "Podanie", "tekst": "Doprawić solą.", "skladniki": ["sól do smaku"],
          "minutniki": []}
       ]})");
     // The same keys in the same order, as a script reading it by eye expects.

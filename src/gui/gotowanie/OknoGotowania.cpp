@@ -136,8 +136,11 @@ OknoGotowania::OknoGotowania(const QString& przepis, PlanGotowania plan, int pow
     btnZakoncz_ = new QPushButton(T(u"Zakończ (Esc)"), this);
     btnZakoncz_->setObjectName(QStringLiteral("BtnZakoncz"));
     btnZakoncz_->setAccessibleName(T(u"Zakończ tryb gotowania"));
-    for (QPushButton* b : {btnWstecz_, btnDalej_, btnSkladniki_, btnZakoncz_})
+    // A click leaves the focus on the step, so that Space goes on to the next one.
+    for (QPushButton* b : {btnWstecz_, btnDalej_, btnSkladniki_, btnZakoncz_}) {
         b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
     connect(btnWstecz_, &QPushButton::clicked, this, &OknoGotowania::Poprzedni);
     connect(btnDalej_, &QPushButton::clicked, this, &OknoGotowania::Nastepny);
     connect(btnSkladniki_, &QPushButton::clicked, this, &OknoGotowania::PrzelaczSkladniki);
@@ -198,6 +201,7 @@ OknoGotowania::OknoGotowania(const QString& przepis, PlanGotowania plan, int pow
     UzupelnijNazwyDostepnosci(this);
     UstawCzcionki();
     PokazKrok(0);
+    lbKrok_->setFocus();
 }
 
 void OknoGotowania::Akcja(const char* nazwa, const QString& tekst,
@@ -260,6 +264,7 @@ void OknoGotowania::PokazKrok(int indeks) {
                                       minutnikiKroku_);
             b->setObjectName(QStringLiteral("BtnMinutnik"));
             b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::TabFocus);
             b->setAccessibleName(QStringLiteral("Minutnik ") + ZapisCzasu(sekundy) +
                                  QStringLiteral(": ") + c.Fraza);
             b->setToolTip(c.Fraza);
@@ -297,6 +302,8 @@ void OknoGotowania::PrzelaczSkladniki() {
     btnSkladniki_->setAccessibleName(lista ? T(u"Składniki kroku") : T(u"Wszystkie składniki"));
     if (lista && !pola_.empty())
         pola_.front()->setFocus();
+    else if (!lista)
+        lbKrok_->setFocus();
 }
 
 void OknoGotowania::UstawUwage(const QString& tekst) {
