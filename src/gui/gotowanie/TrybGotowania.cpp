@@ -76,14 +76,16 @@ void TrybGotowania::Wlacz(const QString& nazwa, const RecipeData& dane, double c
     widok->raise();
     widok->activateWindow();
 
-    if (!wstrzymanie_) {
+    if (!wstrzymanie_ && uwaga_.isEmpty()) {
         wstrzymanie_ = uslugi_->WstrzymajWygaszanie(T(u"Tryb gotowania: przepis na ekranie"));
         if (!wstrzymanie_) {
-            const QString uwaga =
+            uwaga_ =
                 T(u"Ekran może się wygasić: pulpit nie odpowiada na prośbę o jego podtrzymanie.");
-            widok->UstawUwage(uwaga);
-            Q_EMIT Stan(uwaga);
+            widok->UstawUwage(uwaga_);
+            Q_EMIT Stan(uwaga_);
         }
+    } else if (!uwaga_.isEmpty()) {
+        widok->UstawUwage(uwaga_);
     }
     Q_EMIT ZmienionoWlaczenie(true);
 }
@@ -99,6 +101,7 @@ void TrybGotowania::Wylacz() {
         uslugi_->PrzywrocWygaszanie(*wstrzymanie_);
         wstrzymanie_.reset();
     }
+    uwaga_.clear();
     okno_.activateWindow();
     Q_EMIT ZmienionoWlaczenie(false);
 }

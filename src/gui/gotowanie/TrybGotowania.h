@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UslugiPulpitu.h"
+#include "gotowanie/OknoGotowania.h"
 #include "gotowanie/PlanGotowania.h"
 
 #include <QObject>
@@ -10,12 +12,10 @@
 #include <optional>
 
 class Minutniki;
-class OknoGotowania;
 class PasekMinutnikow;
 class QSoundEffect;
 class QTimer;
 class QWidget;
-class UslugiPulpitu;
 
 // The cooking mode and its owner: the full-screen step view of one recipe, the timers it
 // started (they outlive the mode), the sound and the desktop notice at a timer's end, and
@@ -36,6 +36,8 @@ public:
     void Wylacz();
 
     Minutniki& Liczniki() const { return *minutniki_; }
+    // While the mode is open and the screen could not be kept on, the note saying so.
+    const QString& Uwaga() const { return uwaga_; }
     OknoGotowania* Widok() const { return widok_; }
     // A strip of the timers for another window (the main window's, after leaving).
     PasekMinutnikow* UtworzPasek(QWidget* rodzic);
@@ -65,4 +67,5 @@ private:
     QPointer<OknoGotowania> widok_;
     QString przepis_;
     std::optional<quint32> wstrzymanie_;
+    QString uwaga_;
 };

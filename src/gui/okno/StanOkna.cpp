@@ -41,6 +41,10 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
                               s.Pominiete.join(QLatin1Char('\n'));
     }
 
+    // Said for as long as it holds, not until the next refresh of the counts.
+    if (!s.UwagaGotowania.isEmpty())
+        w.Status = s.UwagaGotowania;
+
     const QString nl = QStringLiteral("\n");
     if (s.Przepisow != 0 || s.Kategorii != 0) {
         // The tag help shows only over a tree that has nodes.

@@ -28,6 +28,8 @@ struct StanOkna {
     bool ZdjecieWybrane = false;
     bool WybraneGlowne = false;
     bool JestGlowne = false;
+    // What the cooking mode has to say while it is open (the screen may dim); empty if nothing.
+    QString UwagaGotowania;
 };
 
 // What the left column shows above (or instead of) the tree.

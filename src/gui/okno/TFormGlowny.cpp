@@ -18,6 +18,7 @@
 #include "edytor/PanelPrzepisu.h"
 #include "edytor/StraznikSesji.h"
 #include "edytor/ZmianyZewnetrzne.h"
+#include "gotowanie/PasekMinutnikow.h"
 #include "gotowanie/TrybGotowania.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/PasekPostepu.h"
@@ -198,6 +199,7 @@ void TFormGlowny::Polacz() {
     connect(Czytanie_, &ObslugaCzytania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
     connect(aclDrzewo_->acTrybGotowania, &QAction::triggered, this, &TFormGlowny::WlaczGotowanie);
     connect(gotowanie_, &TrybGotowania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(gotowanie_, &TrybGotowania::ZmienionoWlaczenie, this, &TFormGlowny::OdswiezAkcje);
     connect(Czytanie_, &ObslugaCzytania::WybierzWezel, Drzewo_, &KontrolerDrzewa::Wybierz);
     connect(Czytanie_, &ObslugaCzytania::ZmienionoTryb, this, [this](bool czytanie) {
         if (!czytanie && !Sesja().Zmieniony()) {
@@ -547,6 +549,7 @@ StanOkna TFormGlowny::Stan() const {
     s.TylkoOdczyt = ustawienia_->Wartosc().TylkoOdczyt;
     s.Czytanie = Czytanie_->Czytanie();
     s.PomocWidoczna = Czytanie_->Pomoc().Widoczna();
+    s.UwagaGotowania = gotowanie_->Uwaga();
     const ModelDrzewa& model = Drzewo_->Model();
     const int w = Drzewo_->Wybrany();
     s.RodzajWybranego = Drzewo_->RodzajWybranego();

@@ -86,12 +86,12 @@ private Q_SLOTS:
         QVERIFY(usluga.Uruchom());
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
+        TFormGlowny okno;
         QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
         RecipeData dane;
         dane.Skladniki = T(u"1 l wody");
         dane.Tresc = T(u"Zagotować wodę, gotować 1 sekundę.\r\nPodać.");
         QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Woda"), dane));
-        TFormGlowny okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         KontrolerDrzewa& d = okno.Drzewo();

@@ -80,6 +80,8 @@ private:
         bool Gotowa = false;
 
         Ksiazka() {
+            // The window sets the data folders; the tree is read when it shows.
+            okno = std::make_unique<TFormGlowny>();
             QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
             RecipeData dane;
             dane.IlePorcji = QStringLiteral("4 porcje");
@@ -89,7 +91,6 @@ private:
                            u"3. Zmiksować, gotować jeszcze 20 minut i podać.");
             const bool zapisany = static_cast<bool>(ZapiszPrzepis(Krem, dane));
             bajty = Bajty(FolderPrzepisow + Krem + QStringLiteral(".txt"));
-            okno = std::make_unique<TFormGlowny>();
             okno->Gotowanie().UstawUslugi(std::make_unique<UslugiTestowe>(pulpit));
             okno->resize(900, 600);
             okno->show();
@@ -228,8 +229,9 @@ private Q_SLOTS:
         QCOMPARE(k.okno->findChild<QLabel*>(QStringLiteral("LabelStatus"))->text(), uwaga->text());
         k.Klawisz(Qt::Key_Escape);
         QVERIFY(!k.okno->Gotowanie().Wlaczony());
-        // Nothing was held, so nothing is released.
+        // Nothing was held, so nothing is released; the note goes with the mode.
         QCOMPARE(k.pulpit->Wywolania.size(), 1);
+        QVERIFY(k.okno->findChild<QLabel*>(QStringLiteral("LabelStatus"))->text().startsWith(T(u"Przepisów: 1")));
     }
 
     // A running timer is asked about when the program closes; "Nie" keeps it open.
