@@ -103,6 +103,9 @@ OknoGotowania::OknoGotowania(const QString& przepis, PlanGotowania plan, int pow
     auto* ul = new QVBoxLayout(listaSkladnikow_);
     auto* tytulListy = Etykieta("LbWszystkieSkladniki", listaSkladnikow_);
     tytulListy->setText(T(u"Wszystkie składniki"));
+    QFont gruba = tytulListy->font();
+    gruba.setBold(true);
+    tytulListy->setFont(gruba);
     ul->addWidget(tytulListy);
     for (const PlanGotowania::Skladnik& s : plan_.Skladniki) {
         if (s.Naglowek) {

@@ -108,7 +108,7 @@ void PasekMinutnikow::Odswiez() {
             zakonczony = true;
             opis = QString::fromUtf16(u"Czas minął: %1 (krok %2)").arg(m->Fraza).arg(m->Krok);
         } else {
-            opis = QStringLiteral("%1 %2 %3")
+            opis = QString::fromUtf16(u"%1 %2 – %3")
                        .arg(m->Wstrzymany ? QStringLiteral("Wstrzymany") : QStringLiteral("Minutnik"),
                             czas, Zegar(minutniki_.Zostalo(id)));
         }

@@ -1,6 +1,7 @@
 #include "gotowanie/TrybGotowania.h"
 
 #include "UslugiPulpitu.h"
+#include "gotowanie/CzasWTekscie.h"
 #include "gotowanie/Minutniki.h"
 #include "gotowanie/OknoGotowania.h"
 #include "gotowanie/PasekMinutnikow.h"
@@ -108,7 +109,9 @@ void TrybGotowania::Wylacz() {
 
 void TrybGotowania::Uruchom(const QString& fraza, int sekundy, int krok) {
     minutniki_->Dodaj(fraza, sekundy, przepis_, krok);
-    Q_EMIT Stan(T(u"Minutnik %1 uruchomiony (%2, krok %3).").arg(fraza, przepis_).arg(krok));
+    Q_EMIT Stan(T(u"Minutnik %1 uruchomiony (%2, krok %3).")
+                    .arg(ZapisCzasu(sekundy), przepis_)
+                    .arg(krok));
 }
 
 void TrybGotowania::Zakonczyl(int id) {

@@ -164,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(pasek && pasek->isVisible());
         QLabel* opis = pasek->findChild<QLabel*>(QStringLiteral("LbMinutnik"));
         QVERIFY(opis);
-        QVERIFY2(opis->text().startsWith(QStringLiteral("Minutnik 2 s 0:0")), qPrintable(opis->text()));
+        QVERIFY2(opis->text().startsWith(T(u"Minutnik 2 s – 0:0")), qPrintable(opis->text()));
         QVERIFY(QTest::qWaitFor([opis] { return opis->text().startsWith(T(u"Czas minął")); }, 8000));
         QCOMPARE(opis->text(), T(u"Czas minął: 2 sekundy (krok 2)"));
         QCOMPARE(k.pulpit->Wywolania.last(), T(u"Notify Czas minął: 2 sekundy | Krem, krok 2"));
