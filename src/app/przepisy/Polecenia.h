@@ -32,6 +32,7 @@ int PolecenieEksport(const ArgumentyPolecenia& a);
 int PolecenieSzukaj(const ArgumentyPolecenia& a);
 int PolecenieSkaluj(const ArgumentyPolecenia& a);
 int PolecenieImport(const ArgumentyPolecenia& a);
+int PolecenieKroki(const ArgumentyPolecenia& a);
 int PolecenieJsonLd(const ArgumentyPolecenia& a);
 int PolecenieZakupy(const ArgumentyPolecenia& a);
 int PoleceniePdf(const ArgumentyPolecenia& a); // in the helper program przepisy-pdf

@@ -33,6 +33,11 @@ const Polecenie Polecenia[] = {
      "przepisy skaluj KLUCZ (--porcje N | --razy X | --skladnik \"FRAGMENT=ILOŚĆ JEDNOSTKA\") "
      "[--dane FOLDER]",
      &PolecenieSkaluj},
+    {"kroki",
+     "przepis do gotowania krok po kroku jako JSON: kroki metody (sekcje z nagłówków), "
+     "składniki wspomniane w każdym kroku, przeliczone jak w \"skaluj\", i czasy do "
+     "minutników (\"fraza\", \"sekundy\", przy zakresie \"do_sekund\" górny koniec)",
+     "przepisy kroki KLUCZ [--porcje N | --razy X] [--dane FOLDER]", &PolecenieKroki},
     {"import",
      "import przepisów z plików (strony ze schema.org Recipe, JSON-LD, MealMaster) lub adresów "
      "http(s):// do kategorii (bez --do: na najwyższy poziom); wypisuje klucze nowych przepisów",

@@ -76,6 +76,11 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
     acListaZakupow = Utworz("acListaZakupow", T(u"Lista zakupów"),
                             T(u"Pokaż listę zakupów z wybranych przepisów"), -1);
     acListaZakupow->setIcon(IkonyProgramu::Nazwana(QStringLiteral("zakupy_lista")));
+    acTrybGotowania = Utworz("acTrybGotowania", T(u"Tryb gotowania"),
+                             T(u"Tryb gotowania: przepis krok po kroku na całym ekranie, "
+                               u"z minutnikami"),
+                             -1);
+    acTrybGotowania->setIcon(IkonyProgramu::Nazwana(QStringLiteral("panel_garnek")));
 
     // Keys a desktop user reaches for; menus show them, and so do the toolbar hints. Rename
     // and delete act only where the tree lists them (TylkoWDrzewie), so F2 and Delete keep
@@ -89,6 +94,7 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
         {acAkceptujZmiany, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {acDrukujBiezacy, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {acEksportujBiezacy, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {acTrybGotowania, QKeySequence(Qt::Key_F9)},
     };
     for (const auto& [a, klawisze] : skroty) {
         a->setShortcut(klawisze);

@@ -41,6 +41,8 @@ public:
     // The selected recipe, with the portions shown, onto the shopping list; the list's window.
     QAction* acDodajDoListyZakupow;
     QAction* acListaZakupow;
+    // The selected recipe step by step on the whole screen, with its timers.
+    QAction* acTrybGotowania;
 
     // Every action, in the order above.
     QList<QAction*> Wszystkie() const { return aclDrzewo_; }

@@ -17,6 +17,7 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
     // Like a new top-level category, an import always has a place to go.
     w.Importuj = zmiany;
     w.DodajDoListyZakupow = s.RodzajWybranego == WezelPrzepis;
+    w.TrybGotowania = s.RodzajWybranego == WezelPrzepis;
 
     const bool edycja = zmiany && s.PrzepisZaladowany;
     w.DodajObrazek = edycja;
@@ -39,6 +40,10 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
                                                  u"brak dostępu):\n") +
                               s.Pominiete.join(QLatin1Char('\n'));
     }
+
+    // Said for as long as it holds, not until the next refresh of the counts.
+    if (!s.UwagaGotowania.isEmpty())
+        w.Status = s.UwagaGotowania;
 
     const QString nl = QStringLiteral("\n");
     if (s.Przepisow != 0 || s.Kategorii != 0) {

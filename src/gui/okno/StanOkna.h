@@ -28,6 +28,8 @@ struct StanOkna {
     bool ZdjecieWybrane = false;
     bool WybraneGlowne = false;
     bool JestGlowne = false;
+    // What the cooking mode has to say while it is open (the screen may dim); empty if nothing.
+    QString UwagaGotowania;
 };
 
 // What the left column shows above (or instead of) the tree.
@@ -55,6 +57,8 @@ struct WidokOkna {
     bool Importuj = false;
     // A recipe is selected: it can go onto the shopping list (read-only mode too).
     bool DodajDoListyZakupow = false;
+    // A recipe is selected: it can be cooked step by step (read-only mode too).
+    bool TrybGotowania = false;
     // The mode button offers the other mode.
     QString PrzyciskWidoku;
     QString IkonaWidoku;

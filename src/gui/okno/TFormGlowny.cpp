@@ -18,6 +18,8 @@
 #include "edytor/PanelPrzepisu.h"
 #include "edytor/StraznikSesji.h"
 #include "edytor/ZmianyZewnetrzne.h"
+#include "gotowanie/PasekMinutnikow.h"
+#include "gotowanie/TrybGotowania.h"
 #include "kontrolki/NazwyDostepnosci.h"
 #include "kontrolki/PasekPostepu.h"
 #include "kontrolki/TGradientPanel.h"
@@ -38,10 +40,12 @@
 #include "obserwacja/ObserwatorKsiazki.h"
 #include "pliki/Porzadki.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/PlikPrzepisu.h"
 #include "zakupy/OknoListyZakupow.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
+#include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
@@ -168,6 +172,9 @@ void TFormGlowny::UtworzUklad() {
     zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_,
                                              *PanelPrawy_->pnlPrawyPrzepis, this);
     PelnyEkran_ = new PelnyEkran(*this, *Czytanie_, {PanelLewy_, pnlGora_});
+    // The timers started in the cooking mode stay in view under the window's panels.
+    gotowanie_ = new TrybGotowania(*this);
+    uklad->addWidget(gotowanie_->UtworzPasek(srodek));
     // The tag list opens beside the editor's texts, the tree left in view.
     edytor->splVSkladniki->addWidget(PanelLewy_->pnlDrzewoPomoc);
     edytor->splVSkladniki->setStretchFactor(2, 0);
@@ -191,6 +198,9 @@ void TFormGlowny::Polacz() {
     connect(&Drzewo_->Model(), &ModelDrzewa::LiczbyZmienione, this, &TFormGlowny::OdswiezAkcje);
     // Back in the editor the selection opens there, unless edits a failed save kept wait.
     connect(Czytanie_, &ObslugaCzytania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(aclDrzewo_->acTrybGotowania, &QAction::triggered, this, &TFormGlowny::WlaczGotowanie);
+    connect(gotowanie_, &TrybGotowania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(gotowanie_, &TrybGotowania::ZmienionoWlaczenie, this, &TFormGlowny::OdswiezAkcje);
     connect(Czytanie_, &ObslugaCzytania::WybierzWezel, Drzewo_, &KontrolerDrzewa::Wybierz);
     connect(Czytanie_, &ObslugaCzytania::ZmienionoTryb, this, [this](bool czytanie) {
         if (!czytanie && !Sesja().Zmieniony()) {
@@ -489,14 +499,36 @@ void TFormGlowny::BtnUstawieniaClick() {
 void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
     // Closing with unsaved edits asks first; Cancel, or a save that failed, keeps the window
     // open with the edits.
-    if (!straznik_->MoznaOpuscic(true)) {
+    if (!gotowanie_->MoznaZamknac() || !straznik_->MoznaOpuscic(true)) {
         zdarzenie->ignore();
         return;
     }
+    gotowanie_->Wylacz();
     // A read-only window on another's cookbook leaves the owner's settings alone.
     if (zainicjowany_ && wlasciciel_ && wlasciciel_->Wlasciciel())
         PokazBlad(TKonfig::Zapisz(Ustawienia(), ListaStylow(FolderStylow)));
     QMainWindow::closeEvent(zdarzenie);
+}
+
+void TFormGlowny::WlaczGotowanie() {
+    if (Drzewo_->RodzajWybranego() != WezelPrzepis)
+        return;
+    // The page's scale carries over; entering reading mode asks about unsaved edits first.
+    if (!Czytanie_->Czytanie()) {
+        Czytanie_->UstawCzytanie(true);
+        if (!Czytanie_->Czytanie())
+            return;
+    }
+    QString klucz;
+    QString nazwa;
+    Drzewo_->KluczWybranego(klucz, nazwa);
+    const WynikWczytania wczytany = WczytajPrzepis(klucz, ustawienia_->Wartosc().DodawajGwiazdke);
+    if (!wczytany.Udany()) {
+        PokazBlad(OpisBledu::ZTekstu(wczytany.Tekst));
+        return;
+    }
+    gotowanie_->Wlacz(nazwa, wczytany.Dane, Czytanie_->CzynnikWezla(Drzewo_->Wybrany()),
+                      Czytanie_->Powiekszenie());
 }
 
 void TFormGlowny::BtnAboutClick() {
@@ -541,6 +573,7 @@ StanOkna TFormGlowny::Stan() const {
     s.TylkoOdczyt = ustawienia_->Wartosc().TylkoOdczyt;
     s.Czytanie = Czytanie_->Czytanie();
     s.PomocWidoczna = Czytanie_->Pomoc().Widoczna();
+    s.UwagaGotowania = gotowanie_->Uwaga();
     const ModelDrzewa& model = Drzewo_->Model();
     const int w = Drzewo_->Wybrany();
     s.RodzajWybranego = Drzewo_->RodzajWybranego();
@@ -583,6 +616,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acImportujPrzepisy->setEnabled(w.Importuj);
     a.acImportujZAdresu->setEnabled(w.Importuj);
     a.acDodajDoListyZakupow->setEnabled(w.DodajDoListyZakupow);
+    a.acTrybGotowania->setEnabled(w.TrybGotowania);
     pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
     pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));
     PanelLewy_->LabelStatus->setText(w.Status);

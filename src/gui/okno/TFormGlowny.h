@@ -24,6 +24,7 @@ class StraznikZmian;
 class TFormInfo;
 class TFormNazwa;
 class TPercentResizer;
+class TrybGotowania;
 class TfrmUstawienia;
 class WlascicielKsiazki;
 class Wyszukiwanie;
@@ -64,6 +65,7 @@ public:
     StraznikZmian& Straznik() const { return *straznik_; }
     AkcjeGlowne& Akcje() const { return *aclDrzewo_; }
     OknoListyZakupow& Zakupy() const { return *zakupy_; }
+    TrybGotowania& Gotowanie() const { return *gotowanie_; }
 
     // The state every action and label follows, read from the owners.
     StanOkna Stan() const;
@@ -81,6 +83,8 @@ private:
     void Polacz();
     void BtnAboutClick();
     void BtnUstawieniaClick();
+    // Opens the cooking mode on the selected recipe, in reading mode, at the page's scale.
+    void WlaczGotowanie();
     void LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja);
     void PodzialPrzesuniety(QWidget* panel);
     void RozmiescEdytor();
@@ -116,6 +120,7 @@ private:
     OdswiezanieDrzewa* odswiezanie_ = nullptr;
     ZmianyZewnetrzne* zmianyZewnetrzne_ = nullptr;
     PelnyEkran* PelnyEkran_ = nullptr;
+    TrybGotowania* gotowanie_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TPercentResizer> Proporcje_;
     TFormNazwa* FormNazwa_ = nullptr;

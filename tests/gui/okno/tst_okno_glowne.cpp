@@ -193,6 +193,8 @@ private Q_SLOTS:
             {"acDodajDoListyZakupow", "Dodaj do listy zakupów",
              "Dodaj wybrany przepis (z pokazaną liczbą porcji) do listy zakupów", -1},
             {"acListaZakupow", "Lista zakupów", "Pokaż listę zakupów z wybranych przepisów", -1},
+            {"acTrybGotowania", "Tryb gotowania",
+             "Tryb gotowania: przepis krok po kroku na całym ekranie, z minutnikami", -1},
         };
         QCOMPARE(okno.Akcje().Wszystkie().size(), static_cast<qsizetype>(std::size(akcje)));
         for (const auto& a : akcje) {

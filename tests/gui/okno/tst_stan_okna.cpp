@@ -139,6 +139,8 @@ private Q_SLOTS:
         QCOMPARE(Wlaczone(w), wlaczone);
         // Import needs no selection (nothing selected: the top level), only a writable cookbook.
         QCOMPARE(w.Importuj, !stan.TylkoOdczyt);
+        // Cooking only reads the recipe: a selected one is enough, read-only mode too.
+        QCOMPARE(w.TrybGotowania, stan.RodzajWybranego == WezelPrzepis);
     }
 
     // The mode button offers the other mode; the status line counts what the tree holds;
