@@ -17,7 +17,9 @@ class ZmianyZewnetrzne;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
+class KorektorPisowni;
 class PelnyEkran;
+class UzupelnianieSkladnikow;
 class QSplitter;
 class SesjaPrzepisu;
 class StraznikZmian;
@@ -110,6 +112,8 @@ private:
     OdswiezanieDrzewa* odswiezanie_ = nullptr;
     ZmianyZewnetrzne* zmianyZewnetrzne_ = nullptr;
     PelnyEkran* PelnyEkran_ = nullptr;
+    KorektorPisowni* korektor_ = nullptr;
+    UzupelnianieSkladnikow* uzupelnianie_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TPercentResizer> Proporcje_;
     TFormNazwa* FormNazwa_ = nullptr;
