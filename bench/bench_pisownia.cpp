@@ -32,12 +32,14 @@ bool Czekaj(const std::function<bool()>& gotowe, int ms) {
 
 // A method of 2,000 lines, words right and wrong, many different ones.
 QString DlugiPrzepis() {
-    const QStringList slowa = {
-        QStringLiteral("Ugotowac"), QString::fromUtf16(u"ziemniaki"), QStringLiteral("w"),
-        QString::fromUtf16(u"osolonej"), QString::fromUtf16(u"wodzie"), QStringLiteral("odcedzic"),
-        QString::fromUtf16(u"dodać"), QString::fromUtf16(u"masło"), QStringLiteral("maka"),
-        QString::fromUtf16(u"śmietanę"), QStringLiteral("piec"), QStringLiteral("minut"),
-        QString::fromUtf16(u"kugiel"), QString::fromUtf16(u"cebulę"), QStringLiteral("podac")};
+    const QStringList slowa = {QStringLiteral("Ugotowac"),    QString::fromUtf16(u"ziemniaki"),
+                               QStringLiteral("w"),           QString::fromUtf16(u"osolonej"),
+                               QString::fromUtf16(u"wodzie"), QStringLiteral("odcedzic"),
+                               QString::fromUtf16(u"dodać"),  QString::fromUtf16(u"masło"),
+                               QStringLiteral("maka"),        QString::fromUtf16(u"śmietanę"),
+                               QStringLiteral("piec"),        QStringLiteral("minut"),
+                               QString::fromUtf16(u"kugiel"), QString::fromUtf16(u"cebulę"),
+                               QStringLiteral("podac")};
     QString t;
     for (int i = 0; i < 2000; ++i) {
         for (int j = 0; j < 9; ++j)
@@ -74,13 +76,15 @@ void BM_PisanieZPisownia(benchmark::State& stan) {
     QObject::connect(&korektor, &KorektorPisowni::Sprawdzono, &pole, [&] { ++odpowiedzi; });
     // Every word of the text judged: answers stop coming.
     int poprzednio = -1;
-    Czekaj([&] {
-        if (odpowiedzi == poprzednio)
-            return true;
-        poprzednio = odpowiedzi;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
-        return false;
-    }, 60000);
+    Czekaj(
+        [&] {
+            if (odpowiedzi == poprzednio)
+                return true;
+            poprzednio = odpowiedzi;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+            return false;
+        },
+        60000);
     QTextCursor kursor(pole.document()->findBlockByNumber(1000));
     kursor.movePosition(QTextCursor::EndOfBlock);
     pole.setTextCursor(kursor);
@@ -94,7 +98,8 @@ void BM_PisanieZPisownia(benchmark::State& stan) {
     QElapsedTimer t;
     for (auto _ : stan) {
         const QChar c = litery[i++ % litery.size()];
-        const Qt::Key klawisz = c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
+        const Qt::Key klawisz =
+            c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
         t.start();
         QKeyEvent wcisniety(QEvent::KeyPress, klawisz, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(&pole, &wcisniety);

@@ -15,7 +15,7 @@ QString T(const char16_t* t) {
     return QString::fromUtf16(t);
 }
 
-// A data folder: "Obiady/Kugiel" with typos, "Obiady/Czysty" without, and "kugiel" in three
+// A data folder: "Obiady/Plindze" with typos, "Obiady/Czysty" without, and "plindze" in three
 // recipes, so the cookbook's own word is not marked.
 class PisowniaCli : public ::testing::Test {
 protected:
@@ -23,11 +23,11 @@ protected:
         if (!SlownikHunspell::Znajdz(SlownikHunspell::FolderySystemowe({})))
             GTEST_SKIP() << "brak słownika pl_PL (pakiet hunspell-pl)";
         ASSERT_TRUE(dane.isValid());
-        Zapisz(u"Obiady/Kugiel", u"* 1 kg ziemniakow\r\n* 2 szklanki maka\r\n* <b>boczek</b>",
-               u"Ugotowac ziemniaki, zetrzeć. Piec kugiel godzine [img1].\r\nUgotowac znowu.",
+        Zapisz(u"Obiady/Plindze", u"* 1 kg ziemniakow\r\n* 2 łyżki maslo\r\n* <b>boczek</b>",
+               u"Ugotowac ziemniaki, zetrzeć. Piec plindze godzine [img1].\r\nUgotowac znowu.",
                u"https://kuchnia.example.pl babcia Zosia");
-        Zapisz(u"Obiady/Czysty", u"* 2 jajka\r\n* mąka", u"Wymieszać i upiec kugiel.");
-        Zapisz(u"Obiady/Kugiel babci", u"ziemniaki", u"Jak kugiel.");
+        Zapisz(u"Obiady/Czysty", u"* 2 jajka\r\n* mąka", u"Wymieszać i upiec plindze.");
+        Zapisz(u"Obiady/Plindze babci", u"ziemniaki", u"Jak plindze.");
     }
     void Zapisz(const char16_t* klucz, const char16_t* skladniki, const char16_t* tresc,
                 const char16_t* zrodlo = u"") {
@@ -51,7 +51,7 @@ protected:
 } // namespace
 
 TEST_F(PisowniaCli, KazdyBladRazWKolejnosci) {
-    const WynikPolecenia w = Uruchom({QStringLiteral("Obiady/Kugiel")});
+    const WynikPolecenia w = Uruchom({QStringLiteral("Obiady/Plindze")});
     ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
     QStringList wiersze = w.Wyjscie.split(QLatin1Char('\n'));
     ASSERT_EQ(wiersze.takeLast(), QString());
@@ -61,22 +61,24 @@ TEST_F(PisowniaCli, KazdyBladRazWKolejnosci) {
         EXPECT_EQ(wiersz.count(QLatin1Char('\t')), 1) << wiersz.toStdString();
         EXPECT_LE(wiersz.section(QLatin1Char('\t'), 1).split(QStringLiteral(", ")).size(), 5);
     }
-    EXPECT_EQ(slowa, (QStringList{T(u"ziemniakow"), T(u"maka"), T(u"Ugotowac"), T(u"godzine")}));
+    EXPECT_EQ(slowa, (QStringList{T(u"ziemniakow"), T(u"maslo"), T(u"Ugotowac"), T(u"godzine")}));
     const struct {
         int wiersz;
         const char16_t* pierwsza;
-    } propozycje[] = {{0, u"ziemniaków"}, {1, u"mąka"}, {2, u"Ugotować"}, {3, u"godzinę"}};
+    } propozycje[] = {{0, u"ziemniaków"}, {1, u"masło"}, {2, u"Ugotować"}, {3, u"godzinę"}};
     for (const auto& p : propozycje)
-        EXPECT_EQ(wiersze.value(p.wiersz).section(QLatin1Char('\t'), 1).section(
-                      QStringLiteral(", "), 0, 0),
+        EXPECT_EQ(wiersze.value(p.wiersz)
+                      .section(QLatin1Char('\t'), 1)
+                      .section(QStringLiteral(", "), 0, 0),
                   T(p.pierwsza))
             << wiersze.value(p.wiersz).toStdString();
 
     // The user's dictionary in the data folder is not marked either.
     ASSERT_TRUE(ZapiszPlik(dane.path() + QStringLiteral("/slownik.txt"), "godzine\nUgotowac\n"));
-    const WynikPolecenia zeSlownikiem = Uruchom({QStringLiteral("Obiady/Kugiel")});
+    const WynikPolecenia zeSlownikiem = Uruchom({QStringLiteral("Obiady/Plindze")});
     ASSERT_EQ(zeSlownikiem.Kod, 0);
-    EXPECT_EQ(zeSlownikiem.Wyjscie.count(QLatin1Char('\n')), 2) << zeSlownikiem.Wyjscie.toStdString();
+    EXPECT_EQ(zeSlownikiem.Wyjscie.count(QLatin1Char('\n')), 2)
+        << zeSlownikiem.Wyjscie.toStdString();
     EXPECT_FALSE(zeSlownikiem.Wyjscie.contains(QStringLiteral("godzine")));
 }
 
@@ -92,7 +94,7 @@ TEST_F(PisowniaCli, BezBledowIBledyWywolania) {
         {{QStringLiteral("Obiady/Nie ma")}, u"nie ma takiego przepisu"},
         {{QStringLiteral("../Obiady/Czysty")}, u"nie ma takiego przepisu"},
         {{}, u"podaj jeden klucz"},
-        {{QStringLiteral("Obiady/Czysty"), QStringLiteral("Obiady/Kugiel")}, u"podaj jeden klucz"},
+        {{QStringLiteral("Obiady/Czysty"), QStringLiteral("Obiady/Plindze")}, u"podaj jeden klucz"},
     };
     for (const auto& b : bledne) {
         const WynikPolecenia w = Uruchom(b.argumenty);

@@ -11,23 +11,40 @@ namespace {
 // The Polish letters a plain one may stand for when typed without diacritics.
 QString Zamienniki(QChar c) {
     switch (c.unicode()) {
-    case u'a': return QStringLiteral("ą");
-    case u'c': return QStringLiteral("ć");
-    case u'e': return QStringLiteral("ę");
-    case u'l': return QStringLiteral("ł");
-    case u'n': return QStringLiteral("ń");
-    case u'o': return QStringLiteral("ó");
-    case u's': return QStringLiteral("ś");
-    case u'z': return QStringLiteral("żź");
-    case u'A': return QStringLiteral("Ą");
-    case u'C': return QStringLiteral("Ć");
-    case u'E': return QStringLiteral("Ę");
-    case u'L': return QStringLiteral("Ł");
-    case u'N': return QStringLiteral("Ń");
-    case u'O': return QStringLiteral("Ó");
-    case u'S': return QStringLiteral("Ś");
-    case u'Z': return QStringLiteral("ŻŹ");
-    default: return {};
+    case u'a':
+        return QStringLiteral("ą");
+    case u'c':
+        return QStringLiteral("ć");
+    case u'e':
+        return QStringLiteral("ę");
+    case u'l':
+        return QStringLiteral("ł");
+    case u'n':
+        return QStringLiteral("ń");
+    case u'o':
+        return QStringLiteral("ó");
+    case u's':
+        return QStringLiteral("ś");
+    case u'z':
+        return QStringLiteral("żź");
+    case u'A':
+        return QStringLiteral("Ą");
+    case u'C':
+        return QStringLiteral("Ć");
+    case u'E':
+        return QStringLiteral("Ę");
+    case u'L':
+        return QStringLiteral("Ł");
+    case u'N':
+        return QStringLiteral("Ń");
+    case u'O':
+        return QStringLiteral("Ó");
+    case u'S':
+        return QStringLiteral("Ś");
+    case u'Z':
+        return QStringLiteral("ŻŹ");
+    default:
+        return {};
     }
 }
 
@@ -105,6 +122,16 @@ QStringList Pisownia::ZPolskimiLiterami(const QString& slowo) const {
     for (int zmian = 1; zmian <= NajwiecejZmian && zmian <= n && wynik.isEmpty(); ++zmian)
         wybierz(0, zmian);
     return wynik;
+}
+
+QString Pisownia::Pisana(const QString& zlozone) const {
+    for (const QString& w : ZPolskimiLiterami(zlozone)) {
+        const QChar ostatnia = w.back();
+        if (ostatnia == zlozone.back() ||
+            (ostatnia != QChar(u'ą') && ostatnia != QChar(u'ę')))
+            return w;
+    }
+    return zlozone;
 }
 
 QStringList Pisownia::Propozycje(const QString& slowo, int ile) const {

@@ -30,6 +30,10 @@ public:
     // The dictionary's words that differ from slowo only by Polish letters put in place of
     // plain ones ("maka" → "mąka", "Ugotowac" → "Ugotować"), those with the fewest changes.
     QStringList ZPolskimiLiterami(const QString& slowo) const;
+    // How a word the search cache keeps folded ("maka") is written: the dictionary's word
+    // with its Polish letters ("mąka"), unless they only change the ending into ą or ę,
+    // which makes another case of the same word ("cebula", not "cebulą"); else the word.
+    QString Pisana(const QString& zlozone) const;
     // At most ile suggestions: the word with its Polish letters first, then the dictionary's.
     QStringList Propozycje(const QString& slowo, int ile = 5) const;
 

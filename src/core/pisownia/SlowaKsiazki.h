@@ -34,7 +34,7 @@ public:
     bool Wlasne(const QString& slowo) const { return PrzepisowZeSlowem(slowo) >= ProgWlasnych; }
 
     struct SlowoSkladnikow {
-        QString Slowo;    // as most recipes write it, lower case (folded when read from the cache)
+        QString Slowo;   // as most recipes write it, lower case (folded when read from the cache)
         QString Zlozone; // folded for comparing
         int Przepisow = 0;
     };

@@ -55,14 +55,17 @@ bool Adres(QStringView kawalek) {
            kawalek.contains(QLatin1Char('@'));
 }
 
+// The abbreviated units ("kg", "dkg", "łyżk."); the written-out ones ("szklanki") are
+// words like any other.
 bool JednostkaIlosci(QStringView t, qsizetype od, qsizetype dlugosc) {
-    const QStringView slowo = t.mid(od, dlugosc);
-    if (Jednostka::Rozpoznaj(slowo))
+    auto skrot = [](QStringView s) {
+        const std::optional<Jednostka> j = Jednostka::Rozpoznaj(s);
+        return j && j->Skrot();
+    };
+    if (skrot(t.mid(od, dlugosc)))
         return true;
     const qsizetype koniec = od + dlugosc;
-    if (koniec < t.size() && t[koniec] == QLatin1Char('.'))
-        return Jednostka::Rozpoznaj(t.mid(od, dlugosc + 1)).has_value();
-    return false;
+    return koniec < t.size() && t[koniec] == QLatin1Char('.') && skrot(t.mid(od, dlugosc + 1));
 }
 
 } // namespace

@@ -15,8 +15,7 @@ struct SlowoTekstu {
 // The words of a recipe's text that spelling concerns, in order: runs of letters, split at
 // hyphens and apostrophes. Left out: the markup (HTML tags and entities, photo tags; bullets
 // and headings are no letters), words touching a digit ("2kg", "img3"), the quantity units
-// ("dkg", "łyżk.", "szklanki") unless zJednostkami, web and mail addresses, and words of one
-// letter.
+// ("dkg", "łyżk.") unless zJednostkami, web and mail addresses, and words of one letter.
 std::vector<SlowoTekstu> SlowaDoSprawdzenia(QStringView tekst, bool zJednostkami = false);
 
 // The same words as texts.

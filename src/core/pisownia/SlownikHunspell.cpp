@@ -43,7 +43,9 @@ public:
     KodowanieSlownika(const KodowanieSlownika&) = delete;
     KodowanieSlownika& operator=(const KodowanieSlownika&) = delete;
 
-    const QString& Nazwa() const { return nazwa_; }
+    const QString& Nazwa() const {
+        return nazwa_;
+    }
 
     bool Dziala() const {
         if (dekoder_.isValid() && koder_.isValid())
@@ -76,11 +78,13 @@ public:
     QString Z(const std::string& bajty) {
         if (dekoder_.isValid()) {
             dekoder_.resetState();
-            return dekoder_.decode(QByteArrayView(bajty.data(), static_cast<qsizetype>(bajty.size())));
+            return dekoder_.decode(
+                QByteArrayView(bajty.data(), static_cast<qsizetype>(bajty.size())));
         }
 #ifdef TP_ICONV
         std::string utf8;
-        if (Iconv(zeSlownika_, QByteArray(bajty.data(), static_cast<qsizetype>(bajty.size())), utf8))
+        if (Iconv(zeSlownika_, QByteArray(bajty.data(), static_cast<qsizetype>(bajty.size())),
+                  utf8))
             return QString::fromStdString(utf8);
 #endif
         return {};
@@ -108,7 +112,8 @@ private:
         std::string bufor(zostalo * 4 + 4, '\0');
         char* wyjscie = bufor.data();
         std::size_t miejsce = bufor.size();
-        if (iconv(konwerter, &wejscie, &zostalo, &wyjscie, &miejsce) == static_cast<std::size_t>(-1))
+        if (iconv(konwerter, &wejscie, &zostalo, &wyjscie, &miejsce) ==
+            static_cast<std::size_t>(-1))
             return false;
         bufor.resize(bufor.size() - miejsce);
         wynik = std::move(bufor);

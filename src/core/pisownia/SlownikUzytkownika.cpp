@@ -33,10 +33,9 @@ Wynik SlownikUzytkownika::Dodaj(const QString& slowo) {
     nowe << s;
     QString blad;
     if (!ZapiszAtomowo(plik_, (nowe.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &blad))
-        return OpisBledu::ZTekstu(
-            QStringLiteral("Nie można zapisać słownika użytkownika %1: %2")
-                .arg(QDir::toNativeSeparators(plik_), blad),
-            QStringLiteral("Błąd"));
+        return OpisBledu::ZTekstu(QStringLiteral("Nie można zapisać słownika użytkownika %1: %2")
+                                      .arg(QDir::toNativeSeparators(plik_), blad),
+                                  QStringLiteral("Błąd"));
     kolejne_ = nowe;
     slowa_.insert(s.toLower());
     return {};

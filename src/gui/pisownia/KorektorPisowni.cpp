@@ -35,9 +35,8 @@ void KorektorPisowni::Uruchom(const QStringList& folderySlownikow, const QString
     if (watek_.joinable())
         return;
     uzytkownika_ = std::make_unique<SlownikUzytkownika>(plikUzytkownika);
-    watek_ = std::thread([this, folderySlownikow, plikUzytkownika] {
-        Pracuj(folderySlownikow, plikUzytkownika);
-    });
+    watek_ = std::thread(
+        [this, folderySlownikow, plikUzytkownika] { Pracuj(folderySlownikow, plikUzytkownika); });
 }
 
 bool KorektorPisowni::MaSlownik() const {
@@ -93,7 +92,8 @@ void KorektorPisowni::Pracuj(QStringList foldery, QString plikUzytkownika) {
         if (ksiazka) {
             std::vector<QString> skladniki = PrzygotujSkladniki(*pisownia, *ksiazka);
             QMetaObject::invokeMethod(
-                this, [this, skladniki = std::move(skladniki)] { Q_EMIT SlowaSkladnikow(skladniki); },
+                this,
+                [this, skladniki = std::move(skladniki)] { Q_EMIT SlowaSkladnikow(skladniki); },
                 Qt::QueuedConnection);
         }
         if (slowa.empty())
@@ -101,8 +101,8 @@ void KorektorPisowni::Pracuj(QStringList foldery, QString plikUzytkownika) {
         QHash<QString, bool> wyniki;
         for (const QString& s : slowa)
             wyniki.insert(s, pisownia->Bledne(s));
-        QMetaObject::invokeMethod(this, [this, wyniki] { Przyjmij(wyniki); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, wyniki] { Przyjmij(wyniki); }, Qt::QueuedConnection);
     }
 }
 
@@ -197,16 +197,14 @@ void KorektorPisowni::UstawSlowaKsiazki(std::shared_ptr<const SlowaKsiazki> slow
 }
 
 std::vector<QString> KorektorPisowni::PrzygotujSkladniki(const Pisownia& pisownia,
-                                                      const SlowaKsiazki& slowa) {
+                                                         const SlowaKsiazki& slowa) {
     std::vector<QString> wynik;
     for (const SlowaKsiazki::SlowoSkladnikow& s : slowa.SlowaSkladnikow()) {
         if (wynik.size() >= NajwiecejSlowSkladnikow)
             break;
         // Read from the search cache a word has lost its Polish letters ("maka"): the
         // dictionary's word with them stands in, when it knows one.
-        QString slowo = s.Slowo;
-        if (slowo == s.Zlozone && pisownia.Bledne(slowo))
-            slowo = pisownia.ZPolskimiLiterami(slowo).value(0, slowo);
+        const QString slowo = s.Slowo == s.Zlozone ? pisownia.Pisana(s.Slowo) : s.Slowo;
         if (std::find(wynik.begin(), wynik.end(), slowo) == wynik.end())
             wynik.push_back(slowo);
     }

@@ -96,7 +96,8 @@ bool PisowniaPol::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void PisowniaPol::MenuNotatki(QPlainTextEdit* notatka, const QPoint& punkt, bool zKlawiatury) {
     QMenu* menu = notatka->createStandardContextMenu(punkt);
-    const QTextCursor kursor = zKlawiatury ? notatka->textCursor() : notatka->cursorForPosition(punkt);
+    const QTextCursor kursor =
+        zKlawiatury ? notatka->textCursor() : notatka->cursorForPosition(punkt);
     const QTextBlock blok = kursor.block();
     const QString tekst = blok.text();
     if (const auto s = SlowoPrzy(tekst, kursor.positionInBlock())) {
@@ -116,9 +117,9 @@ void PisowniaPol::MenuNotatki(QPlainTextEdit* notatka, const QPoint& punkt, bool
             pole->setTextCursor(c);
         });
     }
-    const QPoint globalny = zKlawiatury
-                                ? notatka->viewport()->mapToGlobal(notatka->cursorRect().bottomLeft())
-                                : notatka->viewport()->mapToGlobal(punkt);
+    const QPoint globalny =
+        zKlawiatury ? notatka->viewport()->mapToGlobal(notatka->cursorRect().bottomLeft())
+                    : notatka->viewport()->mapToGlobal(punkt);
     Pokaz(menu, notatka, globalny);
 }
 

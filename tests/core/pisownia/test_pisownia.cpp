@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -49,15 +50,14 @@ TEST(SlowaTekstu, PomijaZnacznikiLiczbyJednostkiAdresyIJednoliterowe) {
         QStringList slowa;
     } przypadki[] = {
         {u"Ugotowac 2 kg ziemniaków", {S(u"Ugotowac"), S(u"ziemniaków")}},
-        {u"*3 łyżk. cukru, 200g mąki i 1/2 szklanki mleka",
-         {S(u"cukru"), S(u"mąki"), S(u"mleka")}},
+        {u"*3 łyżk. cukru, 200g mąki i 1/2 szklanki mleka", {S(u"cukru"), S(u"mąki"), S(u"szklanki"), S(u"mleka")}},
         {u"<b class=\"x\">Mąka</b> &amp; cukier &#261;", {S(u"Mąka"), S(u"cukier")}},
         {u"==Ciasto==\r\n===Krem===\r\n* masło", {S(u"Ciasto"), S(u"Krem"), S(u"masło")}},
         {u"[img2] zdjęcie [img10]", {S(u"zdjęcie")}},
         {u"patrz https://kuchnia.pl/zupa-dnia, www.przepisy.pl lub jan@poczta.pl dziś",
          {S(u"patrz"), S(u"lub"), S(u"dziś")}},
         {u"biało-czerwony, rock'n'roll", {S(u"biało"), S(u"czerwony"), S(u"rock"), S(u"roll")}},
-        {u"a w z o, 5 ml, 10 dkg, B12, 2x", {}},
+        {u"a w z o, 5 ml, 10 dkg, 2 szt., B12, 2x", {}},
         {u"3 < 5 i tak", {S(u"tak")}},
     };
     for (const auto& p : przypadki)
@@ -73,11 +73,13 @@ TEST(SlowaTekstu, PomijaZnacznikiLiczbyJednostkiAdresyIJednoliterowe) {
 
 // A small dictionary written in either encoding reads the same words.
 TEST(SlownikHunspell, KodowanieSlownikaZJegoPlikuAff) {
-    for (const char* kodowanie : {"UTF-8", "ISO8859-2"}) {
+    // The name in the .aff, and the codec that writes the files.
+    const std::pair<const char*, const char*> kodowania[] = {{"UTF-8", "UTF-8"},
+                                                             {"ISO8859-2", "ISO-8859-2"}};
+    for (const auto& [kodowanie, kodek] : kodowania) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        QStringEncoder koder(QString::fromLatin1(kodowanie).replace(QStringLiteral("ISO8859"),
-                                                                    QStringLiteral("ISO-8859")));
+        QStringEncoder koder(kodek);
         ASSERT_TRUE(koder.isValid()) << kodowanie;
         const QString aff = QStringLiteral("SET %1\nTRY aąeęoóiuyzżźsśclłnńmkrtpgbdwhfj\n")
                                 .arg(QString::fromLatin1(kodowanie));
@@ -124,7 +126,8 @@ TEST(Pisownia, BledyZPolskimiLiteramiIBezNich) {
         const char16_t* wsrod;    // or a suggestion among the five
     } przypadki[] = {
         {u"Ugotowac", true, u"Ugotować", nullptr},
-        {u"maka", true, u"mąka", nullptr},
+        {u"maslo", true, u"masło", nullptr},
+        {u"smietane", true, u"śmietanę", nullptr},
         {u"zoltko", true, u"żółtko", nullptr},
         {u"smażyćć", true, nullptr, u"smażyć"},
         {u"cebulla", true, nullptr, u"cebula"},
@@ -132,26 +135,30 @@ TEST(Pisownia, BledyZPolskimiLiteramiIBezNich) {
         {u"mąka", false, nullptr, nullptr},
         {u"ziemniaki", false, nullptr, nullptr},
         {u"Żurek", false, nullptr, nullptr},
+        // A word of the dictionary, though mostly "mąka" typed without its letter.
+        {u"maka", false, u"mąka", nullptr},
     };
     for (const auto& p : przypadki) {
         const QString slowo = S(p.slowo);
         EXPECT_EQ(pisownia.Bledne(slowo), p.bledne) << slowo.toStdString();
         const QStringList propozycje = pisownia.Propozycje(slowo);
         EXPECT_LE(propozycje.size(), 5);
-        if (p.pierwsza)
+        if (p.pierwsza) {
             EXPECT_EQ(propozycje.value(0), S(p.pierwsza)) << slowo.toStdString();
-        if (p.wsrod)
-            EXPECT_TRUE(propozycje.contains(S(p.wsrod))) << slowo.toStdString() << ": "
-                                                          << propozycje.join(u',').toStdString();
+        }
+        if (p.wsrod) {
+            EXPECT_TRUE(propozycje.contains(S(p.wsrod)))
+                << slowo.toStdString() << ": " << propozycje.join(u',').toStdString();
+        }
     }
 
     // Each misspelt word once, in the order it first appears; markup and numbers left out.
-    const std::vector<Pisownia::BladPisowni> bledy = pisownia.Sprawdz(
-        {S(u"Placek"), S(u"* 2 szklanki maki\r\n* <b>cukier</b> 200 g"),
-         S(u"Ugotowac ziemniaki. Potem ugotowac maki [img1].")});
+    const std::vector<Pisownia::BladPisowni> bledy =
+        pisownia.Sprawdz({S(u"Placek"), S(u"* 2 łyżki maslo\r\n* <b>cukier</b> 200 g"),
+                          S(u"Ugotowac ziemniaki. Potem ugotowac maslo [img1].")});
     ASSERT_EQ(bledy.size(), 3u);
-    EXPECT_EQ(bledy[0].Slowo, S(u"maki"));
-    EXPECT_EQ(bledy[0].Propozycje.value(0), S(u"mąki"));
+    EXPECT_EQ(bledy[0].Slowo, S(u"maslo"));
+    EXPECT_EQ(bledy[0].Propozycje.value(0), S(u"masło"));
     EXPECT_EQ(bledy[1].Slowo, S(u"Ugotowac"));
     EXPECT_EQ(bledy[2].Slowo, S(u"ugotowac"));
 }
@@ -161,16 +168,18 @@ TEST(Pisownia, SlowaKsiazkiISlownikUzytkownika) {
     QTemporaryDir dane;
     ASSERT_TRUE(dane.isValid());
     const QString przepisy = dane.filePath(QStringLiteral("Przepisy")) + QLatin1Char('/');
-    // "kugiel" in three recipes (once in a name), "prazuchy" in two; "mąka" in three.
+    // "plindze" in three recipes (once in a name), "szagówki" in two; "mąka" in four,
+    // "śmietana" in three.
     const struct {
         const char16_t* plik;
         const char16_t* skladniki;
         const char16_t* tresc;
     } pliki[] = {
-        {u"Kugiel babci.txt", u"ziemniaki\r\nmąka", u"Piec długo."},
-        {u"Obiady/Kugiel z boczkiem.txt", u"ziemniaki\r\nboczek\r\nmąka", u"Podać kugiel."},
-        {u"Obiady/Placki.txt", u"ziemniaki\r\nmąka", u"Jak KUGIEL, ale prazuchy."},
-        {u"Obiady/Prazuchy.txt", u"mąka", u"Prazuchy z mąki."},
+        {u"Plindze babci.txt", u"ziemniaki\r\nmąka", u"Piec długo, podać ze śmietaną."},
+        {u"Obiady/Plindze z boczkiem.txt", u"ziemniaki\r\nboczek\r\nmąka\r\nśmietana",
+         u"Podać plindze."},
+        {u"Obiady/Placki.txt", u"ziemniaki\r\nmąka\r\nśmietana", u"Jak PLINDZE, ale szagówki."},
+        {u"Obiady/Szagówki.txt", u"mąka", u"Szagówki z mąki."},
     };
     for (const auto& p : pliki)
         ASSERT_TRUE(ZapiszPlik(przepisy + S(p.plik), Przepis(S(p.skladniki), S(p.tresc))));
@@ -182,8 +191,8 @@ TEST(Pisownia, SlowaKsiazkiISlownikUzytkownika) {
     const SlowaKsiazki zPamieci = SlowaKsiazki::ZPamieci(pamiec);
     for (const SlowaKsiazki* slowa : {&zPlikow, &zPamieci}) {
         EXPECT_EQ(slowa->Przepisow(), 4);
-        EXPECT_EQ(slowa->PrzepisowZeSlowem(S(u"Kugiel")), 3);
-        EXPECT_EQ(slowa->PrzepisowZeSlowem(S(u"prazuchy")), 2);
+        EXPECT_EQ(slowa->PrzepisowZeSlowem(S(u"Plindze")), 3);
+        EXPECT_EQ(slowa->PrzepisowZeSlowem(S(u"szagówki")), 2);
         EXPECT_EQ(slowa->PrzepisowZeSlowem(S(u"MĄKA")), 4);
         const std::vector<SlowaKsiazki::SlowoSkladnikow> skladniki = slowa->SlowaSkladnikow();
         ASSERT_GE(skladniki.size(), 3u);
@@ -195,29 +204,41 @@ TEST(Pisownia, SlowaKsiazkiISlownikUzytkownika) {
     EXPECT_EQ(zPlikow.SlowaSkladnikow()[0].Slowo, S(u"mąka"));
 
     Pisownia pisownia(SlownikPolski());
-    ASSERT_TRUE(pisownia.Bledne(S(u"kugiel")));
+    ASSERT_TRUE(pisownia.Bledne(S(u"plindze")));
     pisownia.UstawSlowaKsiazki(std::make_shared<SlowaKsiazki>(zPamieci));
-    EXPECT_FALSE(pisownia.Bledne(S(u"kugiel")));
-    EXPECT_FALSE(pisownia.Bledne(S(u"Kugiel")));
-    EXPECT_TRUE(pisownia.Bledne(S(u"prazuchy"))); // two recipes only
-    // A known word typed without its Polish letters stays marked, however often.
-    EXPECT_TRUE(pisownia.Bledne(S(u"maka")));
+    EXPECT_FALSE(pisownia.Bledne(S(u"plindze")));
+    EXPECT_FALSE(pisownia.Bledne(S(u"Plindze")));
+    EXPECT_TRUE(pisownia.Bledne(S(u"szagówki"))); // two recipes only
+    // A known word typed without its Polish letters stays marked, however often the
+    // cookbook has it.
+    EXPECT_TRUE(pisownia.Bledne(S(u"smietana")));
+    EXPECT_FALSE(pisownia.Bledne(S(u"śmietana")));
+
+    // The cache's folded words are shown as they are written.
+    const struct {
+        const char16_t* zlozone;
+        const char16_t* pisane;
+    } pisownie[] = {{u"maka", u"mąka"},         {u"smietana", u"śmietana"},
+                    {u"cebula", u"cebula"},     {u"ziemniaki", u"ziemniaki"},
+                    {u"plindze", u"plindze"}};
+    for (const auto& p : pisownie)
+        EXPECT_EQ(pisownia.Pisana(S(p.zlozone)), S(p.pisane));
 
     // The user's dictionary: read, added to, written at once.
     const QString plik = SlownikUzytkownika::PlikWFolderze(dane.path());
-    ASSERT_TRUE(ZapiszPlik(plik, "Prazuchy\n\n  kartacze \n"));
+    ASSERT_TRUE(ZapiszPlik(plik, "Szag\xc3\xb3wki\n\n  kartaczki \n"));
     SlownikUzytkownika uzytkownika(plik);
     uzytkownika.Wczytaj();
-    EXPECT_EQ(uzytkownika.Slowa(), (QStringList{S(u"Prazuchy"), S(u"kartacze")}));
+    EXPECT_EQ(uzytkownika.Slowa(), (QStringList{S(u"Szagówki"), S(u"kartaczki")}));
     pisownia.UstawSlowaUzytkownika(uzytkownika.Slowa());
-    EXPECT_FALSE(pisownia.Bledne(S(u"prazuchy")));
-    EXPECT_FALSE(pisownia.Bledne(S(u"Kartacze")));
+    EXPECT_FALSE(pisownia.Bledne(S(u"szagówki")));
+    EXPECT_FALSE(pisownia.Bledne(S(u"Kartaczki")));
     EXPECT_TRUE(pisownia.Bledne(S(u"pyzyy")));
     ASSERT_TRUE(uzytkownika.Dodaj(S(u"pyzyy")));
     EXPECT_TRUE(uzytkownika.Dodaj(S(u"PYZYY"))); // already there: nothing written twice
     SlownikUzytkownika ponownie(plik);
     ponownie.Wczytaj();
-    EXPECT_EQ(ponownie.Slowa(), (QStringList{S(u"Prazuchy"), S(u"kartacze"), S(u"pyzyy")}));
+    EXPECT_EQ(ponownie.Slowa(), (QStringList{S(u"Szagówki"), S(u"kartaczki"), S(u"pyzyy")}));
     EXPECT_TRUE(ponownie.Zawiera(S(u"Pyzyy")));
 
     // A dictionary that cannot be written says so and keeps what it had.

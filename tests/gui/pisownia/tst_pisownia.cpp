@@ -31,15 +31,15 @@ QByteArray Przepis(const char16_t* skladniki, const char16_t* tresc) {
     return PrzepisTestowy(skladniki, tresc);
 }
 
-// "kugiel" stands in three recipes: the cookbook's own word. "prazuchy" and "kartacze" in
+// "plindze" stands in three recipes: the cookbook's own word. "prazuchy" and "kartaczki" in
 // one only; "mąka" in four.
 std::vector<std::pair<QString, QByteArray>> Ksiazka() {
     return {
         {T(u"Obiady/Placek.txt"),
-         Przepis(u"mąka\r\nziemniaki\r\nprazuchy", u"Ugotowac ziemniaki na kugiel.\r\nPodać "
-                                                    u"prazuchy i kartacze.")},
-        {T(u"Obiady/Kugiel.txt"), Przepis(u"ziemniaki\r\nmąka", u"Upiec kugiel.")},
-        {T(u"Obiady/Babka.txt"), Przepis(u"mąka\r\nboczek", u"Jak kugiel.")},
+         Przepis(u"mąka\r\nziemniaki\r\nprazuchy", u"Ugotowac ziemniaki na plindze.\r\nPodać "
+                                                   u"prazuchy i kartaczki.")},
+        {T(u"Obiady/Plindze.txt"), Przepis(u"ziemniaki\r\nmąka", u"Upiec plindze.")},
+        {T(u"Obiady/Babka.txt"), Przepis(u"mąka\r\nboczek", u"Jak plindze.")},
         {T(u"Ciasta/Drożdżowe.txt"), Przepis(u"mąka\r\nmleko", u"Wyrobić ciasto.")},
     };
 }
@@ -114,7 +114,7 @@ private Q_SLOTS:
         auto* pamiec = o.okno->findChild<PamiecWyszukiwania*>(QStringLiteral("PamiecWyszukiwania"));
         QVERIFY(pamiec);
         QTRY_VERIFY_WITH_TIMEOUT(pamiec->Gotowa(), 20000);
-        QTRY_VERIFY(!Podkreslone(o.tresc, T(u"kugiel")));
+        QTRY_VERIFY(!Podkreslone(o.tresc, T(u"plindze")));
         // Underlining is no edit.
         QVERIFY(!o.okno->Sesja().Zmieniony());
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(menu->findChild<QAction*>(QStringLiteral("acIgnorujWPrzepisie")));
         pierwsza->trigger();
         menu->close();
-        QVERIFY(o.tresc->toPlainText().startsWith(T(u"Ugotować ziemniaki na kugiel.")));
+        QVERIFY(o.tresc->toPlainText().startsWith(T(u"Ugotować ziemniaki na plindze.")));
         QVERIFY(o.okno->Sesja().Zmieniony());
         QTRY_VERIFY(!Podkreslone(o.tresc, T(u"Ugotować")));
 
@@ -162,16 +162,16 @@ private Q_SLOTS:
         QVERIFY(!o.okno->Sesja().Zmieniony());
         QVERIFY(CzytajPlik(FolderDanych + QStringLiteral("slownik.txt")).contains("prazuchy"));
 
-        QVERIFY(Podkreslone(o.tresc, T(u"kartacze")));
-        menu = o.Menu(o.tresc, T(u"kartacze"));
+        QVERIFY(Podkreslone(o.tresc, T(u"kartaczki")));
+        menu = o.Menu(o.tresc, T(u"kartaczki"));
         QVERIFY(menu);
         menu->findChild<QAction*>(QStringLiteral("acIgnorujWPrzepisie"))->trigger();
         menu->close();
-        QTRY_VERIFY(!Podkreslone(o.tresc, T(u"kartacze")));
+        QTRY_VERIFY(!Podkreslone(o.tresc, T(u"kartaczki")));
         o.okno->Edytor().OtworzPrzepis(QStringLiteral("Obiady") + QDir::separator() +
                                        QStringLiteral("Babka"));
         o.okno->Edytor().OtworzPrzepis(o.placek);
-        QTRY_VERIFY(Podkreslone(o.tresc, T(u"kartacze")));
+        QTRY_VERIFY(Podkreslone(o.tresc, T(u"kartaczki")));
         QVERIFY(!Podkreslone(o.tresc, T(u"prazuchy")));
 
         auto* model = o.okno->findChild<ModelUstawien*>(QStringLiteral("ModelUstawien"));
@@ -179,7 +179,7 @@ private Q_SLOTS:
         UstawieniaProgramu u = model->Wartosc();
         u.SprawdzajPisownie = false;
         model->Ustaw(u);
-        QVERIFY(!Podkreslone(o.tresc, T(u"kartacze")));
+        QVERIFY(!Podkreslone(o.tresc, T(u"kartaczki")));
         QVERIFY(!Podkreslone(o.tresc, T(u"Ugotowac")));
         QMenu* bezPisowni = o.Menu(o.tresc, T(u"Ugotowac"));
         QVERIFY(!bezPisowni->findChild<QAction*>(QStringLiteral("acPropozycja1")));
