@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 
@@ -9,7 +10,6 @@
 class KorektorPisowni;
 class PodkreslaniePisowni;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPoint;
 class QWidget;

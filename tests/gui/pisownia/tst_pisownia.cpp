@@ -202,7 +202,12 @@ private Q_SLOTS:
         QTRY_VERIFY(o.skladniki->hasFocus());
         o.skladniki->moveCursor(QTextCursor::End);
         QTest::keyClick(o.skladniki, Qt::Key_Return);
-        QTest::keyClicks(o.skladniki, T(u"mą"));
+        // QTest types ASCII only: "ą" as a keyboard with Polish letters sends it.
+        QTest::keyClick(o.skladniki, Qt::Key_M);
+        for (QEvent::Type rodzaj : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent klawisz(rodzaj, Qt::Key_A, Qt::GroupSwitchModifier, T(u"ą"));
+            QApplication::sendEvent(o.skladniki, &klawisz);
+        }
         QAbstractItemView* lista = uzupelniacz->popup();
         QTRY_VERIFY(lista->isVisible());
         QCOMPARE(lista->model()->index(0, 0).data().toString(), T(u"mąka"));
