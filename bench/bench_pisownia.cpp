@@ -14,9 +14,17 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace {
+
+// The window thread's processor time in ms: what a key costs it, however busy the machine.
+double CzasWatku() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // Handles the window's events until gotowe holds or the time is up.
 bool Czekaj(const std::function<bool()>& gotowe, int ms) {
@@ -63,6 +71,7 @@ void BM_PisanieZPisownia(benchmark::State& stan) {
         stan.SkipWithError("brak słownika pl_PL");
         return;
     }
+    korektor.UstawWlaczone(stan.range(0) != 0);
     QPlainTextEdit pole;
     pole.resize(900, 700);
     new PodkreslaniePisowni(korektor, pole.document());
@@ -90,32 +99,40 @@ void BM_PisanieZPisownia(benchmark::State& stan) {
     pole.setTextCursor(kursor);
     pole.setFocus();
 
-    const QString litery = QStringLiteral("zupa grzybowa z makaronem ");
+    // A line as people write it, then Enter.
+    const QString litery = QStringLiteral("Dodac zupe grzybowa z makaronem i smietana.\n");
     int i = 0;
     double najdluzej = 0;
     double razem = 0;
+    double najdluzejWatek = 0;
     int klawiszy = 0;
     QElapsedTimer t;
     for (auto _ : stan) {
         const QChar c = litery[i++ % litery.size()];
-        const Qt::Key klawisz =
-            c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
+        const Qt::Key klawisz = c == QLatin1Char('\n')  ? Qt::Key_Return
+                                : c == QLatin1Char(' ') ? Qt::Key_Space
+                                                        : Qt::Key(c.toUpper().unicode());
         t.start();
-        QKeyEvent wcisniety(QEvent::KeyPress, klawisz, Qt::NoModifier, QString(c));
+        const double watekOd = CzasWatku();
+        const QString tekst = c == QLatin1Char('\n') ? QStringLiteral("\r") : QString(c);
+        QKeyEvent wcisniety(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
         QCoreApplication::sendEvent(&pole, &wcisniety);
-        QKeyEvent puszczony(QEvent::KeyRelease, klawisz, Qt::NoModifier, QString(c));
+        QKeyEvent puszczony(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
         QCoreApplication::sendEvent(&pole, &puszczony);
         QCoreApplication::processEvents();
         const double ms = t.nsecsElapsed() / 1e6;
+        najdluzejWatek = std::max(najdluzejWatek, CzasWatku() - watekOd);
         najdluzej = std::max(najdluzej, ms);
         razem += ms;
         ++klawiszy;
     }
     benchmark::DoNotOptimize(dlugosc);
     stan.counters["klawisz_ms_max"] = najdluzej;
+    stan.counters["klawisz_watek_ms_max"] = najdluzejWatek;
     stan.counters["klawisz_ms_sredni"] = klawiszy ? razem / klawiszy : 0;
     stan.counters["wierszy"] = pole.document()->blockCount();
 }
-BENCHMARK(BM_PisanieZPisownia)->Unit(benchmark::kMicrosecond)->Iterations(600);
+// Arg 1: spelling on; 0: off, for comparison.
+BENCHMARK(BM_PisanieZPisownia)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 } // namespace

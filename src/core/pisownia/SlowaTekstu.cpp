@@ -2,6 +2,7 @@
 
 #include "skalowanie/Jednostka.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -56,16 +57,33 @@ bool Adres(QStringView kawalek) {
 }
 
 // The abbreviated units ("kg", "dkg", "łyżk."); the written-out ones ("szklanki") are
-// words like any other.
+// words like any other. No abbreviation is longer than this.
+constexpr qsizetype NajdluzszySkrot = 8;
+
+bool Skrot(QStringView s) {
+    if (s.size() > NajdluzszySkrot)
+        return false;
+    // The unit table is read word by word; the same short words come again and again.
+    thread_local QHash<QString, bool> znane;
+    const QString slowo = s.toString();
+    const auto it = znane.constFind(slowo);
+    if (it != znane.cend())
+        return *it;
+    const std::optional<Jednostka> j = Jednostka::Rozpoznaj(s);
+    const bool skrot = j && j->Skrot();
+    if (znane.size() > 20000)
+        znane.clear();
+    znane.insert(slowo, skrot);
+    return skrot;
+}
+
 bool JednostkaIlosci(QStringView t, qsizetype od, qsizetype dlugosc) {
-    auto skrot = [](QStringView s) {
-        const std::optional<Jednostka> j = Jednostka::Rozpoznaj(s);
-        return j && j->Skrot();
-    };
-    if (skrot(t.mid(od, dlugosc)))
+    if (dlugosc >= NajdluzszySkrot)
+        return false;
+    if (Skrot(t.mid(od, dlugosc)))
         return true;
     const qsizetype koniec = od + dlugosc;
-    return koniec < t.size() && t[koniec] == QLatin1Char('.') && skrot(t.mid(od, dlugosc + 1));
+    return koniec < t.size() && t[koniec] == QLatin1Char('.') && Skrot(t.mid(od, dlugosc + 1));
 }
 
 } // namespace

@@ -107,16 +107,15 @@ void KorektorPisowni::Pracuj(QStringList foldery, QString plikUzytkownika) {
 }
 
 void KorektorPisowni::Przyjmij(const QHash<QString, bool>& wyniki) {
-    bool jestBledne = false;
+    bool przyjete = false;
     for (auto it = wyniki.cbegin(); it != wyniki.cend(); ++it) {
         // Asked before a change that made every answer stale: asked again.
         if (!czekajace_.remove(it.key()))
             continue;
         znane_.insert(it.key(), it.value());
-        jestBledne = jestBledne || it.value();
+        przyjete = true;
     }
-    // Nothing to underline: the text stays as it is drawn.
-    if (jestBledne)
+    if (przyjete)
         Q_EMIT Sprawdzono();
 }
 

@@ -54,7 +54,7 @@ public:
     static constexpr std::size_t NajwiecejSlowSkladnikow = 3000;
 
 Q_SIGNALS:
-    // Answers for queued words came.
+    // Answers for queued words came (Ocen no longer says Czeka for them).
     void Sprawdzono();
     // Every word is to be judged again (dictionary opened, switched, words added).
     void Zmieniono();

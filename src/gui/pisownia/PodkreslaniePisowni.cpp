@@ -6,10 +6,16 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
-// Marks a block that had words still waiting for their answer.
-class CzekaNaOdpowiedz : public QTextBlockUserData {};
+// The words of a block still waiting for their answer.
+class CzekaNaOdpowiedz : public QTextBlockUserData {
+public:
+    explicit CzekaNaOdpowiedz(QStringList slowa) : Slowa(std::move(slowa)) {}
+    QStringList Slowa;
+};
 
 } // namespace
 
@@ -27,29 +33,45 @@ QTextCharFormat PodkreslaniePisowni::FormatBledu() {
 }
 
 void PodkreslaniePisowni::highlightBlock(const QString& tekst) {
-    bool czeka = false;
+    QStringList czekajace;
     if (korektor_.Aktywny()) {
         for (const SlowoTekstu& s : SlowaDoSprawdzenia(tekst)) {
-            switch (korektor_.Ocen(tekst.mid(s.Od, s.Dlugosc))) {
+            QString slowo = tekst.mid(s.Od, s.Dlugosc);
+            switch (korektor_.Ocen(slowo)) {
             case KorektorPisowni::Ocena::Bledne:
                 setFormat(static_cast<int>(s.Od), static_cast<int>(s.Dlugosc), blad_);
                 break;
             case KorektorPisowni::Ocena::Czeka:
-                czeka = true;
+                czekajace << std::move(slowo);
                 break;
             case KorektorPisowni::Ocena::Dobre:
                 break;
             }
         }
     }
-    setCurrentBlockUserData(czeka ? new CzekaNaOdpowiedz : nullptr);
+    setCurrentBlockUserData(czekajace.isEmpty() ? nullptr : new CzekaNaOdpowiedz(czekajace));
 }
 
 void PodkreslaniePisowni::RysujCzekajace() {
     QTextDocument* d = document();
     if (!d)
         return;
-    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
-        if (b.userData())
+    // Drawn again only where a word turned out misspelt: drawing a block tells the document
+    // of a change, which costs whoever follows its text.
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        const auto* dane = static_cast<const CzekaNaOdpowiedz*>(b.userData());
+        if (!dane)
+            continue;
+        bool bledne = false;
+        bool czeka = false;
+        for (const QString& slowo : dane->Slowa) {
+            const KorektorPisowni::Ocena o = korektor_.Ocen(slowo);
+            bledne = bledne || o == KorektorPisowni::Ocena::Bledne;
+            czeka = czeka || o == KorektorPisowni::Ocena::Czeka;
+        }
+        if (bledne)
             rehighlightBlock(b);
+        else if (!czeka)
+            b.setUserData(nullptr);
+    }
 }
