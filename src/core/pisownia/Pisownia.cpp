@@ -138,8 +138,9 @@ QStringList Pisownia::Propozycje(const QString& slowo, int ile) const {
     if (!slownik_)
         return {};
     QStringList wynik = ZPolskimiLiterami(slowo);
+    // "Śmietany" beside "śmietany" offers nothing new.
     for (const QString& p : slownik_->Propozycje(slowo))
-        if (!wynik.contains(p))
+        if (!wynik.contains(p, Qt::CaseInsensitive))
             wynik << p;
     if (wynik.size() > ile)
         wynik.resize(ile);

@@ -176,8 +176,10 @@ void PisowniaPol::DodajPozycje(QMenu* menu, const QString& slowo, bool edytowaln
     auto* ignoruj = new QAction(T(u"Ignoruj w tym przepisie"), menu);
     ignoruj->setObjectName(QStringLiteral("acIgnorujWPrzepisie"));
     connect(ignoruj, &QAction::triggered, this, [this, slowo] { korektor_.Ignoruj(slowo); });
-    nowe << dodaj << ignoruj;
     menu->insertActions(pierwsza, nowe);
+    if (!nowe.isEmpty())
+        menu->insertSeparator(pierwsza);
+    menu->insertActions(pierwsza, {dodaj, ignoruj});
     menu->insertSeparator(pierwsza);
 }
 
