@@ -2,6 +2,7 @@
 
 #include <hunspell.hxx>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #define TP_ICONV 1
 #endif
 
+#include <map>
 #include <string>
 
 // The conversion between QString and the dictionary's bytes: the text codecs when they know
@@ -168,16 +170,28 @@ QStringList SlownikHunspell::FolderySystemowe(const QString& folderProgramu) {
     return foldery;
 }
 
-std::unique_ptr<SlownikHunspell> SlownikHunspell::Znajdz(const QStringList& foldery,
-                                                         const QString& jezyk) {
+std::shared_ptr<const SlownikHunspell> SlownikHunspell::Znajdz(const QStringList& foldery,
+                                                               const QString& jezyk) {
+    static std::mutex mutex;
+    static std::map<QString, std::shared_ptr<const SlownikHunspell>> otwarte;
     for (const QString& folder : foldery) {
         const QDir d(folder);
         const QString aff = d.absoluteFilePath(jezyk + QStringLiteral(".aff"));
         const QString dic = d.absoluteFilePath(jezyk + QStringLiteral(".dic"));
-        if (!QFileInfo(aff).isFile() || !QFileInfo(dic).isFile())
+        const QFileInfo plikDic(dic);
+        if (!QFileInfo(aff).isFile() || !plikDic.isFile())
             continue;
-        if (auto slownik = Otworz(aff, dic))
+        // A dictionary replaced meanwhile is read anew.
+        const QString klucz = dic + QLatin1Char('|') +
+                              QString::number(plikDic.lastModified().toMSecsSinceEpoch()) +
+                              QLatin1Char('|') + QString::number(plikDic.size());
+        std::lock_guard blokada(mutex);
+        if (const auto it = otwarte.find(klucz); it != otwarte.end())
+            return it->second;
+        if (std::shared_ptr<const SlownikHunspell> slownik = Otworz(aff, dic)) {
+            otwarte[klucz] = slownik;
             return slownik;
+        }
     }
     return nullptr;
 }

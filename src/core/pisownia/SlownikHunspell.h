@@ -23,8 +23,10 @@ public:
     // installation's shared files.
     static QStringList FolderySystemowe(const QString& folderProgramu);
     // The first folder holding jezyk + ".aff" and ".dic" that opens; nothing when none does.
-    static std::unique_ptr<SlownikHunspell> Znajdz(const QStringList& foldery,
-                                                   const QString& jezyk = QStringLiteral("pl_PL"));
+    // A dictionary is read once per process (the Polish one takes a second and some 30 MB):
+    // every window and every later call share it.
+    static std::shared_ptr<const SlownikHunspell>
+    Znajdz(const QStringList& foldery, const QString& jezyk = QStringLiteral("pl_PL"));
     // The pair aff and dic; nothing when either cannot be read or its encoding is unknown.
     static std::unique_ptr<SlownikHunspell> Otworz(const QString& aff, const QString& dic);
 

@@ -75,6 +75,7 @@ void KorektorPisowni::Pracuj(QStringList foldery, QString plikUzytkownika) {
     for (;;) {
         std::vector<QString> slowa;
         std::shared_ptr<const SlowaKsiazki> ksiazka;
+        int pokolenie = 0;
         {
             std::unique_lock blokada(mutex_);
             sygnal_.wait(blokada, [this] { return koniec_ || !kolejka_.empty() || nowaKsiazka_; });
@@ -84,6 +85,7 @@ void KorektorPisowni::Pracuj(QStringList foldery, QString plikUzytkownika) {
                 nowaKsiazka_ = false;
                 ksiazka = slowaKsiazki_;
             }
+            pokolenie = pokolenie_;
             while (!kolejka_.empty() && slowa.size() < Partia) {
                 slowa.push_back(std::move(kolejka_.front()));
                 kolejka_.pop_front();
@@ -102,11 +104,14 @@ void KorektorPisowni::Pracuj(QStringList foldery, QString plikUzytkownika) {
         for (const QString& s : slowa)
             wyniki.insert(s, pisownia->Bledne(s));
         QMetaObject::invokeMethod(
-            this, [this, wyniki] { Przyjmij(wyniki); }, Qt::QueuedConnection);
+            this, [this, wyniki, pokolenie] { Przyjmij(wyniki, pokolenie); }, Qt::QueuedConnection);
     }
 }
 
-void KorektorPisowni::Przyjmij(const QHash<QString, bool>& wyniki) {
+void KorektorPisowni::Przyjmij(const QHash<QString, bool>& wyniki, int pokolenie) {
+    // Judged before the words or the dictionaries changed: asked again meanwhile.
+    if (pokolenie != pokolenie_)
+        return;
     bool przyjete = false;
     for (auto it = wyniki.cbegin(); it != wyniki.cend(); ++it) {
         // Asked before a change that made every answer stale: asked again.
@@ -156,12 +161,19 @@ Wynik KorektorPisowni::DodajDoSlownika(const QString& slowo) {
     if (pisownia_)
         pisownia_->DodajSlowoUzytkownika(slowo);
     // Every spelling of it in other letter cases too; answers on the way are stale.
-    czekajace_.clear();
+    NowePokolenie();
     for (auto it = znane_.begin(); it != znane_.end(); ++it)
         if (it.key().compare(slowo, Qt::CaseInsensitive) == 0)
             it.value() = false;
     Q_EMIT Zmieniono();
     return w;
+}
+
+void KorektorPisowni::NowePokolenie() {
+    czekajace_.clear();
+    std::lock_guard blokada(mutex_);
+    kolejka_.clear();
+    ++pokolenie_;
 }
 
 void KorektorPisowni::Ignoruj(const QString& slowo) {
@@ -183,6 +195,7 @@ void KorektorPisowni::UstawSlowaKsiazki(std::shared_ptr<const SlowaKsiazki> slow
         nowaKsiazka_ = true;
         if (pisowniaWatku_)
             pisowniaWatku_->UstawSlowaKsiazki(slowa);
+        ++pokolenie_;
     }
     sygnal_.notify_one();
     // Before the dictionary is in, nothing was judged.
@@ -190,6 +203,10 @@ void KorektorPisowni::UstawSlowaKsiazki(std::shared_ptr<const SlowaKsiazki> slow
         return;
     // Only a misspelt word can become the cookbook's own; answers on the way are stale.
     czekajace_.clear();
+    {
+        std::lock_guard blokada(mutex_);
+        kolejka_.clear();
+    }
     for (auto it = znane_.begin(); it != znane_.end();)
         it = it.value() ? znane_.erase(it) : std::next(it);
     Q_EMIT Zmieniono();

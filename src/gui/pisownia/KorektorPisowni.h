@@ -66,7 +66,9 @@ Q_SIGNALS:
 
 private:
     void Pracuj(QStringList foldery, QString plikUzytkownika);
-    void Przyjmij(const QHash<QString, bool>& wyniki);
+    void Przyjmij(const QHash<QString, bool>& wyniki, int pokolenie);
+    // Answers on the way become stale.
+    void NowePokolenie();
     static std::vector<QString> PrzygotujSkladniki(const Pisownia& pisownia,
                                                    const SlowaKsiazki& slowa);
 
@@ -82,6 +84,8 @@ private:
     std::condition_variable sygnal_;
     std::deque<QString> kolejka_;
     bool koniec_ = false;
+    // Raised (under mutex_, on the window's thread) whenever answers judged so far go stale.
+    int pokolenie_ = 0;
     std::shared_ptr<Pisownia> pisowniaWatku_;
     std::shared_ptr<const SlowaKsiazki> slowaKsiazki_;
     bool nowaKsiazka_ = false; // the ingredients' words are to be made ready

@@ -50,7 +50,8 @@ TEST(SlowaTekstu, PomijaZnacznikiLiczbyJednostkiAdresyIJednoliterowe) {
         QStringList slowa;
     } przypadki[] = {
         {u"Ugotowac 2 kg ziemniaków", {S(u"Ugotowac"), S(u"ziemniaków")}},
-        {u"*3 łyżk. cukru, 200g mąki i 1/2 szklanki mleka", {S(u"cukru"), S(u"mąki"), S(u"szklanki"), S(u"mleka")}},
+        {u"*3 łyżk. cukru, 200g mąki i 1/2 szklanki mleka",
+         {S(u"cukru"), S(u"mąki"), S(u"szklanki"), S(u"mleka")}},
         {u"<b class=\"x\">Mąka</b> &amp; cukier &#261;", {S(u"Mąka"), S(u"cukier")}},
         {u"==Ciasto==\r\n===Krem===\r\n* masło", {S(u"Ciasto"), S(u"Krem"), S(u"masło")}},
         {u"[img2] zdjęcie [img10]", {S(u"zdjęcie")}},
@@ -86,8 +87,8 @@ TEST(SlownikHunspell, KodowanieSlownikaZJegoPlikuAff) {
         const QString dic = S(u"4\nmąka\nżółtko\nmasło\nUgotować\n");
         ASSERT_TRUE(ZapiszPlik(dir.filePath(QStringLiteral("pl_PL.aff")), koder.encode(aff)));
         ASSERT_TRUE(ZapiszPlik(dir.filePath(QStringLiteral("pl_PL.dic")), koder.encode(dic)));
-        auto slownik = std::shared_ptr<const SlownikHunspell>(
-            SlownikHunspell::Znajdz({dir.filePath(QStringLiteral("brak")), dir.path()}));
+        const std::shared_ptr<const SlownikHunspell> slownik =
+            SlownikHunspell::Znajdz({dir.filePath(QStringLiteral("brak")), dir.path()});
         ASSERT_TRUE(slownik) << kodowanie;
         EXPECT_EQ(slownik->Kodowanie(), QString::fromLatin1(kodowanie));
         EXPECT_TRUE(slownik->Poprawne(S(u"mąka"))) << kodowanie;
@@ -118,6 +119,8 @@ TEST(SlownikHunspell, BezSlownikaNicNieJestBledne) {
 
 TEST(Pisownia, BledyZPolskimiLiteramiIBezNich) {
     WYMAGA_SLOWNIKA();
+    // Read once: every window of the program shares it.
+    EXPECT_EQ(SlownikHunspell::Znajdz(SlownikHunspell::FolderySystemowe({})), SlownikPolski());
     const Pisownia pisownia(SlownikPolski());
     const struct {
         const char16_t* slowo;
@@ -218,8 +221,10 @@ TEST(Pisownia, SlowaKsiazkiISlownikUzytkownika) {
     const struct {
         const char16_t* zlozone;
         const char16_t* pisane;
-    } pisownie[] = {{u"maka", u"mąka"},         {u"smietana", u"śmietana"},
-                    {u"cebula", u"cebula"},     {u"ziemniaki", u"ziemniaki"},
+    } pisownie[] = {{u"maka", u"mąka"},
+                    {u"smietana", u"śmietana"},
+                    {u"cebula", u"cebula"},
+                    {u"ziemniaki", u"ziemniaki"},
                     {u"plindze", u"plindze"}};
     for (const auto& p : pisownie)
         EXPECT_EQ(pisownia.Pisana(S(p.zlozone)), S(p.pisane));
