@@ -35,6 +35,7 @@ int PolecenieImport(const ArgumentyPolecenia& a);
 int PolecenieKroki(const ArgumentyPolecenia& a);
 int PolecenieJsonLd(const ArgumentyPolecenia& a);
 int PolecenieZakupy(const ArgumentyPolecenia& a);
+int PoleceniePisownia(const ArgumentyPolecenia& a);
 int PoleceniePdf(const ArgumentyPolecenia& a); // in the helper program przepisy-pdf
 
 // Writes UTF-8 text to standard output or standard error.

@@ -52,6 +52,12 @@ const Polecenie Polecenia[] = {
      "z --dzialy, według działów sklepu z ustawień programu; wiersze bez ilości z nazwą "
      "przepisu w nawiasie",
      "przepisy zakupy KLUCZ[=PORCJE]... [--dzialy] [--dane FOLDER]", &PolecenieZakupy},
+    {"pisownia",
+     "błędy pisowni w nazwie, składnikach, przepisie i źródle przepisu (słownik polski "
+     "hunspell-pl): każde słowo raz, w kolejności wystąpienia, jako \"słowo<TAB>propozycje\"; "
+     "nie oznacza słów z co najmniej trzech przepisów książki ani słów ze slownik.txt w folderze "
+     "danych; kod 1, gdy błędów nie ma",
+     "przepisy pisownia KLUCZ [--dane FOLDER]", &PoleceniePisownia},
     {"pdf",
      "książka w PDF (A4, styl wydruku): gałęzie lub, bez kluczy, cała książka; przy więcej niż "
      "jednym przepisie ze stroną tytułową, spisem treści z numerami stron i zakładkami; działa "

@@ -27,6 +27,7 @@ ModelUstawien::Pola ModelUstawien::Roznice(const UstawieniaProgramu& a,
     p.setFlag(Pole::PowiekszenieCzytania, a.PowiekszenieCzytania != b.PowiekszenieCzytania);
     p.setFlag(Pole::FolderyDialogow,
               a.FolderEksportu != b.FolderEksportu || a.FolderZdjec != b.FolderZdjec);
+    p.setFlag(Pole::Pisownia, a.SprawdzajPisownie != b.SprawdzajPisownie);
     return p;
 }
 

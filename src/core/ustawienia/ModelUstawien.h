@@ -29,9 +29,11 @@ public:
         // The reading page's zoom and the folders the file dialogs start in.
         PowiekszenieCzytania = 0x2000,
         FolderyDialogow = 0x4000,
+        // Spelling checked in the editor.
+        Pisownia = 0x8000,
     };
     Q_DECLARE_FLAGS(Pola, Pole)
-    static constexpr int WszystkiePola = 0x7FFF;
+    static constexpr int WszystkiePola = 0xFFFF;
 
     explicit ModelUstawien(QObject* rodzic = nullptr);
 

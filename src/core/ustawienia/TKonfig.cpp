@@ -212,6 +212,7 @@ void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u,
     u.DodawajGwiazdke = m.Bool(K("import/add_asterisk"), true);
     u.DzialySklepu = m.Tekst(K("shopping/aisles"), DomyslneDzialySklepu());
     u.ZakupyWedlugDzialow = m.Bool(K("shopping/byAisle"), false);
+    u.SprawdzajPisownie = m.Bool(K("editor/spellCheck"), true);
 }
 
 void TKonfig::WczytajCzcionke(const TMagazynJson& m, const QString& nazwa, OpisCzcionki& c) {
@@ -341,6 +342,8 @@ Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
     m.UstawTekst(K("shopping/aisles"), u.DzialySklepu);
     m.UstawBool(K("shopping/byAisle"), u.ZakupyWedlugDzialow);
     // Written once they differ from the start, so a file of defaults keeps its known form.
+    if (!u.SprawdzajPisownie || m.Jest(K("editor/spellCheck")))
+        m.UstawBool(K("editor/spellCheck"), u.SprawdzajPisownie);
     if (u.PowiekszenieCzytania != 100 || m.Jest(K("frmMain/zoom")))
         m.UstawInt(K("frmMain/zoom"), u.PowiekszenieCzytania);
     if (!u.FolderEksportu.isEmpty() || m.Jest(K("folders/export")))

@@ -49,6 +49,8 @@ struct UstawieniaProgramu {
     std::array<TKolor, 2> Kolor{KolorRGB(clBtnFace), KolorRGB(clHighlight)};
     // Old-format recipe files get the bullet "*" on their lines.
     bool DodawajGwiazdke = true;
+    // Misspelt words in the recipe editor are underlined.
+    bool SprawdzajPisownie = true;
     // The data root or the recipe folder cannot be written: nothing may change them.
     bool TylkoOdczyt = false;
     // The shop's aisles for the shopping list, one a line ("Warzywa i owoce: cebul, ..."),

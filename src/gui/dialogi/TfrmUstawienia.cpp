@@ -155,6 +155,10 @@ void TfrmUstawienia::UtworzStrony() {
     seDrzewoItemHeight->setRange(9, 60);
     seDrzewoItemHeight->setValue(23);
     Label3->setBuddy(seDrzewoItemHeight);
+    chSprawdzajPisownie = Nazwij(
+        new QCheckBox(T(u"Sprawdzaj pisownię w przepisie (podkreślaj błędy, słownik polski)"),
+                      wyglad),
+        "chSprawdzajPisownie");
 
     auto* kolory = new QHBoxLayout;
     kolory->addWidget(cbKolorTla);
@@ -182,6 +186,7 @@ void TfrmUstawienia::UtworzStrony() {
     ukladWygladu->addLayout(czcionka1);
     ukladWygladu->addLayout(czcionka2);
     ukladWygladu->addLayout(wysokosc);
+    ukladWygladu->addWidget(chSprawdzajPisownie);
     ukladWygladu->addStretch(1);
 
     // Styles: the two lists hold the same sorted names.
@@ -292,6 +297,10 @@ void TfrmUstawienia::UtworzStrony() {
         kopia_.WysokoscElementuDrzewa = w;
         PokazNaZywo();
     });
+    connect(chSprawdzajPisownie, &QCheckBox::toggled, this, [this](bool w) {
+        kopia_.SprawdzajPisownie = w;
+        PokazNaZywo();
+    });
     connect(chImportDodawajGwiazdke, &QCheckBox::toggled, this, [this](bool w) {
         kopia_.DodawajGwiazdke = w;
         PokazNaZywo();
@@ -387,6 +396,7 @@ void TfrmUstawienia::Wypelnij() {
     lbCzcionka2->setFont(DoQFont(kopia_.CzcionkaPrzepisu));
     seDrzewoItemHeight->setValue(kopia_.WysokoscElementuDrzewa);
     chImportDodawajGwiazdke->setChecked(kopia_.DodawajGwiazdke);
+    chSprawdzajPisownie->setChecked(kopia_.SprawdzajPisownie);
     WypelnijStyle();
     wypelnianie_ = false;
 }

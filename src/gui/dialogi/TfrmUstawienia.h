@@ -58,6 +58,7 @@ public:
     QPushButton* btnFolderGlownyPrzeniesDomyslne;
     QLabel* Label7;
     QCheckBox* chImportDodawajGwiazdke;
+    QCheckBox* chSprawdzajPisownie;
     QLabel* lbImportDodawajGwiazdke;
     TGradientPanel* pnlDol;
     QPushButton* BtnOK;

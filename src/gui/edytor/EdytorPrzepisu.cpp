@@ -54,6 +54,22 @@ QString DoPola(const QString& tekst) {
     return wynik;
 }
 
+const QString& TekstPola(const RecipeData& d, PoleEdytora pole) {
+    switch (pole) {
+    case PoleEdytora::Skladniki:
+        return d.Skladniki;
+    case PoleEdytora::Tresc:
+        return d.Tresc;
+    case PoleEdytora::Zrodlo:
+        return d.Zrodlo;
+    case PoleEdytora::IlePorcji:
+        return d.IlePorcji;
+    case PoleEdytora::IleKalorii:
+        break;
+    }
+    return d.IleKalorii;
+}
+
 } // namespace
 
 EdytorPrzepisu::EdytorPrzepisu(PanelPrzepisu& panel, AkcjeGlowne& akcje, QWidget* okno)
@@ -100,10 +116,16 @@ void EdytorPrzepisu::Polacz() {
                 [this, kontrolka, ktore] {
                     if (wypelnianie_)
                         return;
+                    QString tekst;
                     if constexpr (std::is_same_v<decltype(kontrolka), QPlainTextEdit*>)
-                        sesja_->ZmienPole(ktore, kontrolka->toPlainText());
+                        tekst = kontrolka->toPlainText();
                     else
-                        sesja_->ZmienPole(ktore, kontrolka->text());
+                        tekst = kontrolka->text();
+                    // Drawing the spelling's underline tells of a change as well; the
+                    // text is the same.
+                    if (tekst == DoPola(TekstPola(sesja_->Dane(), ktore)))
+                        return;
+                    sesja_->ZmienPole(ktore, tekst);
                 });
     };
     pole(panel_.Skladniki, PoleEdytora::Skladniki);

@@ -3,6 +3,7 @@
 #include "PriorytetWatku.h"
 #include "pamiec/PamiecSzukania.h"
 #include "pamiec/SzukanieZPamiecia.h"
+#include "pisownia/SlowaKsiazki.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -60,6 +61,10 @@ void PamiecWyszukiwania::Buduj() {
             return;
         if (pamiec_->Zmieniona())
             pamiec_->Zapisz();
+        // The spelling's count of the cookbook's words, while searches still read the files.
+        slowa_ = std::make_shared<const SlowaKsiazki>(SlowaKsiazki::ZPamieci(*pamiec_, &przerwij_));
+        if (przerwij_)
+            return;
         {
             // Changes marked during the build are checked by the first search.
             std::lock_guard oznaczenia(mutexOznaczen_);
@@ -72,6 +77,10 @@ void PamiecWyszukiwania::Buduj() {
         zegar_->stop();
         Q_EMIT Zbudowana();
     }, Qt::QueuedConnection);
+}
+
+std::shared_ptr<const SlowaKsiazki> PamiecWyszukiwania::Slowa() const {
+    return gotowa_ ? slowa_ : nullptr;
 }
 
 void PamiecWyszukiwania::PokazPostep() {

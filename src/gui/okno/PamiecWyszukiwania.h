@@ -11,6 +11,7 @@
 #include <thread>
 
 class PamiecSzukania;
+class SlowaKsiazki;
 class QTimer;
 
 // The window's search cache: built on a thread of low priority after start-up, with its
@@ -45,6 +46,9 @@ public:
     int SprawdzajacychWszystko() const { return sprawdzajacych_; }
     int ZOznaczen() const { return zOznaczen_; }
 
+    // The cookbook's words counted from the cache when it was built; nothing before.
+    std::shared_ptr<const SlowaKsiazki> Slowa() const;
+
     // The search as Wyszukiwanie calls it, from any thread.
     WynikSzukania Szukaj(const QString& folderPrzepisow, const ZapytanieSzukania& zapytanie,
                          const OpcjeSzukania& opcje);
@@ -60,6 +64,7 @@ private:
     void PokazPostep();
 
     std::unique_ptr<PamiecSzukania> pamiec_;
+    std::shared_ptr<const SlowaKsiazki> slowa_; // written before gotowa_, read after
     std::mutex mutex_;
     std::thread watek_;
     QTimer* zegar_ = nullptr;

@@ -37,6 +37,11 @@
 #include "okno/WlascicielKsiazki.h"
 #include "okno/Wyszukiwanie.h"
 #include "pamiec/PamiecSzukania.h"
+#include "pisownia/KorektorPisowni.h"
+#include "pisownia/PisowniaPol.h"
+#include "pisownia/SlownikHunspell.h"
+#include "pisownia/SlownikUzytkownika.h"
+#include "pisownia/UzupelnianieSkladnikow.h"
 #include "obserwacja/ObserwatorKsiazki.h"
 #include "pliki/Porzadki.h"
 #include "przepisy/DrzewoPrzepisow.h"
@@ -175,6 +180,13 @@ void TFormGlowny::UtworzUklad() {
     // The timers started in the cooking mode stay in view under the window's panels.
     gotowanie_ = new TrybGotowania(*this);
     uklad->addWidget(gotowanie_->UtworzPasek(srodek));
+    korektor_ = new KorektorPisowni(this);
+    auto* pisowniaPol = new PisowniaPol(*korektor_, {edytor->Skladniki, edytor->Tresc},
+                                        {edytor->Zrodlo, edytor->IlePorcji, edytor->IleKalorii},
+                                        this);
+    connect(pisowniaPol, &PisowniaPol::Blad, this,
+            [](const QString& tekst) { PokazBlad(Wynik(OpisBledu::ZTekstu(tekst, QStringLiteral("Błąd")))); });
+    uzupelnianie_ = new UzupelnianieSkladnikow(*edytor->Skladniki, this);
     // The tag list opens beside the editor's texts, the tree left in view.
     edytor->splVSkladniki->addWidget(PanelLewy_->pnlDrzewoPomoc);
     edytor->splVSkladniki->setStretchFactor(2, 0);
@@ -237,6 +249,14 @@ void TFormGlowny::Polacz() {
                                              QStringLiteral(".txt"));
     });
     connect(zmianyZewnetrzne_, &ZmianyZewnetrzne::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    // Spelling: the cookbook's words once the cache holds them, words ignored per recipe.
+    connect(korektor_, &KorektorPisowni::BrakSlownika, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(&pamiec, &PamiecWyszukiwania::Zbudowana, this,
+            [this] { korektor_->UstawSlowaKsiazki(Wyszukiwanie_->Pamiec().Slowa()); });
+    connect(korektor_, &KorektorPisowni::SlowaSkladnikow, uzupelnianie_,
+            &UzupelnianieSkladnikow::UstawSlowa);
+    connect(&Sesja(), &SesjaPrzepisu::PrzepisWczytany, korektor_,
+            &KorektorPisowni::ZapomnijIgnorowane);
     // Past the system's limit of watches some folders are compared only when the window
     // comes back to the front; the open recipe is compared then in any case.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
@@ -344,6 +364,8 @@ void TFormGlowny::PierwszePokazanie() {
             Drzewo_->Wybierz(ostatni);
     }
     Wyszukiwanie_->Pamiec().Uruchom(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
+    korektor_->Uruchom(SlownikHunspell::FolderySystemowe(Platforma::Biezaca().FolderProgramu()),
+                       SlownikUzytkownika::PlikWFolderze(FolderDanych));
     Proporcje_->RememberAll();
 }
 
@@ -447,6 +469,8 @@ void TFormGlowny::ZastosujUstawienia(ModelUstawien::Pola co) {
             opcje[i]->setChecked(u.OpcjeSzukania[i]);
         g->EditSzukaj->setText(u.TekstSzukania);
     }
+    if (co.testFlag(P::Pisownia))
+        korektor_->UstawWlaczone(u.SprawdzajPisownie);
     if (co.testFlag(P::DodawajGwiazdke))
         edytor_->UstawDodawajGwiazdke(u.DodawajGwiazdke);
     if (co.testFlag(P::CzcionkaDrzewa))

@@ -17,7 +17,9 @@ class ZmianyZewnetrzne;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
+class KorektorPisowni;
 class PelnyEkran;
+class UzupelnianieSkladnikow;
 class QSplitter;
 class SesjaPrzepisu;
 class StraznikZmian;
@@ -121,6 +123,8 @@ private:
     ZmianyZewnetrzne* zmianyZewnetrzne_ = nullptr;
     PelnyEkran* PelnyEkran_ = nullptr;
     TrybGotowania* gotowanie_ = nullptr;
+    KorektorPisowni* korektor_ = nullptr;
+    UzupelnianieSkladnikow* uzupelnianie_ = nullptr;
     QSplitter* splVDrzewo_ = nullptr;
     std::unique_ptr<TPercentResizer> Proporcje_;
     TFormNazwa* FormNazwa_ = nullptr;

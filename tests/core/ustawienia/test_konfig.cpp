@@ -360,3 +360,16 @@ TEST_F(KonfigTest, UstawieniaPrzezPlikWracajaRowne) {
     EXPECT_EQ(wczytane.TekstSzukania, zapisane.TekstSzukania);
     EXPECT_EQ(wczytane.CzcionkaPrzepisu, zapisane.CzcionkaPrzepisu);
 }
+
+TEST_F(KonfigTest, PisowniaWylaczonaZostajeWylaczona) {
+    u.SprawdzajPisownie = false;
+    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    EXPECT_FALSE(Magazyn().Bool(QStringLiteral("editor/spellCheck"), true));
+    UstawieniaProgramu drugie = UstawieniaZaprojektowane();
+    konfig.Wczytaj(drugie, StyleTestowe, EkranTestowy);
+    EXPECT_FALSE(drugie.SprawdzajPisownie);
+    // Switched on again, the stored key says so.
+    drugie.SprawdzajPisownie = true;
+    ASSERT_TRUE(konfig.Zapisz(drugie, StyleTestowe));
+    EXPECT_TRUE(Magazyn().Bool(QStringLiteral("editor/spellCheck"), false));
+}

@@ -49,6 +49,7 @@ TEST(ModelUstawien, JedenSygnalZDokladnieZmienionymiPolami) {
         {"działy sklepu", [](auto& u) { u.DzialySklepu = QStringLiteral("Chleb: chleb"); },
          P::Zakupy},
         {"porządek zakupów", [](auto& u) { u.ZakupyWedlugDzialow = true; }, P::Zakupy},
+        {"pisownia", [](auto& u) { u.SprawdzajPisownie = false; }, P::Pisownia},
         {"dwa naraz",
          [](auto& u) {
              u.StylPodgladu = QStringLiteral("Inny");
@@ -80,6 +81,7 @@ TEST(ModelUstawien, WczytaneNazywajaWszystkiePola) {
     model.UstawWszystko(model.Wartosc());
     ASSERT_EQ(nasluch.Sygnaly.size(), 1);
     for (const P pole : {P::StylDruku, P::CzcionkaPrzepisu, P::Kolory, P::PolozenieOkna,
-                         P::RozmiaryPaneli, P::Szukanie, P::Czytanie, P::TylkoOdczyt, P::Zakupy})
+                         P::RozmiaryPaneli, P::Szukanie, P::Czytanie, P::TylkoOdczyt, P::Zakupy,
+                         P::Pisownia})
         EXPECT_TRUE(nasluch.Sygnaly[0].testFlag(pole));
 }
