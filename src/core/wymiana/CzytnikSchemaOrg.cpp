@@ -205,7 +205,8 @@ public:
             for (const auto& e : r)
                 Dodaj(e, glebokosc + 1);
         } else if (MaTyp(r, "HowToSection") || MaTyp(r, "ItemList")) {
-            const QString nazwa = JedenWiersz(Prosty(r.value("name", json()), odn_));
+            const json* n = Pole(r, "name");
+            const QString nazwa = n ? JedenWiersz(Prosty(*n, odn_)) : QString();
             if (!nazwa.isEmpty())
                 wiersze_ << QStringLiteral("==") + nazwa;
             numer_ = 0;
