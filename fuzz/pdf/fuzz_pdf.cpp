@@ -28,11 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     TP_SPRAWDZ(ponownie.Strony() == pdf.Strony());
     TP_SPRAWDZ(ponownie.Cele().size() == pdf.Cele().size());
     const WartoscPdf* zakladki = ponownie.Katalog().Pole("Outlines");
-    TP_SPRAWDZ((zakladki != nullptr) == !pdf.Cele().isEmpty());
-    if (zakladki) {
-        const WartoscPdf* korzen = ponownie.Obiekt(zakladki->Numer);
-        TP_SPRAWDZ(korzen && korzen->Pole("Count") &&
-                   korzen->Pole("Count")->Wartosc == pdf.Cele().size());
+    if (pdf.Cele().isEmpty()) {
+        // Nothing to point at: no outline is added, and one the file had stays as it was.
+        const WartoscPdf* byly = pdf.Katalog().Pole("Outlines");
+        TP_SPRAWDZ((zakladki != nullptr) == (byly != nullptr));
+        TP_SPRAWDZ(!zakladki || zakladki->Surowe == byly->Surowe);
+        return 0;
     }
+    TP_SPRAWDZ(zakladki && zakladki->Typ == WartoscPdf::Odwolanie);
+    const WartoscPdf* korzen = ponownie.Obiekt(zakladki->Numer);
+    TP_SPRAWDZ(korzen && korzen->Pole("Count") &&
+               korzen->Pole("Count")->Wartosc == pdf.Cele().size());
     return 0;
 }

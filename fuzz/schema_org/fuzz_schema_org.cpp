@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
                                    CzytajZrodlo(bajty, QStringLiteral("fuzz"))}) {
         // Either recipes or a reason.
         TP_SPRAWDZ(!w.Przepisy.empty() || !w.Bledy.isEmpty());
+        TP_SPRAWDZ(w.Przepisy.size() <= static_cast<std::size_t>(NajwiecejPrzepisowZeZrodla));
         for (const PrzepisDoImportu& p : w.Przepisy)
             SprawdzPrzepisImportu(p);
     }

@@ -223,7 +223,7 @@ private:
             WartoscPdf wartosc;
             if (!Wartosc(wartosc, glebokosc + 1))
                 return false;
-            w.Klucze.emplace_back(klucz.Tekst, std::move(wartosc));
+            w.Klucze.push_back({klucz.Tekst, std::move(wartosc)});
         }
     }
 

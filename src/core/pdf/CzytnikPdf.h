@@ -5,8 +5,9 @@
 #include <QString>
 
 #include <unordered_map>
-#include <utility>
 #include <vector>
+
+struct PoleSlownikaPdf;
 
 // One value of a PDF file: what the book's finishing touches need to read (the trailer,
 // the catalog, the page tree and the named destinations). Dictionaries keep their keys in
@@ -19,10 +20,17 @@ struct WartoscPdf {
     int Numer = 0;          // Odwolanie: object number
     int Generacja = 0;      // Odwolanie: generation
     std::vector<WartoscPdf> Elementy;                       // Tablica
-    std::vector<std::pair<QByteArray, WartoscPdf>> Klucze;  // Slownik
+    std::vector<PoleSlownikaPdf> Klucze;                    // Slownik
     QByteArray Surowe;      // the value's bytes as they stand in the file
 
     const WartoscPdf* Pole(const QByteArray& klucz) const;
+};
+
+// A dictionary's key and value. Its own type rather than a std::pair: a pair of a type still
+// being defined does not compile with every standard library.
+struct PoleSlownikaPdf {
+    QByteArray Klucz;
+    WartoscPdf Wartosc;
 };
 
 // Reads the cross-reference table, the trailer, the catalog, the pages in order and the

@@ -208,6 +208,11 @@ WynikCzytania CzytajMealMaster(const QString& tekst, const QString& zrodlo) {
         if (!biezacy)
             continue;
         if (Zakonczenie(wiersz)) {
+            if (wynik.Przepisy.size() >= static_cast<std::size_t>(NajwiecejPrzepisowZeZrodla)) {
+                wynik.Bledy << BladImportu{ZaDuzoPrzepisowWZrodle,
+                                           {zrodlo, QString::number(NajwiecejPrzepisowZeZrodla)}};
+                return wynik;
+            }
             wynik.Przepisy.push_back(biezacy->Wynik());
             biezacy.reset();
             continue;

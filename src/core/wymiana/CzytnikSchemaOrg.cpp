@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
+#include <algorithm>
 #include <unordered_map>
 
 using json = nlohmann::json;
@@ -21,19 +23,30 @@ const QString BladGlebokosci =
     QStringLiteral("Dane JSON w %1 są zagnieżdżone zbyt głęboko (ponad %2 poziomów).");
 const QString BrakPrzepisu =
     QStringLiteral("W %1 nie znaleziono przepisu (danych schema.org „Recipe”).");
+const QString ZaDuzyPrzepis =
+    QStringLiteral("Przepis „%2” w %1 jest za duży: teksty przepisów z jednego źródła mogą mieć "
+                   "najwyżej %3 MB. Tego przepisu ani następnych nie zaimportowano.");
+
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Objects with "@id" anywhere in the data, so references can be followed.
+bool MaTyp(const json& v, const char* typ);
+
+// Objects with "@id" anywhere in the data, so references can be followed, gathered once.
+// References are followed in place, never copied; what the texts made of them may grow to is
+// bounded by the budget (a hostile file names one long text a thousand times).
 class Odnosniki {
 public:
     void Zbierz(const json& v) {
         if (v.is_object()) {
             const auto id = v.find("@id");
-            if (id != v.end() && id->is_string() && v.size() > 1)
+            if (id != v.end() && id->is_string() && v.size() > 1) {
                 mapa_.emplace(id->get<std::string>(), &v);
+                if (!witryna_ && MaTyp(v, "WebSite"))
+                    witryna_ = &v;
+            }
             for (const auto& [k, w] : v.items())
                 Zbierz(w);
         } else if (v.is_array()) {
@@ -46,23 +59,71 @@ public:
         if (v.is_object() && v.size() == 1) {
             const auto id = v.find("@id");
             if (id != v.end() && id->is_string()) {
-                const auto it = mapa_.find(id->get<std::string>());
+                const auto it = mapa_.find(id->get_ref<const std::string&>());
                 if (it != mapa_.end())
                     return *it->second;
             }
         }
         return v;
     }
-    const json* ZTypem(const char* typ) const;
+    // The first website the data describe (the publisher of recipes that name none).
+    const json* Witryna() const { return witryna_; }
+
+    // Charges a text about to be read into a recipe; false (for good) once the texts of the
+    // source have outgrown what a recipe file may hold.
+    bool Pobierz(std::size_t znaki) const {
+        if (wyczerpany_ || znaki > budzet_) {
+            wyczerpany_ = true;
+            return false;
+        }
+        budzet_ -= znaki;
+        return true;
+    }
+    bool Wyczerpany() const { return wyczerpany_; }
+
+    // A long text of the data as plain text, made once however often it is named (QString
+    // shares it); charged at every use.
+    QString TekstHtml(const json& v) const {
+        const std::string& s = v.get_ref<const std::string&>();
+        if (!Pobierz(s.size()))
+            return {};
+        if (s.size() < 1024)
+            return TekstZHtml(Q(s));
+        const auto it = teksty_.find(&s);
+        if (it != teksty_.end())
+            return it->second;
+        return teksty_.emplace(&s, TekstZHtml(Q(s))).first->second;
+    }
 
 private:
     std::unordered_map<std::string, const json*> mapa_;
+    mutable std::unordered_map<const std::string*, QString> teksty_;
+    const json* witryna_ = nullptr;
+    mutable std::size_t budzet_ = static_cast<std::size_t>(NajwiekszyTekstImportu);
+    mutable bool wyczerpany_ = false;
 };
 
-bool TypToRecipe(const QString& typ, const char* szukany) {
-    const QString s = QString::fromLatin1(szukany);
-    return typ == s || typ.endsWith(QLatin1Char('/') + s) || typ.endsWith(QLatin1Char(':') + s);
+// A text of the data, charged to the budget; empty once it is spent.
+QString TekstDanych(const json& v, const Odnosniki& odn) {
+    const std::string& s = v.get_ref<const std::string&>();
+    if (!odn.Pobierz(s.size()))
+        return {};
+    return Q(s);
 }
+
+// "Recipe", "https://schema.org/Recipe", "schema:Recipe": compared at the end, never copied.
+bool TypToRecipe(const std::string& typ, std::string_view szukany) {
+    if (typ.size() < szukany.size() ||
+        typ.compare(typ.size() - szukany.size(), szukany.size(), szukany) != 0)
+        return false;
+    if (typ.size() == szukany.size())
+        return true;
+    const char przed = typ[typ.size() - szukany.size() - 1];
+    return przed == '/' || przed == ':';
+}
+
+// Steps may name one object many times: only the first few types of a list are looked at.
+constexpr int NajwiecejTypow = 16;
 
 bool MaTyp(const json& v, const char* typ) {
     if (!v.is_object())
@@ -71,19 +132,17 @@ bool MaTyp(const json& v, const char* typ) {
     if (t == v.end())
         return false;
     if (t->is_string())
-        return TypToRecipe(Q(t->get<std::string>()), typ);
-    if (t->is_array())
-        for (const auto& e : *t)
-            if (e.is_string() && TypToRecipe(Q(e.get<std::string>()), typ))
+        return TypToRecipe(t->get_ref<const std::string&>(), typ);
+    if (t->is_array()) {
+        int ile = 0;
+        for (const auto& e : *t) {
+            if (++ile > NajwiecejTypow)
+                break;
+            if (e.is_string() && TypToRecipe(e.get_ref<const std::string&>(), typ))
                 return true;
+        }
+    }
     return false;
-}
-
-const json* Odnosniki::ZTypem(const char* typ) const {
-    for (const auto& [id, v] : mapa_)
-        if (MaTyp(*v, typ))
-            return v;
-    return nullptr;
 }
 
 const json* Pole(const json& v, const char* nazwa) {
@@ -108,7 +167,7 @@ QString Prosty(const json& v, const Odnosniki& odn, int glebokosc = 0) {
         return {};
     const json& r = odn.Rozwiaz(v);
     if (r.is_string())
-        return TekstZHtml(Q(r.get<std::string>()));
+        return odn.TekstHtml(r);
     if (r.is_number())
         return Liczba(r);
     if (r.is_array())
@@ -140,13 +199,14 @@ public:
             return;
         const json& r = odn_.Rozwiaz(v);
         if (r.is_string()) {
-            for (const QString& w : TekstZHtml(Q(r.get<std::string>())).split(QLatin1Char('\n')))
+            for (const QString& w : odn_.TekstHtml(r).split(QLatin1Char('\n')))
                 Krok(w);
         } else if (r.is_array()) {
             for (const auto& e : r)
                 Dodaj(e, glebokosc + 1);
         } else if (MaTyp(r, "HowToSection") || MaTyp(r, "ItemList")) {
-            const QString nazwa = JedenWiersz(Prosty(r.value("name", json()), odn_));
+            const json* n = Pole(r, "name");
+            const QString nazwa = n ? JedenWiersz(Prosty(*n, odn_)) : QString();
             if (!nazwa.isEmpty())
                 wiersze_ << QStringLiteral("==") + nazwa;
             numer_ = 0;
@@ -204,13 +264,13 @@ QString Obrazek(const json* v, const Odnosniki& odn) {
         return {};
     const json& r = odn.Rozwiaz(*v);
     if (r.is_string())
-        return Q(r.get<std::string>()).trimmed();
+        return TekstDanych(r, odn).trimmed();
     if (r.is_array())
         return r.empty() ? QString() : Obrazek(&r.front(), odn);
     if (r.is_object())
         for (const char* klucz : {"url", "contentUrl", "@id"})
             if (const json* p = Pole(r, klucz); p && p->is_string())
-                return Q(p->get<std::string>()).trimmed();
+                return TekstDanych(*p, odn).trimmed();
     return {};
 }
 
@@ -277,12 +337,12 @@ PrzepisDoImportu Przepis(const json& p, const Odnosniki& odn, const QString& adr
         zrodlo << JedenWiersz(Prosty(*a, odn));
     const json* wydawca = Pole(p, "publisher");
     if (!wydawca)
-        wydawca = odn.ZTypem("WebSite");
+        wydawca = odn.Witryna();
     if (wydawca)
         zrodlo << JedenWiersz(Prosty(*wydawca, odn));
     QString adres;
     if (const json* u = Pole(p, "url"); u && u->is_string())
-        adres = Q(u->get<std::string>()).trimmed();
+        adres = TekstDanych(*u, odn).trimmed();
     if (adres.isEmpty())
         adres = adresStrony;
     zrodlo << JedenWiersz(adres);
@@ -296,28 +356,112 @@ PrzepisDoImportu Przepis(const json& p, const Odnosniki& odn, const QString& adr
     return wynik;
 }
 
-void SzukajPrzepisow(const json& v, const Odnosniki& odn, const QString& adres,
-                     std::vector<PrzepisDoImportu>& wynik, QSet<QString>& znane,
-                     int glebokosc = 0) {
-    if (glebokosc > NajwiekszaGlebokoscJson)
-        return;
-    if (MaTyp(v, "Recipe")) {
-        PrzepisDoImportu p = Przepis(v, odn, adres);
+// Walks the data for recipes, each met once in the file's order.
+class Szukanie {
+public:
+    Szukanie(const Odnosniki& odn, const QString& zrodlo, const QString& adres, WynikCzytania& w)
+        : odn_(odn), zrodlo_(zrodlo), adres_(adres), wynik_(w) {}
+
+    void Szukaj(const json& v, int glebokosc = 0) {
+        if (koniec_ || glebokosc > NajwiekszaGlebokoscJson)
+            return;
+        if (MaTyp(v, "Recipe")) {
+            Dodaj(v);
+            return;
+        }
+        if (v.is_object()) {
+            for (const auto& [k, w] : v.items())
+                Szukaj(w, glebokosc + 1);
+        } else if (v.is_array()) {
+            for (const auto& w : v)
+                Szukaj(w, glebokosc + 1);
+        }
+    }
+
+private:
+    void Dodaj(const json& v) {
+        if (wynik_.Przepisy.size() >= static_cast<std::size_t>(NajwiecejPrzepisowZeZrodla)) {
+            wynik_.Bledy << BladImportu{ZaDuzoPrzepisowWZrodle,
+                                        {zrodlo_, QString::number(NajwiecejPrzepisowZeZrodla)}};
+            koniec_ = true;
+            return;
+        }
+        PrzepisDoImportu p = Przepis(v, odn_, adres_);
+        if (odn_.Wyczerpany()) {
+            // Whatever was cut short is no recipe to keep.
+            wynik_.Bledy << BladImportu{ZaDuzyPrzepis,
+                                        {zrodlo_, NazwaWKomunikacie(p.Nazwa),
+                                         QString::number(NajwiekszyTekstImportu / (1024 * 1024))}};
+            koniec_ = true;
+            return;
+        }
         // The same recipe in two blocks of one page is imported once.
         const QString klucz = p.Nazwa + QChar(0) + p.Dane.Skladniki + QChar(0) + p.Dane.Tresc;
-        if (znane.contains(klucz))
+        if (znane_.contains(klucz))
             return;
-        znane.insert(klucz);
-        wynik.push_back(std::move(p));
-        return;
+        znane_.insert(klucz);
+        wynik_.Przepisy.push_back(std::move(p));
     }
-    if (v.is_object()) {
-        for (const auto& [k, w] : v.items())
-            SzukajPrzepisow(w, odn, adres, wynik, znane, glebokosc + 1);
-    } else if (v.is_array()) {
-        for (const auto& w : v)
-            SzukajPrzepisow(w, odn, adres, wynik, znane, glebokosc + 1);
+
+    static QString NazwaWKomunikacie(const QString& nazwa) {
+        const QString n = nazwa.left(80);
+        return n.isEmpty() ? QStringLiteral("bez nazwy") : n;
     }
+
+    const Odnosniki& odn_;
+    const QString& zrodlo_;
+    const QString& adres_;
+    WynikCzytania& wynik_;
+    QSet<QString> znane_;
+    bool koniec_ = false;
+};
+
+// Whether a <script> tag's attributes (the text between "<script" and ">") hold
+// type="application/ld+json". Read once from left to right as a browser reads attributes: a
+// pattern that backtracks would take quadratic time over a page's blanks.
+bool TypJsonLd(QStringView a) {
+    const qsizetype n = a.size();
+    const auto odstep = [&](qsizetype i) { return i < n && a[i].isSpace(); };
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && (a[i].isSpace() || a[i] == u'/'))
+            ++i;
+        const qsizetype poczatek = i;
+        // A name ends at a blank, "/" or "="; a "=" that starts one belongs to it.
+        if (i < n && a[i] == u'=')
+            ++i;
+        while (i < n && !a[i].isSpace() && a[i] != u'/' && a[i] != u'=')
+            ++i;
+        const QStringView nazwa = a.mid(poczatek, i - poczatek);
+        qsizetype j = i;
+        while (odstep(j))
+            ++j;
+        QStringView wartosc;
+        if (j < n && a[j] == u'=') {
+            ++j;
+            while (odstep(j))
+                ++j;
+            if (j < n && (a[j] == u'"' || a[j] == u'\'')) {
+                const qsizetype zamkniecie = a.indexOf(a[j], j + 1);
+                const qsizetype koniec = zamkniecie < 0 ? n : zamkniecie;
+                wartosc = a.mid(j + 1, koniec - j - 1);
+                i = std::min(n, koniec + 1);
+            } else {
+                qsizetype k = j;
+                while (k < n && !a[k].isSpace())
+                    ++k;
+                wartosc = a.mid(j, k - j);
+                i = k;
+            }
+        } else {
+            i = j;
+        }
+        // The first of repeated attributes counts.
+        if (nazwa.compare(QLatin1String("type"), Qt::CaseInsensitive) == 0)
+            return wartosc.trimmed().startsWith(QLatin1String("application/ld+json"),
+                                                Qt::CaseInsensitive);
+    }
+    return false;
 }
 
 // Parses one JSON text; false with the error added when it cannot be read.
@@ -337,13 +481,14 @@ bool Parsuj(const QString& tekst, const QString& zrodlo, json& wynik, BledyImpor
     return false;
 }
 
-void Przepisy(const std::vector<json>& dane, const QString& adres, WynikCzytania& wynik) {
+void Przepisy(const std::vector<json>& dane, const QString& zrodlo, const QString& adres,
+              WynikCzytania& wynik) {
     Odnosniki odn;
     for (const json& d : dane)
         odn.Zbierz(d);
-    QSet<QString> znane;
+    Szukanie szukanie(odn, zrodlo, adres, wynik);
     for (const json& d : dane)
-        SzukajPrzepisow(d, odn, adres, wynik.Przepisy, znane);
+        szukanie.Szukaj(d);
 }
 
 } // namespace
@@ -383,7 +528,7 @@ WynikCzytania CzytajPlikJson(const QString& tekst, const QString& zrodlo,
     json dane;
     if (!Parsuj(tekst, zrodlo, dane, wynik.Bledy))
         return wynik;
-    Przepisy({dane}, adresStrony, wynik);
+    Przepisy({dane}, zrodlo, adresStrony, wynik);
     if (wynik.Przepisy.empty())
         wynik.Bledy << BladImportu{BrakPrzepisu, {zrodlo}};
     return wynik;
@@ -391,9 +536,6 @@ WynikCzytania CzytajPlikJson(const QString& tekst, const QString& zrodlo,
 
 WynikCzytania CzytajStroneHtml(const QString& html, const QString& zrodlo,
                                const QString& adresStrony) {
-    static const QRegularExpression typ(
-        QStringLiteral("\\btype\\s*=\\s*[\"']?\\s*application/ld\\+json"),
-        QRegularExpression::CaseInsensitiveOption);
     WynikCzytania wynik;
     BledyImportu bledyBlokow;
     std::vector<json> bloki;
@@ -413,7 +555,7 @@ WynikCzytania CzytajStroneHtml(const QString& html, const QString& zrodlo,
         const QString atrybuty = html.mid(znacznik + 7, koniecZnacznika - znacznik - 7);
         if (!atrybuty.isEmpty() && !atrybuty.front().isSpace())
             continue; // "<scripts>" and the like
-        if (!typ.match(atrybuty).hasMatch())
+        if (!TypJsonLd(atrybuty))
             continue;
         QString blok = html.mid(poczatek, koniec - poczatek).trimmed();
         // Some pages hide the data from old browsers.
@@ -429,7 +571,7 @@ WynikCzytania CzytajStroneHtml(const QString& html, const QString& zrodlo,
         if (Parsuj(blok, zrodlo, dane, bledyBlokow))
             bloki.push_back(std::move(dane));
     }
-    Przepisy(bloki, adresStrony, wynik);
+    Przepisy(bloki, zrodlo, adresStrony, wynik);
     if (wynik.Przepisy.empty()) {
         // A broken block matters only when it may have been the recipe.
         wynik.Bledy << bledyBlokow;

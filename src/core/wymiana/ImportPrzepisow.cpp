@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace {
@@ -20,6 +21,13 @@ const QString ZaDuzyPlik =
 const QString NieznanyFormat =
     QStringLiteral("Plik %1 nie jest stroną z przepisem, plikiem JSON ani plikiem MealMaster.");
 const QString BrakObrazka = QString::fromUtf16(u"Nie udało się pobrać zdjęcia przepisu „%1”: %2");
+const QString KoniecCzasuAdresu =
+    QStringLiteral("Import z adresu %1 trwał za długo (najwyżej %2 s) i został przerwany: "
+                   "zaimportowano %3 z %4 przepisów strony.");
+const QString PoTerminieImportu =
+    QStringLiteral("Import z adresu %1 przerwano: minął czas na import z adresów.");
+const QString KoniecCzasuImportu =
+    QStringLiteral("Nie pobrano %1: minął czas na import z adresów (najwyżej %2 s).");
 
 QString Megabajty(qint64 bajty) {
     return QString::number((bajty + 1024 * 1024 - 1) / (1024 * 1024));
@@ -93,11 +101,17 @@ QString PlikObrazka(const QString& obrazek, const QFileInfo& plik) {
 }
 
 void Zapisz(const PrzepisDoImportu& p, const QString& kategoria, const QByteArray& obrazek,
-            const QString& nazwaObrazka, const QString& folderPrzepisow, WynikImportu& wynik) {
-    WynikZapisuImportu z = ZapiszImportowany(p, kategoria, obrazek, nazwaObrazka, folderPrzepisow);
+            const QString& nazwaObrazka, const QString& folderPrzepisow,
+            std::unique_ptr<NazwyWKategorii>& nazwy, WynikImportu& wynik) {
+    WynikZapisuImportu z =
+        ZapiszImportowany(p, kategoria, obrazek, nazwaObrazka, folderPrzepisow, &nazwy);
     if (z.Udany())
         wynik.Klucze << z.Klucz;
     wynik.Bledy << z.Bledy;
+}
+
+QString Sekundy(int ms) {
+    return QString::number((ms + 999) / 1000);
 }
 
 } // namespace
@@ -127,29 +141,66 @@ WynikImportu ImportujPlik(const QString& plik, const QString& kategoria,
     bajty.clear();
     wynik.Bledy << czytanie.Bledy;
     const QFileInfo info(plik);
+    std::unique_ptr<NazwyWKategorii> nazwy;
     for (const PrzepisDoImportu& p : czytanie.Przepisy) {
         const QString obrazek = PlikObrazka(p.Obrazek, info);
         QByteArray dane;
         if (!obrazek.isEmpty())
             CzytajPlik(obrazek, dane, QDir::toNativeSeparators(obrazek), wynik.Bledy);
-        Zapisz(p, kategoria, dane, QDir::toNativeSeparators(obrazek), folderPrzepisow, wynik);
+        Zapisz(p, kategoria, dane, QDir::toNativeSeparators(obrazek), folderPrzepisow, nazwy,
+               wynik);
     }
     return wynik;
 }
 
 WynikImportu ImportujAdres(const QString& adres, const QString& kategoria,
-                           PobieranieStrony& pobieranie, const QString& folderPrzepisow) {
+                           PobieranieStrony& pobieranie, const QString& folderPrzepisow,
+                           int czasMs) {
     WynikImportu wynik;
     const QUrl url = QUrl::fromUserInput(adres.trimmed());
+    const QString nazwa = url.toDisplayString();
+    // The address's own time within the caller's.
+    const QDeadlineTimer termin = pobieranie.Termin;
+    const QDeadlineTimer wlasny(czasMs);
+    const bool wlasnyWczesniej = wlasny.deadlineNSecs() < termin.deadlineNSecs();
+    if (wlasnyWczesniej)
+        pobieranie.Termin = wlasny;
+    const bool tylkoPubliczne = pobieranie.TylkoPubliczne;
+    const auto przywroc = qScopeGuard([&] {
+        pobieranie.Termin = termin;
+        pobieranie.TylkoPubliczne = tylkoPubliczne;
+    });
+    // What the user typed may be in the local network; what an internet page names may not,
+    // a redirect of the page itself included.
+    if (!pobieranie.TylkoPubliczne && url.isValid() && !url.host().isEmpty() &&
+        !pobieranie.HostLokalny(url.host()))
+        pobieranie.TylkoPubliczne = true;
+    const auto koniecCzasu = [&](int zaimportowane, qsizetype wszystkie) {
+        if (wlasnyWczesniej)
+            wynik.Bledy << BladImportu{KoniecCzasuAdresu,
+                                       {nazwa, Sekundy(czasMs), QString::number(zaimportowane),
+                                        QString::number(wszystkie)}};
+        else
+            wynik.Bledy << BladImportu{PoTerminieImportu, {nazwa}};
+    };
+
     const PobieranieStrony::Wynik strona = pobieranie.Pobierz(url);
+    if (strona.Przerwany) {
+        wynik.Przerwany = true;
+        return wynik;
+    }
+    if (strona.PoTerminie) {
+        koniecCzasu(0, 0);
+        return wynik;
+    }
     if (!strona.Udany()) {
         wynik.Bledy << strona.Blad;
         return wynik;
     }
-    const QString nazwa = url.toDisplayString();
     const WynikCzytania czytanie = CzytajZrodlo(strona.Dane, nazwa, strona.Adres.toString(),
                                                 KodowanieZNaglowka(strona.Rodzaj));
     wynik.Bledy << czytanie.Bledy;
+    std::unique_ptr<NazwyWKategorii> nazwy;
     for (const PrzepisDoImportu& p : czytanie.Przepisy) {
         QByteArray dane;
         QString nazwaObrazka;
@@ -157,30 +208,54 @@ WynikImportu ImportujAdres(const QString& adres, const QString& kategoria,
             const QUrl obrazek = strona.Adres.resolved(QUrl(p.Obrazek));
             nazwaObrazka = obrazek.toDisplayString();
             const PobieranieStrony::Wynik w = pobieranie.Pobierz(obrazek);
+            if (w.Przerwany) {
+                wynik.Przerwany = true;
+                return wynik;
+            }
+            if (w.PoTerminie) {
+                koniecCzasu(static_cast<int>(wynik.Klucze.size()), czytanie.Przepisy.size());
+                return wynik;
+            }
             if (w.Udany())
                 dane = w.Dane;
             else
                 wynik.Bledy << BladImportu{BrakObrazka,
                                            {NazwaImportowana(p.Nazwa), w.Blad.Tekst()}};
         }
-        Zapisz(p, kategoria, dane, nazwaObrazka, folderPrzepisow, wynik);
+        Zapisz(p, kategoria, dane, nazwaObrazka, folderPrzepisow, nazwy, wynik);
     }
     return wynik;
 }
 
 WynikImportu ImportujZrodla(const QStringList& zrodla, const QString& kategoria,
-                            const PostepImportu& postep, const QString& folderPrzepisow) {
+                            const PostepImportu& postep, const QString& folderPrzepisow,
+                            const PrzerwanieImportu& przerwanie, CzasyImportu czasy) {
     WynikImportu wynik;
     PobieranieStrony pobieranie;
+    pobieranie.Przerwanie = przerwanie;
+    pobieranie.Termin = QDeadlineTimer(czasy.CaloscMs);
     for (qsizetype i = 0; i < zrodla.size(); ++i) {
-        if (postep && !postep(static_cast<int>(i), static_cast<int>(zrodla.size())))
+        if ((postep && !postep(static_cast<int>(i), static_cast<int>(zrodla.size()))) ||
+            (przerwanie && przerwanie())) {
+            wynik.Przerwany = true;
             return wynik;
+        }
+        const bool adres = PobieranieStrony::AdresSieciowy(zrodla[i]);
+        if (adres && pobieranie.Termin.hasExpired()) {
+            wynik.Bledy << BladImportu{KoniecCzasuImportu,
+                                       {QUrl::fromUserInput(zrodla[i].trimmed()).toDisplayString(),
+                                        Sekundy(czasy.CaloscMs)}};
+            continue;
+        }
         const WynikImportu jeden =
-            PobieranieStrony::AdresSieciowy(zrodla[i])
-                ? ImportujAdres(zrodla[i], kategoria, pobieranie, folderPrzepisow)
-                : ImportujPlik(zrodla[i], kategoria, folderPrzepisow);
+            adres ? ImportujAdres(zrodla[i], kategoria, pobieranie, folderPrzepisow, czasy.AdresMs)
+                  : ImportujPlik(zrodla[i], kategoria, folderPrzepisow);
         wynik.Klucze << jeden.Klucze;
         wynik.Bledy << jeden.Bledy;
+        if (jeden.Przerwany) {
+            wynik.Przerwany = true;
+            return wynik;
+        }
     }
     if (postep)
         postep(static_cast<int>(zrodla.size()), static_cast<int>(zrodla.size()));

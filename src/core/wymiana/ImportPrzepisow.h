@@ -18,9 +18,15 @@ class PobieranieStrony;
 // Larger files are refused unread.
 inline constexpr qint64 NajwiekszyPlikImportu = 20 * 1024 * 1024;
 
+// The whole time one address may take (its page and every picture), and all the addresses of
+// one import together; what came in before stays.
+inline constexpr int NajdluzszyImportAdresuMs = 60 * 1000;
+inline constexpr int NajdluzszyImportMs = 5 * 60 * 1000;
+
 struct WynikImportu {
-    QStringList Klucze; // keys of the new recipes, in the order imported
-    BledyImportu Bledy; // what could not be imported, and why
+    QStringList Klucze;     // keys of the new recipes, in the order imported
+    BledyImportu Bledy;     // what could not be imported, and why
+    bool Przerwany = false; // stopped on request
 };
 
 // Reads a file's or page's bytes by their content: JSON, MealMaster or an HTML page.
@@ -35,17 +41,30 @@ WynikCzytania CzytajZrodlo(const QByteArray& bajty, const QString& zrodlo,
 WynikImportu ImportujPlik(const QString& plik, const QString& kategoria,
                           const QString& folderPrzepisow = FolderPrzepisow);
 
-// One web address: the page, then each recipe's main picture, fetched with pobieranie.
+// One web address: the page, then each recipe's main picture, fetched with pobieranie, all
+// within czasMs (and pobieranie's own Termin). A page from the internet may not make the
+// program fetch from the user's machine or local network. Pobieranie's Przerwanie stops it
+// at once; the recipes saved before stay.
 WynikImportu ImportujAdres(const QString& adres, const QString& kategoria,
                            PobieranieStrony& pobieranie,
-                           const QString& folderPrzepisow = FolderPrzepisow);
+                           const QString& folderPrzepisow = FolderPrzepisow,
+                           int czasMs = NajdluzszyImportAdresuMs);
 
 // Called before each source (gotowe of wszystkie done so far); false stops the import there.
 // What was imported before stays.
 using PostepImportu = std::function<bool(int gotowe, int wszystkie)>;
+// Asked often while a source is fetched (in the importing thread); true stops the import at
+// once, a running transfer included.
+using PrzerwanieImportu = std::function<bool()>;
+
+struct CzasyImportu {
+    int AdresMs = NajdluzszyImportAdresuMs;
+    int CaloscMs = NajdluzszyImportMs; // every address of the import together
+};
 
 // Files and addresses one after another, as the window's command and the "przepisy" command
 // take them. An object that belongs to the calling thread fetches the addresses.
 WynikImportu ImportujZrodla(const QStringList& zrodla, const QString& kategoria,
                             const PostepImportu& postep = {},
-                            const QString& folderPrzepisow = FolderPrzepisow);
+                            const QString& folderPrzepisow = FolderPrzepisow,
+                            const PrzerwanieImportu& przerwanie = {}, CzasyImportu czasy = {});

@@ -16,6 +16,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 const QString BrakKategorii =
@@ -38,11 +40,6 @@ bool ZnakNiedozwolony(QChar z) {
             return true;
     // Not in the program's name rules, but no Windows file name may hold them.
     return k == u'<' || k == u'>' || k == u'|' || k == u'?';
-}
-
-bool Zajeta(const QString& baza) {
-    return !ZnajdzPlik(baza + QStringLiteral(".txt")).isEmpty() ||
-           QFileInfo::exists(baza + QStringLiteral(".txt")) || !ZdjeciaPrzepisu(baza).isEmpty();
 }
 
 // A picture's kind as its content says; empty for anything the photo rules do not take.
@@ -82,21 +79,51 @@ QString NazwaImportowana(const QString& nazwa) {
     return n;
 }
 
-QString WolnaNazwaPrzepisu(const QString& folderKategorii, const QString& nazwa) {
-    if (!Zajeta(folderKategorii + nazwa))
-        return nazwa;
-    for (int i = 2; i < 1000; ++i) {
-        const QString kandydat = QStringLiteral("%1 (%2)").arg(nazwa).arg(i);
-        if (!Zajeta(folderKategorii + kandydat))
-            return kandydat;
+NazwyWKategorii::NazwyWKategorii(const QString& folderKategorii) : folder_(folderKategorii) {
+    const QDir katalog(folder_);
+    const QString txt = QStringLiteral(".txt");
+    for (const QString& wpis : katalog.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                 QDir::NoDotAndDotDot)) {
+        if (wpis.endsWith(txt, Qt::CaseInsensitive))
+            zajete_.insert(wpis.chopped(txt.size()).toCaseFolded());
+        for (const WlascicielZdjecia& w : WlascicieleZdjecia(wpis))
+            zajete_.insert(w.Przepis.toCaseFolded());
     }
-    const QString plik = UnikalnaNazwaPliku(folderKategorii + nazwa + QStringLiteral(".txt"));
+}
+
+bool NazwyWKategorii::Zajeta(const QString& nazwa) const {
+    return zajete_.contains(nazwa.toCaseFolded());
+}
+
+void NazwyWKategorii::Zajmij(const QString& nazwa) {
+    zajete_.insert(nazwa.toCaseFolded());
+}
+
+QString NazwyWKategorii::Wolna(const QString& nazwa) {
+    if (!Zajeta(nazwa))
+        return nazwa;
+    // Numbers below the last one given out for this name are taken already.
+    int& od = nastepny_[nazwa.toCaseFolded()];
+    for (int i = std::max(od, 2); i < 1000; ++i) {
+        const QString kandydat = QStringLiteral("%1 (%2)").arg(nazwa).arg(i);
+        if (!Zajeta(kandydat)) {
+            od = i + 1;
+            return kandydat;
+        }
+    }
+    od = 1000;
+    const QString plik = UnikalnaNazwaPliku(folder_ + nazwa + QStringLiteral(".txt"));
     return QFileInfo(plik).completeBaseName();
+}
+
+QString WolnaNazwaPrzepisu(const QString& folderKategorii, const QString& nazwa) {
+    return NazwyWKategorii(folderKategorii).Wolna(nazwa);
 }
 
 WynikZapisuImportu ZapiszImportowany(const PrzepisDoImportu& przepis, const QString& kategoria,
                                      const QByteArray& obrazek, const QString& nazwaObrazka,
-                                     const QString& folderPrzepisow) {
+                                     const QString& folderPrzepisow,
+                                     std::unique_ptr<NazwyWKategorii>* nazwy) {
     WynikZapisuImportu wynik;
     const QString nazwa = NazwaImportowana(przepis.Nazwa);
     QString folder = QDir::cleanPath(folderPrzepisow + kategoria);
@@ -115,8 +142,13 @@ WynikZapisuImportu ZapiszImportowany(const PrzepisDoImportu& przepis, const QStr
     QString wolna;
     QString plik;
     try {
+        std::unique_ptr<NazwyWKategorii> wlasne;
+        std::unique_ptr<NazwyWKategorii>& z = nazwy ? *nazwy : wlasne;
+        if (!z || z->Folder() != folder)
+            z = std::make_unique<NazwyWKategorii>(folder);
         for (int proba = 0; proba < 5 && plik.isEmpty(); ++proba) {
-            wolna = WolnaNazwaPrzepisu(folder, nazwa);
+            wolna = z->Wolna(nazwa);
+            z->Zajmij(wolna);
             QFile rezerwacja(folder + wolna + QStringLiteral(".txt"));
             if (rezerwacja.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 plik = rezerwacja.fileName();

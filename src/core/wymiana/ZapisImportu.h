@@ -4,7 +4,11 @@
 #include "wymiana/PrzepisDoImportu.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QString>
+
+#include <memory>
 
 // Imported recipes written into the cookbook: each under a new, valid file name in the
 // chosen category, saved as a whole or not at all, never over an existing recipe.
@@ -19,8 +23,27 @@ inline constexpr int NajwiecejBajtowNazwyImportu = 180;
 // bounded; "Przepis bez nazwy" when nothing is left.
 QString NazwaImportowana(const QString& nazwa);
 
-// The name itself when no recipe or photo in the folder (ending with a separator) has it,
-// else "Nazwa (2)", "Nazwa (3)" and on, and past those the random suffix of free file names.
+// The names taken in one category folder (ending with a separator), read from one listing and
+// kept up to date as recipes come in: naming the recipes of a large source must not list the
+// folder for every candidate name. A name is taken when a recipe file or a photo has it in any
+// letter case.
+class NazwyWKategorii {
+public:
+    explicit NazwyWKategorii(const QString& folderKategorii);
+    const QString& Folder() const { return folder_; }
+    bool Zajeta(const QString& nazwa) const;
+    // The name itself when free, else "Nazwa (2)", "Nazwa (3)" and on, and past "(999)" the
+    // random suffix of free file names.
+    QString Wolna(const QString& nazwa);
+    void Zajmij(const QString& nazwa);
+
+private:
+    QString folder_;
+    QSet<QString> zajete_;          // letter case folded
+    QHash<QString, int> nastepny_;  // the first number worth trying after a name
+};
+
+// The same for one name, with the folder listed afresh.
 QString WolnaNazwaPrzepisu(const QString& folderKategorii, const QString& nazwa);
 
 struct WynikZapisuImportu {
@@ -32,8 +55,10 @@ struct WynikZapisuImportu {
 // Writes the recipe into the category (its path below the recipe folder, empty for the top
 // level). With obrazek (a picture's bytes; nazwaObrazka names it in messages) the picture
 // becomes the recipe's main photo by the photo rules; a picture that cannot be read leaves
-// the recipe without a photo and says so.
+// the recipe without a photo and says so. nazwy, when given, carries the category's taken
+// names from one recipe of a source to the next.
 WynikZapisuImportu ZapiszImportowany(const PrzepisDoImportu& przepis, const QString& kategoria,
                                      const QByteArray& obrazek = QByteArray(),
                                      const QString& nazwaObrazka = QString(),
-                                     const QString& folderPrzepisow = FolderPrzepisow);
+                                     const QString& folderPrzepisow = FolderPrzepisow,
+                                     std::unique_ptr<NazwyWKategorii>* nazwy = nullptr);

@@ -56,8 +56,9 @@ QString PodajAdres(QWidget* rodzic) {
 ImportDoDrzewa::ImportDoDrzewa(QWidget& okno, KontrolerDrzewa& drzewo, QProgressBar& postep,
                                StraznikZmian& straznik)
     : QObject(&okno), okno_(okno), drzewo_(drzewo), postep_(postep), straznik_(straznik),
-      funkcja_([](const QStringList& z, const QString& k, const PostepImportu& p) {
-          return ImportujZrodla(z, k, p);
+      funkcja_([](const QStringList& z, const QString& k, const PostepImportu& p,
+                  const PrzerwanieImportu& przerwanie) {
+          return ImportujZrodla(z, k, p, FolderPrzepisow, przerwanie);
       }),
       wyborPlikow_(WybierzPliki), podanieAdresu_(PodajAdres),
       przerwij_(std::make_shared<std::atomic<bool>>(false)) {
@@ -143,7 +144,7 @@ bool ImportDoDrzewa::Importuj(const QStringList& zrodla, int wezel) {
                 Qt::QueuedConnection);
             return !*przerwij;
         };
-        return funkcja(zrodla, kategoria, postep);
+        return funkcja(zrodla, kategoria, postep, [=] { return przerwij->load(); });
     }));
     return true;
 }

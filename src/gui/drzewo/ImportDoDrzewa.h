@@ -24,8 +24,9 @@ class StraznikZmian;
 class ImportDoDrzewa : public QObject {
     Q_OBJECT
 public:
-    using FunkcjaImportu = std::function<WynikImportu(
-        const QStringList& zrodla, const QString& kategoria, const PostepImportu& postep)>;
+    using FunkcjaImportu =
+        std::function<WynikImportu(const QStringList& zrodla, const QString& kategoria,
+                                   const PostepImportu& postep, const PrzerwanieImportu& przerwanie)>;
     // The file dialog and the address dialog; tests put answers in their place.
     using WyborPlikow = std::function<QStringList(QWidget* rodzic)>;
     using PodanieAdresu = std::function<QString(QWidget* rodzic)>;
@@ -42,7 +43,7 @@ public:
     // read-only mode, an import already running, or the user stayed with unsaved edits.
     bool Importuj(const QStringList& zrodla, int wezel);
     bool Trwa() const { return obserwator_.isRunning() || trwa_; }
-    // Stops after the source being read; what came in stays.
+    // Stops a running transfer at once, else after the file being read; what came in stays.
     void Przerwij();
 
     void UstawWyborPlikow(WyborPlikow f) { wyborPlikow_ = std::move(f); }

@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -15,6 +17,7 @@
 
 namespace {
 
+// An empty status: the server takes the request and never answers.
 struct Odpowiedz {
     QByteArray Status = "200 OK";
     QByteArray Naglowki;
@@ -29,6 +32,7 @@ public:
         EXPECT_TRUE(serwer_.listen(QHostAddress::LocalHost));
         QObject::connect(&serwer_, &QTcpServer::newConnection, &serwer_, [this] {
             while (QTcpSocket* s = serwer_.nextPendingConnection()) {
+                ++Polaczenia;
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { Obsluz(s); });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }
@@ -41,6 +45,8 @@ public:
     }
     QHash<QByteArray, Odpowiedz> Strony;
     QByteArrayList Agenci;
+    QByteArrayList Sciezki; // asked for, in order
+    int Polaczenia = 0;
 
 private:
     void Obsluz(QTcpSocket* s) {
@@ -53,14 +59,17 @@ private:
         for (const QByteArray& w : wiersze)
             if (w.toLower().startsWith("user-agent:"))
                 Agenci << w.mid(11).trimmed();
+        Sciezki << sciezka;
         const Odpowiedz o = Strony.value(sciezka, Odpowiedz{"404 Not Found", {}, "brak"});
+        bufory_.remove(s);
+        if (o.Status.isEmpty())
+            return;
         QByteArray odp = "HTTP/1.1 " + o.Status + "\r\nConnection: close\r\n" + o.Naglowki;
         if (!o.Naglowki.contains("Content-Length"))
             odp += "Content-Length: " + QByteArray::number(o.Tresc.size()) + "\r\n";
         odp += "\r\n" + o.Tresc;
         s->write(odp);
         s->disconnectFromHost();
-        bufory_.remove(s);
     }
     QTcpServer serwer_;
     QHash<QTcpSocket*, QByteArray> bufory_;
@@ -212,6 +221,112 @@ TEST_F(ImportZAdresu, PostepIPrzerwanie) {
     EXPECT_EQ(kroki, (QList<int>{0, 1, 2}));
     EXPECT_EQ(w.Klucze,
               (QStringList{QStringLiteral("Kat/Pierogi"), QStringLiteral("Kat/Pierogi (2)")}));
+}
+
+// Stopping reaches a transfer that is waiting: the import ends at once, not when the server
+// gives up or the time runs out, and the recipes that came in before stay.
+TEST_F(ImportZAdresu, PrzerwanieSiegaPobierania) {
+    serwer.Strony["/cisza"] = {{}, {}, {}};
+    const QStringList zrodla{serwer.Adres("/przepis"), serwer.Adres("/cisza"),
+                             serwer.Adres("/przepis")};
+    QElapsedTimer czas;
+    czas.start();
+    const WynikImportu w = ImportujZrodla(zrodla, QStringLiteral("Kat"), {}, przepisy, [&] {
+        // Once the silent page has been asked for.
+        return serwer.Sciezki.contains("/cisza");
+    });
+    EXPECT_LT(czas.elapsed(), 5000); // the transfer alone would wait 15 s
+    EXPECT_TRUE(w.Przerwany);
+    EXPECT_EQ(w.Klucze, QStringList{QStringLiteral("Kat/Pierogi")});
+    EXPECT_EQ(serwer.Sciezki.count("/przepis"), 1);
+}
+
+// One address gets one overall time, however many pictures it names: the recipes saved
+// before the time ran out stay, and the message says how many came in.
+TEST_F(ImportZAdresu, CzasNaAdresICalyImport) {
+    QStringList przepisyStrony;
+    for (const char* obrazek : {"/img/pierogi.png", "/img/cisza.png", "/img/pierogi.png"})
+        przepisyStrony << QStringLiteral("{\"@type\":\"Recipe\",\"name\":\"Danie\","
+                                         "\"image\":\"%1\",\"recipeIngredient\":[\"%2\"]}")
+                              .arg(QLatin1String(obrazek))
+                              .arg(przepisyStrony.size());
+    serwer.Strony["/trzy"] = {"200 OK", "Content-Type: text/html\r\n",
+                              "<script type=\"application/ld+json\">[" +
+                                  przepisyStrony.join(QLatin1Char(',')).toUtf8() + "]</script>"};
+    serwer.Strony["/img/cisza.png"] = {{}, {}, {}};
+    serwer.Strony["/cisza"] = {{}, {}, {}};
+    const struct {
+        const char* opis;
+        QStringList zrodla;
+        CzasyImportu czasy;
+        QStringList klucze;
+        QStringList fragmenty;
+    } przypadki[] = {
+        {"czas jednego adresu",
+         {serwer.Adres("/trzy")},
+         {1500, 60000},
+         {QStringLiteral("Kat/Danie")},
+         {QStringLiteral("trwał za długo (najwyżej 2 s)"),
+          QStringLiteral("zaimportowano 1 z 3 przepisów")}},
+        {"czas całego importu",
+         {serwer.Adres("/cisza"), serwer.Adres("/przepis")},
+         {60000, 1500},
+         {},
+         {QStringLiteral("Import z adresu ") + QUrl(serwer.Adres("/cisza")).toDisplayString() +
+              QStringLiteral(" przerwano: minął czas"),
+          QStringLiteral("Nie pobrano ") + QUrl(serwer.Adres("/przepis")).toDisplayString()}},
+    };
+    for (const auto& c : przypadki) {
+        QElapsedTimer czas;
+        czas.start();
+        const WynikImportu w =
+            ImportujZrodla(c.zrodla, QStringLiteral("Kat"), {}, przepisy, {}, c.czasy);
+        EXPECT_LT(czas.elapsed(), 10000) << c.opis; // each transfer alone would wait 15 s
+        EXPECT_FALSE(w.Przerwany) << c.opis;
+        EXPECT_EQ(w.Klucze, c.klucze) << c.opis << ": " << Bledy(w.Bledy).toStdString();
+        for (const QString& f : c.fragmenty)
+            EXPECT_TRUE(Bledy(w.Bledy).contains(f)) << c.opis << ": " << Bledy(w.Bledy).toStdString();
+    }
+}
+
+// What a page from the internet names may not reach the user's machine or network: the server
+// is never connected to.
+TEST_F(ImportZAdresu, StronaZInternetuNieSiegaSieciLokalnej) {
+    PobieranieStrony pobieranie;
+    pobieranie.TylkoPubliczne = true;
+    for (const char* sciezka : {"/img/pierogi.png", "/stary"}) {
+        const PobieranieStrony::Wynik w = pobieranie.Pobierz(QUrl(serwer.Adres(sciezka)));
+        EXPECT_FALSE(w.Udany()) << sciezka;
+        EXPECT_TRUE(w.Dane.isEmpty());
+        EXPECT_TRUE(w.Blad.Tekst().contains(QStringLiteral("sieci lokalnej (127.0.0.1)")))
+            << w.Blad.Tekst().toStdString();
+    }
+    EXPECT_EQ(serwer.Polaczenia, 0);
+    // The user's own address in the local network is the user's choice: its pictures come too.
+    EXPECT_TRUE(pobieranie.HostLokalny(QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(pobieranie.HostLokalny(QStringLiteral("localhost")));
+}
+
+TEST(AdresyPubliczne, ZakresyLokalne) {
+    const struct {
+        const char* adres;
+        bool publiczny;
+    } przypadki[] = {
+        {"8.8.8.8", true},         {"93.184.216.34", true},       {"172.32.0.1", true},
+        {"127.0.0.1", false},      {"127.1.2.3", false},          {"10.0.0.1", false},
+        {"172.16.0.1", false},     {"172.31.255.255", false},     {"192.168.1.1", false},
+        {"169.254.169.254", false}, {"100.64.0.1", false},        {"0.0.0.0", false},
+        {"224.0.0.1", false},      {"255.255.255.255", false},    {"::1", false},
+        {"::", false},             {"fe80::1", false},            {"fd12:3456::1", false},
+        {"ff02::1", false},        {"::ffff:127.0.0.1", false},   {"::ffff:192.168.0.1", false},
+        {"::ffff:8.8.8.8", true},  {"2002:7f00:1::", false},      {"2002:808:808::", true},
+        {"64:ff9b::a00:1", false}, {"2001:4860:4860::8888", true},
+    };
+    for (const auto& c : przypadki) {
+        const QHostAddress a(QString::fromLatin1(c.adres));
+        ASSERT_FALSE(a.isNull()) << c.adres;
+        EXPECT_EQ(PobieranieStrony::AdresPubliczny(a), c.publiczny) << c.adres;
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QUrl>
 #include <QtTest>
 
@@ -280,6 +282,29 @@ private Q_SLOTS:
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy"));
     }
 
+    // Escape reaches a transfer that waits on a silent server: the import ends at once, not
+    // when the transfer's 15 s have run out.
+    void EscapePrzerywaPobieranie() {
+        QTcpServer cichy;
+        QVERIFY(cichy.listen(QHostAddress::LocalHost));
+        Okno o;
+        QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
+        o.k().Wybierz(o.Wezel(QStringLiteral("Zupy"), WezelKategoria));
+        const QString adres = QStringLiteral("http://127.0.0.1:%1/przepis").arg(cichy.serverPort());
+        o.import().UstawPodanieAdresu([&](QWidget*) { return adres; });
+        QSignalSpy koniec(&o.import(), &ImportDoDrzewa::Zakonczono);
+        o.okno->Akcje().acImportujZAdresu->trigger();
+        QTRY_VERIFY(cichy.hasPendingConnections());
+        QVERIFY(o.import().Trwa());
+        QElapsedTimer czas;
+        czas.start();
+        QTest::keyClick(&o.widok(), Qt::Key_Escape);
+        QVERIFY(o.CzekajNaKoniec(koniec));
+        QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
+        QVERIFY2(o.Ostatni().contains(QStringLiteral("Import przerwano")), qPrintable(o.Ostatni()));
+        QCOMPARE(o.Wybrany(), QStringLiteral("Zupy"));
+    }
+
     // Escape stops the import after the source being read; the recipes before stay, are in the
     // tree and the last of them is selected.
     void PrzerwanieZachowujeZaimportowane() {
@@ -293,7 +318,8 @@ private Q_SLOTS:
         std::atomic<bool> czeka = false;
         std::atomic<bool> dalej = false;
         o.import().UstawFunkcjeImportu(
-            [&](const QStringList& z, const QString& k, const PostepImportu& postep) {
+            [&](const QStringList& z, const QString& k, const PostepImportu& postep,
+                const PrzerwanieImportu&) {
                 return ImportujZrodla(z, k, [&](int gotowe, int wszystkie) {
                     if (gotowe == 1) {
                         czeka = true;
