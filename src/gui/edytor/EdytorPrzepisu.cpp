@@ -31,6 +31,8 @@
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <memory>
+
 #include <type_traits>
 
 namespace {
@@ -54,21 +56,6 @@ QString DoPola(const QString& tekst) {
     return wynik;
 }
 
-const QString& TekstPola(const RecipeData& d, PoleEdytora pole) {
-    switch (pole) {
-    case PoleEdytora::Skladniki:
-        return d.Skladniki;
-    case PoleEdytora::Tresc:
-        return d.Tresc;
-    case PoleEdytora::Zrodlo:
-        return d.Zrodlo;
-    case PoleEdytora::IlePorcji:
-        return d.IlePorcji;
-    case PoleEdytora::IleKalorii:
-        break;
-    }
-    return d.IleKalorii;
-}
 
 } // namespace
 
@@ -112,18 +99,20 @@ void EdytorPrzepisu::Polacz() {
     connect(f, &TFotosy::FotoUsuniete, this, &EdytorPrzepisu::ZmienionyStan);
 
     auto pole = [this](auto* kontrolka, PoleEdytora ktore) {
+        // Drawing the spelling's underline tells of a change too, with the same text: only a
+        // text other than the one the field last showed is an edit.
+        auto widziany = std::make_shared<QString>();
         connect(kontrolka, &std::remove_pointer_t<decltype(kontrolka)>::textChanged, this,
-                [this, kontrolka, ktore] {
-                    if (wypelnianie_)
-                        return;
+                [this, kontrolka, ktore, widziany] {
                     QString tekst;
                     if constexpr (std::is_same_v<decltype(kontrolka), QPlainTextEdit*>)
                         tekst = kontrolka->toPlainText();
                     else
                         tekst = kontrolka->text();
-                    // Drawing the spelling's underline tells of a change as well; the
-                    // text is the same.
-                    if (tekst == DoPola(TekstPola(sesja_->Dane(), ktore)))
+                    if (tekst == *widziany)
+                        return;
+                    *widziany = tekst;
+                    if (wypelnianie_)
                         return;
                     sesja_->ZmienPole(ktore, tekst);
                 });
