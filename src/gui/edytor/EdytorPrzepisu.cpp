@@ -32,7 +32,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
-
 #include <type_traits>
 
 namespace {
