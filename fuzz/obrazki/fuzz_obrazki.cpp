@@ -41,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QString nazwa = QString::fromUtf8(bajty.mid(9, koniecNazwy - 9));
     const QByteArray tresc = bajty.mid(koniecNazwy + 1);
 
-    TP_SPRAWDZ(IdZNazwy(nazwa) >= -1);
+    // A number may be negative ("_!picId!-2", read as an integer); only a name without the
+    // marker is sure to have none.
+    if (!nazwa.contains(QStringLiteral("_!picId!"), Qt::CaseInsensitive))
+        TP_SPRAWDZ(IdZNazwy(nazwa) == -1);
     RodzajObrazka(nazwa);
 
     const QSize wpasowany = Dopasuj(obraz, pole);
