@@ -62,7 +62,7 @@ PlikPamieci::PlikPamieci() = default;
 PlikPamieci::~PlikPamieci() = default;
 
 void PlikPamieci::Zamknij() {
-    dane_.reset();
+    dane_ = BuforDuzy();
     rozmiar_ = 0;
     wpisow_ = 0;
     stany_ = nullptr;
@@ -92,8 +92,10 @@ bool PlikPamieci::Otworz(const QString& sciezka, const QString& folderPrzepisow)
     const qint64 rozmiar = plik.size();
     if (rozmiar < static_cast<qint64>(sizeof(Naglowek)) || rozmiar % 8 != 0)
         return false;
-    auto dane = std::make_unique_for_overwrite<quint64[]>(static_cast<std::size_t>(rozmiar / 8));
-    char* cel = reinterpret_cast<char*>(dane.get());
+    BuforDuzy dane(static_cast<std::size_t>(rozmiar));
+    char* cel = dane.Dane();
+    if (!cel)
+        return false;
     qint64 przeczytane = 0;
     while (przeczytane < rozmiar) {
         const qint64 n = plik.read(cel + przeczytane, rozmiar - przeczytane);

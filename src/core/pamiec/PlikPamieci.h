@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuforDuzy.h"
 #include "ListaKatalogu.h"
 
 #include <QString>
@@ -73,7 +74,7 @@ private:
     bool Sprawdz(const uchar* dane, qint64 rozmiar, const QString& folderPrzepisow);
 
     // The file's bytes, eight-byte aligned for the offset arrays.
-    std::unique_ptr<quint64[]> dane_;
+    BuforDuzy dane_;
     qint64 rozmiar_ = 0;
     std::size_t wpisow_ = 0;
     const qint64* stany_ = nullptr;
