@@ -2,8 +2,6 @@
 
 #include <sys/mman.h>
 
-#include <utility>
-
 BuforDuzy::BuforDuzy(std::size_t rozmiar) {
     if (rozmiar == 0)
         return;
@@ -14,22 +12,6 @@ BuforDuzy::BuforDuzy(std::size_t rozmiar) {
     madvise(p, rozmiar, MADV_HUGEPAGE);
     dane_ = static_cast<char*>(p);
     rozmiar_ = rozmiar;
-}
-
-BuforDuzy::~BuforDuzy() {
-    Zwolnij();
-}
-
-BuforDuzy::BuforDuzy(BuforDuzy&& inny) noexcept
-    : dane_(std::exchange(inny.dane_, nullptr)), rozmiar_(std::exchange(inny.rozmiar_, 0)) {}
-
-BuforDuzy& BuforDuzy::operator=(BuforDuzy&& inny) noexcept {
-    if (this != &inny) {
-        Zwolnij();
-        dane_ = std::exchange(inny.dane_, nullptr);
-        rozmiar_ = std::exchange(inny.rozmiar_, 0);
-    }
-    return *this;
 }
 
 void BuforDuzy::Zwolnij() {

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <utility>
-
 BuforDuzy::BuforDuzy(std::size_t rozmiar) {
     if (rozmiar == 0)
         return;
@@ -12,22 +10,6 @@ BuforDuzy::BuforDuzy(std::size_t rozmiar) {
         return;
     dane_ = static_cast<char*>(p);
     rozmiar_ = rozmiar;
-}
-
-BuforDuzy::~BuforDuzy() {
-    Zwolnij();
-}
-
-BuforDuzy::BuforDuzy(BuforDuzy&& inny) noexcept
-    : dane_(std::exchange(inny.dane_, nullptr)), rozmiar_(std::exchange(inny.rozmiar_, 0)) {}
-
-BuforDuzy& BuforDuzy::operator=(BuforDuzy&& inny) noexcept {
-    if (this != &inny) {
-        Zwolnij();
-        dane_ = std::exchange(inny.dane_, nullptr);
-        rozmiar_ = std::exchange(inny.rozmiar_, 0);
-    }
-    return *this;
 }
 
 void BuforDuzy::Zwolnij() {
