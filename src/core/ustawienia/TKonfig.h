@@ -1,22 +1,13 @@
 #pragma once
 
 #include "teksty/BladOperacji.h"
+#include "ustawienia/EkranyOkna.h"
 
-#include <QList>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
 class TMagazynJson;
-struct OpisCzcionki;
 struct UstawieniaProgramu;
-
-// The screens the main window may stand on: the main screen's full area, and the visible
-// areas of every attached screen.
-struct EkranyOkna {
-    QRect Glowny;
-    QList<QRect> Widoczne;
-};
 
 // The user's settings between runs: read from the JSON file in the data root at the main
 // window's first showing (or taken over once from the older version), written when the
@@ -42,20 +33,10 @@ public:
     // Takes over the older version's settings and deletes them; false when there are none.
     static bool PrzejmijZRejestru(UstawieniaProgramu& u, const QStringList& style,
                                   const EkranyOkna& ekrany);
-    static void ZapiszCzcionke(TMagazynJson& magazyn, const QString& nazwa,
-                               const OpisCzcionki& czcionka);
-    static void WczytajCzcionke(const TMagazynJson& magazyn, const QString& nazwa,
-                                OpisCzcionki& czcionka);
 
     // True when the data root and the recipe folder both accept new files.
     static bool CzyDaneZapisywalne();
-    // Bounds that no attached screen shows are moved onto the first screen.
-    static QRect NaWidocznymEkranie(const QRect& granice, const QList<QRect>& ekrany);
     // Renames a damaged file to "<name>.uszkodzony" (numbered when taken); returns the new
     // name, or an empty text when the rename failed.
     static QString OdlozUszkodzony(const QString& plik);
-
-private:
-    static void ZastosujPolozenie(UstawieniaProgramu& u, const EkranyOkna& ekrany, int prawa,
-                                  int dol, int lewa, int gora, int stan);
 };

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <array>
+#include <cstddef>
 
 // The settings as the main window hands them to the store at start-up: its designed bounds,
 // panel sizes and search options, and the fonts the settings dialog starts with.
@@ -34,6 +35,37 @@ inline const QStringList StyleTestowe{QStringLiteral("Druk - Ksiazka (czarno-bia
 
 // One screen of 1280 by 1024.
 inline const EkranyOkna EkranTestowy{{0, 0, 1280, 1024}, {{0, 0, 1280, 1024}}};
+
+// Another value of a setting, of the kind a user could choose: a style another of the list,
+// bounds still on the test screen.
+inline int InnaWartosc(int v) {
+    return v + 7;
+}
+inline bool InnaWartosc(bool v) {
+    return !v;
+}
+inline QString InnaWartosc(const QString& v) {
+    if (const auto i = StyleTestowe.indexOf(v); i >= 0)
+        return StyleTestowe[(i + 1) % StyleTestowe.size()];
+    return v + QString::fromUtf16(u"/żur");
+}
+inline QRect InnaWartosc(const QRect& v) {
+    return v.translated(10, 20);
+}
+template <std::size_t N>
+std::array<bool, N> InnaWartosc(std::array<bool, N> v) {
+    v[N - 1] = !v[N - 1];
+    return v;
+}
+inline std::array<TKolor, 2> InnaWartosc(std::array<TKolor, 2> v) {
+    v[1] ^= 0x00102030u;
+    return v;
+}
+inline OpisCzcionki InnaWartosc(OpisCzcionki v) {
+    v.Nazwa += QStringLiteral(" Sans");
+    v.Wysokosc -= 2;
+    return v;
+}
 
 // The older version's key as a map of values: qint32 for numbers, QString for strings,
 // anything else (QByteArray) for other registry types.

@@ -1,5 +1,6 @@
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/MagazynJson.h"
+#include "ustawienia/TabelaUstawien.h"
 #include "ustawienia/TKonfig.h"
 #include "zakupy/DzialySklepu.h"
 #include "wyglad/TFontTextOut.h"
@@ -212,12 +213,12 @@ TEST_F(KonfigTest, OknoZOdlaczonegoEkranuPrzesunieteNaWidoczny) {
         {{3300, 0, 800, 600}, false},
     };
     for (const auto& p : przypadki) {
-        const QRect wynik = TKonfig::NaWidocznymEkranie(p.granice, dwa);
+        const QRect wynik = NaWidocznymEkranie(p.granice, dwa);
         EXPECT_EQ(wynik == p.granice, p.zostaje) << p.granice.x() << "," << p.granice.y();
         EXPECT_EQ(wynik.size(), p.granice.size());
     }
     // A window larger than the screen left for it is shrunk to fit.
-    EXPECT_EQ(TKonfig::NaWidocznymEkranie({5000, 0, 3000, 2000}, dwa), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(NaWidocznymEkranie({5000, 0, 3000, 2000}, dwa), QRect(0, 0, 1280, 1024));
 }
 
 TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
@@ -372,4 +373,27 @@ TEST_F(KonfigTest, PisowniaWylaczonaZostajeWylaczona) {
     drugie.SprawdzajPisownie = true;
     ASSERT_TRUE(konfig.Zapisz(drugie, StyleTestowe));
     EXPECT_TRUE(Magazyn().Bool(QStringLiteral("editor/spellCheck"), false));
+}
+
+// Each kept field changed alone comes back from the file; one read but never written, or
+// written under a name it is not read from, would come back as it was designed.
+TEST_F(KonfigTest, KazdePoleWracaZPlikuSamo) {
+    int kept = 0;
+    DlaKazdegoPola([&](const auto& pole) {
+        if (!pole.Plik.Zapisz)
+            return;
+        SCOPED_TRACE(pole.Nazwa);
+        ++kept;
+        QFile::remove(Plik());
+        UstawieniaProgramu zapisane = UstawieniaZaprojektowane();
+        zapisane.*pole.Pole = InnaWartosc(zapisane.*pole.Pole);
+        ASSERT_TRUE(konfig.Zapisz(zapisane, StyleTestowe));
+        UstawieniaProgramu wczytane = UstawieniaZaprojektowane();
+        const Wynik wynik = konfig.Wczytaj(wczytane, StyleTestowe, EkranTestowy);
+        EXPECT_TRUE(wynik.Bledy().isEmpty());
+        EXPECT_EQ(wczytane.*pole.Pole, zapisane.*pole.Pole);
+        EXPECT_EQ(wczytane, zapisane);
+    });
+    // Only the read-only mode is decided at every start instead.
+    EXPECT_EQ(kept, int(std::tuple_size_v<std::remove_cvref_t<decltype(TabelaUstawien())>>) - 1);
 }

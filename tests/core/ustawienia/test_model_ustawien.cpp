@@ -1,5 +1,8 @@
 #include "ustawienia/ModelUstawien.h"
+#include "ustawienia/TabelaUstawien.h"
 #include "wyglad/TFontTextOut.h"
+
+#include "UstawieniaTestowe.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +87,66 @@ TEST(ModelUstawien, WczytaneNazywajaWszystkiePola) {
                          P::RozmiaryPaneli, P::Szukanie, P::Czytanie, P::TylkoOdczyt, P::Zakupy,
                          P::Pisownia})
         EXPECT_TRUE(nasluch.Sygnaly[0].testFlag(pole));
+}
+
+// Each field changed alone reaches the signal under the flag the table gives it, and that
+// flag names no other kind of change: a field without a flag of its own would be lost.
+TEST(ModelUstawien, KazdePoleZmienioneSamoMaSwojaFlage) {
+    QList<ModelUstawien::Pola> flagi;
+    DlaKazdegoPola([&](const auto& pole) {
+        SCOPED_TRACE(pole.Nazwa);
+        ModelUstawien model;
+        model.UstawWszystko(UstawieniaZaprojektowane());
+        Nasluch nasluch(model);
+        UstawieniaProgramu nowe = model.Wartosc();
+        nowe.*pole.Pole = InnaWartosc(nowe.*pole.Pole);
+        model.Ustaw(nowe);
+        ASSERT_EQ(nasluch.Sygnaly.size(), 1);
+        EXPECT_EQ(nasluch.Sygnaly[0], ModelUstawien::Pola(pole.Flaga));
+        EXPECT_EQ(model.Wartosc(), nowe);
+        // One flag, one bit.
+        EXPECT_EQ(qPopulationCount(uint(nasluch.Sygnaly[0].toInt())), 1u);
+        flagi.append(pole.Flaga);
+    });
+    ASSERT_FALSE(flagi.isEmpty());
+
+    // The start-up load names every flag that some field carries.
+    ModelUstawien model;
+    Nasluch nasluch(model);
+    model.UstawWszystko(model.Wartosc());
+    ASSERT_EQ(nasluch.Sygnaly.size(), 1);
+    for (const ModelUstawien::Pola f : flagi)
+        EXPECT_TRUE(nasluch.Sygnaly[0] & f);
+}
+
+// The recipe shown at close is a change of its own: the window hands it over at the close.
+TEST(ModelUstawien, OstatniPrzepisSamZmieniony) {
+    ModelUstawien model;
+    Nasluch nasluch(model);
+    UstawieniaProgramu nowe = model.Wartosc();
+    nowe.OstatniPrzepis = QStringLiteral("Zupy/Barszcz");
+    model.Ustaw(nowe);
+    ASSERT_EQ(nasluch.Sygnaly.size(), 1);
+    EXPECT_EQ(nasluch.Sygnaly[0], ModelUstawien::Pola(ModelUstawien::Pole::OstatniPrzepis));
+    EXPECT_EQ(model.Wartosc().OstatniPrzepis, QStringLiteral("Zupy/Barszcz"));
+}
+
+namespace {
+struct TrzyPola {
+    QString a;
+    std::array<bool, 4> b{};
+    OpisCzcionki c;
+};
+struct ZagniezdzonePole {
+    TrzyPola t;
+    int n = 0;
+};
+} // namespace
+
+// The count that keeps the table whole counts the fields, arrays and nested values as one.
+TEST(ModelUstawien, LiczbaPolStruktury) {
+    static_assert(szczegoly::LiczbaPol<TrzyPola>() == 3);
+    static_assert(szczegoly::LiczbaPol<ZagniezdzonePole>() == 2);
+    EXPECT_EQ(std::tuple_size_v<std::remove_cvref_t<decltype(TabelaUstawien())>>,
+              szczegoly::LiczbaPol<UstawieniaProgramu>());
 }
