@@ -7,6 +7,7 @@
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/WidokDrzewa.h"
 #include "okno/TFormGlowny.h"
+#include "ustawienia/ModelUstawien.h"
 #include "przepisy/SkanowanieDrzewa.h"
 
 #include <benchmark/benchmark.h>
@@ -163,7 +164,9 @@ void BM_DrzewoWyborPrzepisuZDziesiecioma(benchmark::State& stan) {
                 dane + QStringLiteral("/Tarvel Przepisy/Przepisy"));
     qputenv("XDG_DATA_HOME", dane.toUtf8());
     qputenv("XDG_CONFIG_HOME", dom.filePath(QStringLiteral("konfiguracja")).toUtf8());
-    TFormGlowny okno;
+    // The settings are left as designed: the file has nothing the measured steps use.
+    ModelUstawien ustawienia;
+    TFormGlowny okno(ustawienia);
     okno.show(); // builds the whole tree
     QApplication::processEvents();
     KontrolerDrzewa& drzewo = okno.Drzewo();

@@ -8,6 +8,7 @@
 #include "drzewo/ModelDrzewa.h"
 #include "okno/PamiecWyszukiwania.h"
 #include "okno/TFormGlowny.h"
+#include "ustawienia/ModelUstawien.h"
 #include "okno/Wyszukiwanie.h"
 #include "pamiec/PamiecSzukania.h"
 
@@ -159,7 +160,9 @@ void BM_PamiecOknoZapytanieDoDrzewa(benchmark::State& stan) {
                 dane + QStringLiteral("/Tarvel Przepisy/Przepisy"));
     qputenv("XDG_DATA_HOME", dane.toUtf8());
     qputenv("XDG_CONFIG_HOME", (dom + QStringLiteral("/konfiguracja")).toUtf8());
-    TFormGlowny okno;
+    // The settings are left as designed: the file has nothing the measured steps use.
+    ModelUstawien ustawienia;
+    TFormGlowny okno(ustawienia);
     okno.show();
     QApplication::processEvents();
     auto* szukanie = okno.findChild<Wyszukiwanie*>(QStringLiteral("Wyszukiwanie"));

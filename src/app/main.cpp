@@ -1,3 +1,4 @@
+#include "Aplikacja.h"
 #include "OpcjeProgramu.h"
 #include "WersjaProgramu.h"
 #include "czytanie/Przegladarka.h"
@@ -48,13 +49,14 @@ int main(int argc, char* argv[]) {
     // Panels work out their gradients from system colours when they are made.
     WczytajKolorySystemowe(QApplication::palette());
 
-    TFormGlowny okno;
+    Aplikacja program;
+    TFormGlowny& okno = program.Okno();
     if (!okno.Uruchomiony())
         return okno.KoniecBezBledu() ? 0 : 1;
     TFormNazwa formNazwa(&okno);
     TFormInfo formInfo(&okno);
     okno.UstawDialogi(&formNazwa, &formInfo);
-    TfrmUstawienia frmUstawienia(okno.UstawieniaModel(), okno.Straznik(), {&okno, &formNazwa, &formInfo},
+    TfrmUstawienia frmUstawienia(program.Ustawienia(), okno.Straznik(), {&okno, &formNazwa, &formInfo},
                                  &okno);
     okno.UstawDialogUstawien(&frmUstawienia);
     okno.show();

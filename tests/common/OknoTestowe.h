@@ -13,6 +13,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QtTest>
 
@@ -75,7 +76,7 @@ inline QString ObrazKsiazkiDoSzukania() {
 struct OknoNaKsiazce {
     PlatformaTestowa platforma;
     KomunikatyTestowe komunikaty;
-    std::unique_ptr<TFormGlowny> okno;
+    OknoProgramu okno;
     bool Wystawione = false;
 
     explicit OknoNaKsiazce(const std::vector<std::pair<QString, QByteArray>>& pliki) {
@@ -83,7 +84,7 @@ struct OknoNaKsiazce {
                                  QStringLiteral("Tarvel Przepisy/Przepisy/");
         for (const auto& [klucz, tresc] : pliki)
             platforma.Zapisz(przepisy + klucz, tresc);
-        okno = std::make_unique<TFormGlowny>();
+        okno.Utworz();
         okno->show();
         Wystawione = QTest::qWaitForWindowExposed(okno.get());
     }

@@ -43,7 +43,6 @@
 #include "pisownia/SlownikUzytkownika.h"
 #include "pisownia/UzupelnianieSkladnikow.h"
 #include "obserwacja/ObserwatorKsiazki.h"
-#include "pliki/Porzadki.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "zakupy/OknoListyZakupow.h"
@@ -54,9 +53,7 @@
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
-#include "ustawienia/ListaStylow.h"
 #include "ustawienia/ModelUstawien.h"
-#include "ustawienia/TKonfig.h"
 #include "wyglad/TZmieniaczKolorow.h"
 #include "zdjecia/TFoto.h"
 #include "zdjecia/TFotosy.h"
@@ -82,17 +79,21 @@ namespace {
 const QString TytulProgramu = QStringLiteral("Tarvel Przepisy");
 }
 
-TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
+TFormGlowny::TFormGlowny(ModelUstawien& ustawienia, QWidget* rodzic)
+    : QMainWindow(rodzic), ustawienia_(&ustawienia) {
     setObjectName(QStringLiteral("FormGlowny"));
     setWindowTitle(TytulProgramu);
     aclDrzewo_ = new AkcjeGlowne(this);
-    ustawienia_ = new ModelUstawien(this);
     UtworzUklad();
     FormCreate();
 }
 
 TFormGlowny::~TFormGlowny() {
     ZwolnijFrazy();
+}
+
+bool TFormGlowny::WlascicielKsiazki() const {
+    return wlasciciel_ && wlasciciel_->Wlasciciel();
 }
 
 SesjaPrzepisu& TFormGlowny::Sesja() const {
@@ -304,15 +305,6 @@ void TFormGlowny::FormCreate() {
         koniecBezBledu_ = true;
         return;
     }
-    // What a crash left: a move of a recipe with its photos half done, temporary files of
-    // saves and write probes in the data root (the recipe folders are tidied by the scan).
-    // Only the owner: the other window may be in the middle of a move or a save.
-    if (decyzja == WlascicielKsiazki::Decyzja::Wlasciciel) {
-        DziennikPrzeniesien::Dokoncz(FolderPrzepisow);
-        UsunPorzuconeTymczasowe(FolderDanych);
-        UsunPorzuconeProbki(FolderDanych);
-        UsunPorzuconeProbki(FolderPrzepisow);
-    }
     // Relative paths the program hands to others resolve against its own folder.
     QDir::setCurrent(Platforma::Biezaca().FolderProgramu());
     Sesja().ZamknijPrzepis();
@@ -347,13 +339,8 @@ void TFormGlowny::PierwszePokazanie() {
     zainicjowany_ = true;
     // The colour scheme follows the settings through the dialog, which paints the windows.
     DialogUstawien();
-    UstawieniaProgramu u = Ustawienia();
-    const Wynik wczytanie = TKonfig::Wczytaj(u, ListaStylow(FolderStylow), EkranyKomputera());
-    // The cookbook's owner is another window: this one only reads.
-    if (wlasciciel_ && !wlasciciel_->Wlasciciel())
-        u.TylkoOdczyt = true;
-    ustawienia_->UstawWszystko(u);
-    PokazBlad(wczytanie);
+    Q_EMIT Pokazano();
+    const UstawieniaProgramu u = ustawienia_->Wartosc();
     Sesja().UstawZmieniony(false);
     zakupy_->WczytajListe();
     Drzewo_->WczytajDrzewo(QString());
@@ -528,9 +515,7 @@ void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
         return;
     }
     gotowanie_->Wylacz();
-    // A read-only window on another's cookbook leaves the owner's settings alone.
-    if (zainicjowany_ && wlasciciel_ && wlasciciel_->Wlasciciel())
-        PokazBlad(TKonfig::Zapisz(Ustawienia(), ListaStylow(FolderStylow)));
+    Q_EMIT Zamknieto();
     QMainWindow::closeEvent(zdarzenie);
 }
 

@@ -60,14 +60,14 @@ private:
     struct Ksiazka {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
+        OknoProgramu okno;
         DrzewoTestowe zrodlo;
         QString rosol;
         // How many times the print dialog was shown; the test's answer is "Anuluj".
         int dialogiDruku = 0;
 
         Ksiazka() {
-            okno = std::make_unique<TFormGlowny>();
+            okno.Utworz();
             okno->Czytanie().Drukowanie().Wydruk().ZapytajODruk = [this](QPrinter&) {
                 ++dialogiDruku;
                 return DrukowanieStrony::Odpowiedz::Anuluj;

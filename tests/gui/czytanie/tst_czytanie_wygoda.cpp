@@ -12,6 +12,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,7 +31,7 @@ namespace {
 struct Ksiazka {
     PlatformaTestowa platforma;
     KomunikatyTestowe komunikaty;
-    std::unique_ptr<TFormGlowny> okno;
+    OknoProgramu okno;
     std::unique_ptr<TfrmUstawienia> dialog;
 
     Ksiazka() { Otworz(true); }
@@ -40,7 +41,7 @@ struct Ksiazka {
     }
     void Otworz(bool przepisy) {
         dialog.reset();
-        okno = std::make_unique<TFormGlowny>();
+        okno.Utworz();
         dialog = std::make_unique<TfrmUstawienia>(okno->UstawieniaModel(), okno->Straznik(),
                                                   QList<QWidget*>{okno.get()}, okno.get());
         okno->UstawDialogUstawien(dialog.get());

@@ -9,6 +9,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -53,7 +54,8 @@ private Q_SLOTS:
     void StronaWDrzewieDostepnosci() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         RecipeData dane;
         dane.Skladniki = QString::fromUtf16(u"*kura\r\n*2 marchewki\r\n*natka pietruszki");
         dane.Tresc = QString::fromUtf16(u"Gotować na małym ogniu trzy godziny.");

@@ -68,13 +68,13 @@ private:
     struct Ksiazka {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
+        OknoProgramu okno;
         DrzewoTestowe zrodlo;
         QString rosol = QStringLiteral("Zupy") + QDir::separator() + T(u"Rosół");
         QTemporaryDir cel;
 
         Ksiazka() {
-            okno = std::make_unique<TFormGlowny>();
+            okno.Utworz();
             RecipeData dane;
             dane.Skladniki = QStringLiteral("*kura\r\n*marchew");
             dane.Tresc = T(u"Gotować długo.");

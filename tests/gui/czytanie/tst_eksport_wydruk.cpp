@@ -13,6 +13,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,7 +39,7 @@ QString Natywna(const QString& sciezka) {
 struct Ksiazka {
     PlatformaTestowa platforma;
     KomunikatyTestowe komunikaty;
-    std::unique_ptr<TFormGlowny> okno;
+    OknoProgramu okno;
     QString rosol = QStringLiteral("Zupy") + QDir::separator() + T(u"Rosół");
     // Where the export dialog started, and the file the "user" picks there.
     QString zaproponowany;
@@ -46,7 +47,7 @@ struct Ksiazka {
 
     Ksiazka() { Otworz(true); }
     void Otworz(bool przepisy) {
-        okno = std::make_unique<TFormGlowny>();
+        okno.Utworz();
         if (przepisy) {
             QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
             RecipeData dane;

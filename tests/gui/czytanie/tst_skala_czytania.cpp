@@ -59,7 +59,7 @@ private:
     struct Ksiazka {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
+        OknoProgramu okno;
         DrzewoTestowe zrodlo;
         QString placek = QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Placek");
         QString bulki = QStringLiteral("Ciasta") + QDir::separator() + T(u"Bułki");
@@ -67,7 +67,7 @@ private:
         int dialogiDruku = 0;
 
         Ksiazka() {
-            okno = std::make_unique<TFormGlowny>();
+            okno.Utworz();
             okno->Czytanie().Drukowanie().Wydruk().ZapytajODruk = [this](QPrinter&) {
                 ++dialogiDruku;
                 return DrukowanieStrony::Odpowiedz::Anuluj;

@@ -1,5 +1,6 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 #include "PlikiTestowe.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "dialogi/TfrmUstawienia.h"
@@ -47,7 +48,7 @@ namespace {
 // The program as it starts: the main window with the application's settings dialog.
 struct Program {
     Program() {
-        okno = std::make_unique<TFormGlowny>();
+        okno.Utworz();
         dialog = std::make_unique<TfrmUstawienia>(okno->UstawieniaModel(), okno->Straznik(),
                                                   QList<QWidget*>{okno.get()}, okno.get());
         okno->UstawDialogUstawien(dialog.get());
@@ -66,7 +67,7 @@ struct Program {
         return w;
     }
 
-    std::unique_ptr<TFormGlowny> okno;
+    OknoProgramu okno;
     std::unique_ptr<TfrmUstawienia> dialog;
 };
 

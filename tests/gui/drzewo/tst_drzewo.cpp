@@ -19,6 +19,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -63,7 +64,7 @@ struct Okno {
             QDir().mkpath(przepisy + f);
         for (const QString& p : pliki)
             Zapisz(p);
-        okno = std::make_unique<TFormGlowny>();
+        okno.Utworz();
         formNazwa = new TFormNazwa(okno.get());
         okno->UstawDialogi(formNazwa, nullptr);
         komunikaty.Okno = okno.get();
@@ -158,7 +159,7 @@ struct Okno {
     PlatformaTestowa platforma;
     KomunikatyZeSciezka komunikaty;
     QString przepisy;
-    std::unique_ptr<TFormGlowny> okno;
+    OknoProgramu okno;
     TFormNazwa* formNazwa;
     mutable QString podanaNazwa;
     mutable QString pytanie;
@@ -579,7 +580,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa")));
         QVERIFY(o.okno->close());
-        o.okno = std::make_unique<TFormGlowny>();
+        o.okno.Utworz();
         o.komunikaty.Okno = o.okno.get();
         o.okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
@@ -591,7 +592,7 @@ private Q_SLOTS:
         // A category at close: nothing to reopen.
         o.k().Wybierz(o.Kategoria(QStringLiteral("Obiady")));
         QVERIFY(o.okno->close());
-        o.okno = std::make_unique<TFormGlowny>();
+        o.okno.Utworz();
         o.komunikaty.Okno = o.okno.get();
         o.okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
@@ -600,7 +601,7 @@ private Q_SLOTS:
         o.k().Wybierz(o.Przepis(QStringLiteral("Obiady/Schabowy")));
         QVERIFY(o.okno->close());
         QVERIFY(QFile::remove(o.przepisy + QStringLiteral("Obiady/Schabowy.txt")));
-        o.okno = std::make_unique<TFormGlowny>();
+        o.okno.Utworz();
         o.komunikaty.Okno = o.okno.get();
         o.okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
@@ -779,7 +780,8 @@ private Q_SLOTS:
         QVERIFY(QFile::link(platforma.Korzen() + QStringLiteral("nie-ma"),
                             korzen + QStringLiteral("chk0.tmp")));
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         TFormNazwa formNazwa(&okno);
         okno.UstawDialogi(&formNazwa, nullptr);
         okno.show();

@@ -12,6 +12,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +87,7 @@ struct Okno {
         if (tylkoOdczyt)
             QFile::link(platforma.Korzen() + QStringLiteral("nie-ma"),
                         korzen + QStringLiteral("chk0.tmp"));
-        okno = std::make_unique<TFormGlowny>();
+        okno.Utworz();
         okno->UstawDialogi(new TFormNazwa(okno.get()), nullptr);
         okno->show();
     }
@@ -150,7 +151,7 @@ struct Okno {
     KomunikatyTestowe komunikaty;
     QString przepisy;
     QString zewnatrz;
-    std::unique_ptr<TFormGlowny> okno;
+    OknoProgramu okno;
 };
 
 } // namespace

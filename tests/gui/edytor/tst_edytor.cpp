@@ -20,6 +20,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 #include "PlikiTestowe.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ struct Okno {
             QDir().mkpath(korzen + QStringLiteral("Przepisy/Zupy"));
             QFile::link(p.Korzen() + QStringLiteral("nie-ma"), korzen + QStringLiteral("chk0.tmp"));
         }
-        okno = std::make_unique<TFormGlowny>();
+        okno.Utworz();
         QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
         pomidorowa = Klucz("Zupy", "Pomidorowa");
         rosol = Klucz("Zupy", "Rosół");
@@ -114,7 +115,7 @@ struct Okno {
 
     PlatformaTestowa p;
     KomunikatyTestowe k;
-    std::unique_ptr<TFormGlowny> okno;
+    OknoProgramu okno;
     QString pomidorowa;
     QString rosol;
 };

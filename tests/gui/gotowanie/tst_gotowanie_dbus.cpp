@@ -10,6 +10,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QDir>
 #include <QLabel>
@@ -86,7 +87,8 @@ private Q_SLOTS:
         QVERIFY(usluga.Uruchom());
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
         RecipeData dane;
         dane.Skladniki = T(u"1 l wody");

@@ -14,6 +14,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,14 +75,14 @@ private:
     struct Ksiazka {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
+        OknoProgramu okno;
         std::shared_ptr<ZapisPulpitu> pulpit = std::make_shared<ZapisPulpitu>();
         QByteArray bajty;
         bool Gotowa = false;
 
         Ksiazka() {
             // The window sets the data folders; the tree is read when it shows.
-            okno = std::make_unique<TFormGlowny>();
+            okno.Utworz();
             QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
             RecipeData dane;
             dane.IlePorcji = QStringLiteral("4 porcje");

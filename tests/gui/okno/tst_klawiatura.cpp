@@ -16,6 +16,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 #include "PlikiTestowe.h"
 
 #include <QAction>
@@ -47,13 +48,13 @@ QString T(const char16_t* t) {
 struct Okno {
     PlatformaTestowa p;
     KomunikatyTestowe k;
-    std::unique_ptr<TFormGlowny> okno;
+    OknoProgramu okno;
     std::unique_ptr<TFormNazwa> formNazwa;
     std::unique_ptr<TFormInfo> formInfo;
     QString pomidorowa = QStringLiteral("Zupy") + S + QStringLiteral("Pomidorowa");
 
     explicit Okno(bool przepisy = true) {
-        okno = std::make_unique<TFormGlowny>();
+        okno.Utworz();
         formNazwa = std::make_unique<TFormNazwa>(okno.get());
         formInfo = std::make_unique<TFormInfo>(okno.get());
         okno->UstawDialogi(formNazwa.get(), formInfo.get());

@@ -21,6 +21,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +67,8 @@ private Q_SLOTS:
     void PustaKsiazkaPoStarcie() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         QVERIFY(okno.Uruchomiony());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -106,7 +108,8 @@ private Q_SLOTS:
     void KazdaKontrolkaMaNazweDostepnosci() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         int kontrolek = 0;
@@ -144,7 +147,8 @@ private Q_SLOTS:
     void AkcjeZPodpisamiIObrazkami() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         const struct {
             const char* nazwa;
             const char* podpis;
@@ -225,7 +229,9 @@ private Q_SLOTS:
         QVERIFY(QFile::link(platforma.Korzen() + QStringLiteral("nie-ma"),
                             korzen + QStringLiteral("chk0.tmp")));
 
-        TFormGlowny okno;
+        Aplikacja program;
+
+        TFormGlowny& okno = program.Okno();
         QVERIFY(okno.Uruchomiony());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -316,7 +322,8 @@ private Q_SLOTS:
                 f.write("TarvelPrzepisy przenoszenie 1\n");
             }
             komunikaty.Odpowiedzi = {p.odpowiedz};
-            TFormGlowny okno;
+            Aplikacja program;
+            TFormGlowny& okno = program.Okno();
             QVERIFY2(okno.Uruchomiony() == p.uruchomiony, p.opis);
             QVERIFY2(okno.KoniecBezBledu() == !p.uruchomiony, p.opis);
             QVERIFY2(!komunikaty.Pokazane.isEmpty(), p.opis);
@@ -358,7 +365,8 @@ private Q_SLOTS:
     void FlagaZmianyWlaczaZapis() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QAction* zapisz = okno.Akcje().acAkceptujZmiany;
@@ -379,7 +387,8 @@ private Q_SLOTS:
     void BrakWynikowWyszukiwania() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         okno.Drzewo().PokazDrzewo(DrzewoPrzepisow(), QStringLiteral("pierogi"), true);
@@ -401,7 +410,8 @@ private Q_SLOTS:
     void PominieteFolderyNaPaskuStanu() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
@@ -458,7 +468,8 @@ private Q_SLOTS:
     void ZaDuzyPrzepisWracaDoPoprzedniego() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         const QString zupy = QStringLiteral("Zupy") + QDir::separator();
@@ -499,7 +510,8 @@ private Q_SLOTS:
     void PrawyKlikNaInfoOtwieraMenu() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         auto* menu = Znajdz<QMenu>(&okno, "PopupDrzewo");
@@ -515,7 +527,8 @@ private Q_SLOTS:
     void ProporcjeLewejKolumny() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QWidget* lewy = Znajdz(&okno, "PanelLewy");
@@ -536,7 +549,8 @@ private Q_SLOTS:
     void PrzyciskOProgramiePokazujeOkno() {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         TFormInfo formInfo(&okno);
         okno.UstawDialogi(nullptr, &formInfo);
         okno.show();
@@ -559,7 +573,8 @@ private Q_SLOTS:
         platforma.Zapisz(QStringLiteral("plik"), "x");
         platforma.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print"), "plik zamiast folderu");
         platforma.Tymczasowy = platforma.Korzen() + QStringLiteral("plik/");
-        TFormGlowny okno;
+        Aplikacja program;
+        TFormGlowny& okno = program.Okno();
         QVERIFY(!okno.Uruchomiony());
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkBlad);

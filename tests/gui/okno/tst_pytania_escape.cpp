@@ -81,14 +81,14 @@ class TestPytaniaEscape : public QObject {
         PlatformaTestowa p;
         WyswietlaczKomunikatowQt komunikaty;
         WyswietlaczKomunikatow* poprzedni;
-        std::unique_ptr<TFormGlowny> okno;
+        OknoProgramu okno;
         std::unique_ptr<TFormNazwa> formNazwa;
         std::unique_ptr<TFormInfo> formInfo;
         QString pomidorowa = QStringLiteral("Zupy") + S + QStringLiteral("Pomidorowa");
         QString rosol = QStringLiteral("Zupy") + S + QString::fromUtf16(u"Rosół");
 
         Okno() : poprzedni(UstawWyswietlaczKomunikatow(&komunikaty)) {
-            okno = std::make_unique<TFormGlowny>();
+            okno.Utworz();
             formNazwa = std::make_unique<TFormNazwa>(okno.get());
             formInfo = std::make_unique<TFormInfo>(okno.get());
             okno->UstawDialogi(formNazwa.get(), formInfo.get());
@@ -231,3 +231,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestPytaniaEscape)
 #include "tst_pytania_escape.moc"
+#include "OknoProgramu.h"

@@ -10,6 +10,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -27,11 +28,11 @@ namespace {
 struct Okno {
     PlatformaTestowa platforma;
     KomunikatyTestowe komunikaty;
-    std::unique_ptr<TFormGlowny> okno;
+    OknoProgramu okno;
 
     explicit Okno(QSize rozmiar) { Otworz(rozmiar, true); }
     void Otworz(QSize rozmiar, bool przepis) {
-        okno = std::make_unique<TFormGlowny>();
+        okno.Utworz();
         if (przepis) {
             QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
             RecipeData dane;

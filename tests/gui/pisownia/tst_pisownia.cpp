@@ -174,8 +174,7 @@ private Q_SLOTS:
         QTRY_VERIFY(Podkreslone(o.tresc, T(u"kartaczki")));
         QVERIFY(!Podkreslone(o.tresc, T(u"prazuchy")));
 
-        auto* model = o.okno->findChild<ModelUstawien*>(QStringLiteral("ModelUstawien"));
-        QVERIFY(model);
+        ModelUstawien* model = &o.okno->UstawieniaModel();
         UstawieniaProgramu u = model->Wartosc();
         u.SprawdzajPisownie = false;
         model->Ustaw(u);

@@ -16,6 +16,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoProgramu.h"
 #include "PlikiTestowe.h"
 
 #include <QAction>
@@ -57,10 +58,10 @@ private:
     struct Ksiazka {
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
+        OknoProgramu okno;
 
         explicit Ksiazka(const QByteArray& zapisanaLista = {}) {
-            okno = std::make_unique<TFormGlowny>();
+            okno.Utworz();
             RecipeData placek;
             placek.IlePorcji = QStringLiteral("4 porcje");
             placek.Skladniki = T(u"*2 szklanki mąki\r\n*200 g masła\r\n*sól do smaku");
