@@ -373,26 +373,26 @@ WynikWczytania WczytajPrzepis(const QString& klucz, bool dodawajGwiazdke,
     return WczytajPlikPrzepisu(plik, dodawajGwiazdke);
 }
 
-WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
-                               const PisarzPliku& pisarz) {
+Wynik ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
+                         const PisarzPliku& pisarz) {
     // Written beside the old file and put in its place only when complete.
     const QString odmowa = PowodOdmowyZapisu(dane);
     if (!odmowa.isEmpty())
-        return {false, odmowa};
+        return OpisBledu::ZTekstu(odmowa);
     ZapisAtomowy f(plik);
     if (!f.open(QIODevice::WriteOnly))
-        return {false, f.errorString()};
+        return OpisBledu::ZTekstu(f.errorString());
     const QByteArray bajty = TrescPlikuPrzepisu(dane);
     const bool zapisane = pisarz ? pisarz(f, bajty) : f.write(bajty) == bajty.size();
     if (!zapisane) {
         // Leaving without commit drops the partial copy.
         const QString tekst = f.errorString();
         f.cancelWriting();
-        return {false, tekst.isEmpty() ? QStringLiteral("Błąd zapisu") : tekst};
+        return OpisBledu::ZTekstu(tekst.isEmpty() ? QStringLiteral("Błąd zapisu") : tekst);
     }
     if (!f.commit())
-        return {false, f.errorString()};
-    return {true, {}};
+        return OpisBledu::ZTekstu(f.errorString());
+    return {};
 }
 
 Wynik ZapiszPrzepis(const QString& klucz, const RecipeData& dane, const QString& folderPrzepisow,
@@ -407,11 +407,11 @@ Wynik ZapiszPrzepis(const QString& klucz, const RecipeData& dane, const QString&
     if (!odmowa.isEmpty())
         return OpisBledu::ZTekstu(odmowa, QStringLiteral("Błąd"));
     // The phrase first, then which file and why.
-    if (const auto zapis = ZapiszPlikPrzepisu(plik, dane, pisarz); !zapis.Udany)
+    if (const Wynik zapis = ZapiszPlikPrzepisu(plik, dane, pisarz); !zapis)
         return OpisBledu::ZTekstu(
             QStringLiteral("Nie udało się zapisać pliku! Sprawdź, czy nie jest w użyciu lub "
                            "tylko do odczytu.") +
-                SzczegolyBledu(plik, PowodBleduZapisu(plik, zapis.Tekst)),
+                SzczegolyBledu(plik, PowodBleduZapisu(plik, zapis.Blad().Tekst())),
             QStringLiteral("Błąd"));
     return {};
 }

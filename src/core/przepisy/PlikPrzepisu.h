@@ -68,15 +68,11 @@ WynikWczytania WczytajPrzepis(const QString& klucz, bool dodawajGwiazdke,
 // Writes all bytes to the device; false on failure. Tests put a failing one in its place.
 using PisarzPliku = std::function<bool(QIODevice& urzadzenie, const QByteArray& bajty)>;
 
-struct WynikZapisu {
-    bool Udany = false;
-    QString Tekst; // the system's description of the failure
-};
-
 // Replaces the file in one step: on any failure the previous file stays as it was. A recipe
-// that PowodOdmowyZapisu refuses is not written.
-WynikZapisu ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
-                               const PisarzPliku& pisarz = {});
+// that PowodOdmowyZapisu refuses is not written. A failure carries the system's description
+// of it (or the refusal's reason) as its text.
+Wynik ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
+                         const PisarzPliku& pisarz = {});
 // Saves the recipe with the key. Nothing is written for a key outside the recipe folder or
 // a refused recipe; the failure says which.
 Wynik ZapiszPrzepis(const QString& klucz, const RecipeData& dane,

@@ -41,11 +41,16 @@ bool ZajetyPrzezInny(const QString& zrodlo, const QString& cel) {
     return !fs::equivalent(Fs(zrodlo), Fs(cel), kod);
 }
 
+// A command's failure, as the tree reports it.
+Wynik Blad(const QString& tekst) {
+    return OpisBledu::ZTekstu(tekst, QStringLiteral("Błąd"));
+}
+
 } // namespace
 
 QString SprawdzNazwe(const QString& nazwa) {
     if (nazwa.trimmed().isEmpty())
-        return TekstyDrzewa::NazwaPusta;
+        return Blad(TekstyDrzewa::NazwaPusta);
     // The name check refuses names of dots and blanks too (TekstyDrzewa::NazwaZKropek).
     return PoprawnaNazwa(nazwa) ? QString() : TekstBlednejNazwy(nazwa);
 }
@@ -89,41 +94,41 @@ QString SprawdzNazweWKategorii(const QString& kategoria, const QString& nazwa, i
     return przepis ? TekstyDrzewa::PrzepisIstnieje : TekstyDrzewa::KategoriaIstnieje;
 }
 
-QString UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow) {
+Wynik UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow) {
     const QString folder = folderPrzepisow + sciezka;
     if (!KategoriaWKsiazce(Rodzic(sciezka), folderPrzepisow))
-        return TekstyDrzewa::PozaKsiazka;
+        return Blad(TekstyDrzewa::PozaKsiazka);
     if (Istnieje(folder))
-        return TekstyDrzewa::KategoriaIstnieje;
+        return Blad(TekstyDrzewa::KategoriaIstnieje);
     std::error_code kod;
     if (!fs::create_directory(Fs(folder), kod) || kod)
-        return TekstyDrzewa::BladUtworzeniaKategorii;
+        return Blad(TekstyDrzewa::BladUtworzeniaKategorii);
     return {};
 }
 
-QString UtworzPrzepis(const QString& kategoria, const QString& nazwa,
-                      const QString& folderPrzepisow) {
+Wynik UtworzPrzepis(const QString& kategoria, const QString& nazwa,
+                    const QString& folderPrzepisow) {
     const QString plik = SciezkaPlikuPrzepisu(SciezkaDziecka(kategoria, nazwa), folderPrzepisow);
     if (!KategoriaWKsiazce(kategoria, folderPrzepisow))
-        return TekstyDrzewa::PozaKsiazka;
+        return Blad(TekstyDrzewa::PozaKsiazka);
     if (Istnieje(plik))
-        return TekstyDrzewa::PrzepisIstnieje;
-    if (!ZapiszPlikPrzepisu(plik, RecipeData{}).Udany)
-        return TekstyDrzewa::BladUtworzeniaPrzepisu;
+        return Blad(TekstyDrzewa::PrzepisIstnieje);
+    if (!ZapiszPlikPrzepisu(plik, RecipeData{}))
+        return Blad(TekstyDrzewa::BladUtworzeniaPrzepisu);
     return {};
 }
 
-QString ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const QString& nowa,
-                           const QString& folderPrzepisow) {
+Wynik ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const QString& nowa,
+                         const QString& folderPrzepisow) {
     const QString bazaStara = folderPrzepisow + SciezkaDziecka(kategoria, stara);
     const QString bazaNowa = folderPrzepisow + SciezkaDziecka(kategoria, nowa);
     const QString txt = QStringLiteral(".txt");
     if (!KategoriaWKsiazce(kategoria, folderPrzepisow))
-        return TekstyDrzewa::PozaKsiazka;
+        return Blad(TekstyDrzewa::PozaKsiazka);
     if (NazwaWNieznanymKodowaniu(bazaStara + txt))
-        return TekstyDrzewa::NazwaNieznana;
+        return Blad(TekstyDrzewa::NazwaNieznana);
     if (ZajetyPrzezInny(bazaStara + txt, bazaNowa + txt))
-        return TekstyDrzewa::PrzepisIstnieje;
+        return Blad(TekstyDrzewa::PrzepisIstnieje);
 
     // The file first, then each photo under the same new name; a failure undoes them all.
     std::vector<std::pair<QString, QString>> plan{{bazaStara + txt, bazaNowa + txt}};
@@ -143,36 +148,36 @@ QString ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const
         std::error_code kod;
         for (auto it = wykonane.rbegin(); it != wykonane.rend(); ++it)
             fs::rename(Fs(it->second), Fs(it->first), kod);
-        return TekstyDrzewa::BladZmianyPrzepisu;
+        return Blad(TekstyDrzewa::BladZmianyPrzepisu);
     }
     return {};
 }
 
-QString ZmienNazweKategorii(const QString& kategoria, const QString& stara, const QString& nowa,
-                            const QString& folderPrzepisow) {
+Wynik ZmienNazweKategorii(const QString& kategoria, const QString& stara, const QString& nowa,
+                          const QString& folderPrzepisow) {
     const QString z = folderPrzepisow + SciezkaDziecka(kategoria, stara);
     const QString c = folderPrzepisow + SciezkaDziecka(kategoria, nowa);
     if (!KategoriaWKsiazce(kategoria, folderPrzepisow))
-        return TekstyDrzewa::PozaKsiazka;
+        return Blad(TekstyDrzewa::PozaKsiazka);
     if (NazwaWNieznanymKodowaniu(z))
-        return TekstyDrzewa::NazwaNieznana;
+        return Blad(TekstyDrzewa::NazwaNieznana);
     if (ZajetyPrzezInny(z, c))
-        return TekstyDrzewa::KategoriaIstnieje;
+        return Blad(TekstyDrzewa::KategoriaIstnieje);
     try {
         ZmienNazwe(z, c);
     } catch (const BladOperacji&) {
-        return TekstyDrzewa::BladZmianyKategorii;
+        return Blad(TekstyDrzewa::BladZmianyKategorii);
     }
     return {};
 }
 
-QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow) {
+Wynik UsunPrzepis(const QString& klucz, const QString& folderPrzepisow) {
     const QString baza = folderPrzepisow + klucz;
     const QString plik = baza + QStringLiteral(".txt");
     if (!KategoriaWKsiazce(Rodzic(klucz), folderPrzepisow))
-        return TekstyDrzewa::PozaKsiazka;
+        return Blad(TekstyDrzewa::PozaKsiazka);
     if (NazwaWNieznanymKodowaniu(plik))
-        return TekstyDrzewa::NazwaNieznana;
+        return Blad(TekstyDrzewa::NazwaNieznana);
     // The recipe goes first: when it cannot, its photos stay with it. To the trash where
     // there is one; the question said the deletion cannot be undone, so else for good.
     std::error_code kod;
@@ -180,57 +185,71 @@ QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow) {
         return PrzeniesDoKosza(p) || fs::remove(Fs(p), kod);
     };
     if (Istnieje(plik) && !usun(plik))
-        return TekstyDrzewa::BladUsunieciaPrzepisu;
+        return Blad(TekstyDrzewa::BladUsunieciaPrzepisu);
     bool wszystkie = true;
     for (const ZdjeciePrzepisu& zdjecie : ZdjeciaPrzepisu(baza))
         if (!usun(zdjecie.Plik))
             wszystkie = false;
-    return wszystkie ? QString() : TekstyDrzewa::BladUsunieciaZdjec;
+    Wynik wynik;
+    if (!wszystkie)
+        wynik.Uwaga(OpisBledu::ZTekstu(TekstyDrzewa::BladUsunieciaZdjec, QStringLiteral("Uwaga"),
+                                       rkOstrzezenie));
+    return wynik;
 }
 
-QString UsunKategorie(const QString& sciezka, const QString& folderPrzepisow) {
+Wynik UsunKategorie(const QString& sciezka, const QString& folderPrzepisow) {
     const QString folder = folderPrzepisow + sciezka;
     if (NazwaWNieznanymKodowaniu(folder))
-        return TekstyDrzewa::NazwaNieznana;
+        return Blad(TekstyDrzewa::NazwaNieznana);
     if (!Istnieje(folder))
         return {};
     if (!KategoriaWKsiazce(Rodzic(sciezka), folderPrzepisow))
-        return TekstyDrzewa::PozaKsiazka;
+        return Blad(TekstyDrzewa::PozaKsiazka);
     std::error_code kod;
     const fs::file_status stan = fs::symlink_status(Fs(folder), kod);
     // A link goes alone: nothing is ever deleted through it.
     if (fs::is_symlink(stan))
-        return fs::remove(Fs(folder), kod) ? QString() : TekstyDrzewa::BladUsunieciaKategorii;
+        return fs::remove(Fs(folder), kod) ? Wynik() : Blad(TekstyDrzewa::BladUsunieciaKategorii);
     if (!fs::is_directory(stan))
-        return TekstyDrzewa::BladUsunieciaKategorii;
+        return Blad(TekstyDrzewa::BladUsunieciaKategorii);
     // The whole folder to the trash in one step, or nothing. Without a trash only an empty
     // folder goes, for good: what the question promised would come back would not.
     if (PrzeniesDoKosza(folder))
         return {};
     if (!PoliczZawartosc(folder).Pusta())
-        return TekstyDrzewa::BladKoszaKategorii;
-    return fs::remove(Fs(folder), kod) ? QString() : TekstyDrzewa::BladUsunieciaKategorii;
+        return Blad(TekstyDrzewa::BladKoszaKategorii);
+    return fs::remove(Fs(folder), kod) ? Wynik() : Blad(TekstyDrzewa::BladUsunieciaKategorii);
 }
 
-QString PrzeniesNaDysku(const DrzewoPrzepisow& drzewo, int zrodlo, int cel,
-                        const QString& folderPrzepisow) {
+QString SciezkaPoPrzeniesieniu(const DrzewoPrzepisow& drzewo, int zrodlo, int cel) {
+    const QString folder = cel < 0 ? QString() : drzewo.SciezkaWezla(cel, QDir::separator());
+    return SciezkaDziecka(folder, drzewo.Tekst(zrodlo));
+}
+
+Wynik PrzeniesNaDysku(const DrzewoPrzepisow& drzewo, int zrodlo, int cel,
+                      const QString& folderPrzepisow) {
     const QChar sep = QDir::separator();
     const QString stara = drzewo.SciezkaWezla(zrodlo, sep);
     const QString folder = cel < 0 ? QString() : drzewo.SciezkaWezla(cel, sep);
     if (!KategoriaWKsiazce(Rodzic(stara), folderPrzepisow) ||
         !KategoriaWKsiazce(folder, folderPrzepisow) ||
         (cel >= 0 && (drzewo.Znaki(cel) & ZnakDowiazanieNaZewnatrz)))
-        throw BladOperacji(TekstyDrzewa::PozaKsiazka);
+        return Blad(TekstyDrzewa::PozaKsiazka);
     const bool przepis = drzewo.Rodzaj(zrodlo) != WezelKategoria;
     if ((drzewo.Znaki(zrodlo) & ZnakNazwaNieznana) ||
         NazwaWNieznanymKodowaniu(folderPrzepisow + stara +
                                  (przepis ? QStringLiteral(".txt") : QString())))
-        throw BladOperacji(TekstyDrzewa::NazwaNieznana);
-    if (przepis) {
-        PrzeniesPrzepis(stara, folder, folderPrzepisow);
-        return SciezkaDziecka(folder, drzewo.Tekst(zrodlo));
+        return Blad(TekstyDrzewa::NazwaNieznana);
+    // The moves unwind from deep inside the file system's steps; their failures end here.
+    try {
+        if (przepis)
+            PrzeniesPrzepis(stara, folder, folderPrzepisow);
+        else
+            PrzeniesKategorie(stara, SciezkaPoPrzeniesieniu(drzewo, zrodlo, cel), folderPrzepisow);
+    } catch (const BladOperacji& e) {
+        return Blad(e.Tekst().isEmpty() ? TekstyDrzewa::BladPrzeniesienia : e.Tekst());
+    } catch (const std::exception&) {
+        return Blad(TekstyDrzewa::BladPrzeniesienia);
     }
-    const QString nowa = SciezkaDziecka(folder, drzewo.Tekst(zrodlo));
-    PrzeniesKategorie(stara, nowa, folderPrzepisow);
-    return nowa;
+    return {};
 }

@@ -3,14 +3,14 @@
 #include "teksty/PoprawnaNazwa.h"
 
 #include "przepisy/DrzewoPrzepisow.h"
+#include "teksty/BladOperacji.h"
 #include "ustawienia/FolderyDanych.h"
 
 #include <QString>
 
 // The disk side of the tree's commands. Paths are relative to the recipe folder with
 // native separators, without a trailing one; an empty category path is the recipe folder
-// itself. Each operation returns the text to show when it failed, or an empty text; after a
-// failure nothing has changed on disk.
+// itself. Each operation returns its Wynik; after a failure nothing has changed on disk.
 
 namespace TekstyDrzewa {
 inline const QString NazwaPusta = QString::fromUtf16(u"Nazwa nie może być pusta!");
@@ -75,27 +75,29 @@ bool NazwaWNieznanymKodowaniu(const QString& sciezka);
 QString SciezkaDziecka(const QString& kategoria, const QString& nazwa);
 
 // A new category folder (one level).
-QString UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
+Wynik UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
 // A new, empty recipe file in the category.
-QString UtworzPrzepis(const QString& kategoria, const QString& nazwa,
-                      const QString& folderPrzepisow = FolderPrzepisow);
+Wynik UtworzPrzepis(const QString& kategoria, const QString& nazwa,
+                    const QString& folderPrzepisow = FolderPrzepisow);
 
 // Renames the recipe's file and its photos (all or nothing). A name differing only in
 // letter case is allowed where the file system tells cases apart.
-QString ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const QString& nowa,
-                           const QString& folderPrzepisow = FolderPrzepisow);
-QString ZmienNazweKategorii(const QString& kategoria, const QString& stara, const QString& nowa,
-                            const QString& folderPrzepisow = FolderPrzepisow);
+Wynik ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const QString& nowa,
+                         const QString& folderPrzepisow = FolderPrzepisow);
+Wynik ZmienNazweKategorii(const QString& kategoria, const QString& stara, const QString& nowa,
+                          const QString& folderPrzepisow = FolderPrzepisow);
 
 // Deletes exactly this recipe's file and its own photos, to the system's trash where it has
-// one, else for good.
-QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow = FolderPrzepisow);
+// one, else for good. Photos that stay behind are a notice on a success.
+Wynik UsunPrzepis(const QString& klucz, const QString& folderPrzepisow = FolderPrzepisow);
 // Moves the category folder with everything in it to the system's trash, all or nothing;
 // without a trash only an empty folder is deleted. A category that is a link loses the link
 // only, never what it points to. A folder already gone is no failure.
-QString UsunKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
+Wynik UsunKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
 
-// Moves the node's file or folder below the target category (-1: the top level). Throws
-// BladOperacji with the system's text on failure. Returns the node's new relative path.
-QString PrzeniesNaDysku(const DrzewoPrzepisow& drzewo, int zrodlo, int cel,
-                        const QString& folderPrzepisow = FolderPrzepisow);
+// Moves the node's file or folder below the target category (-1: the top level); a failure
+// carries the system's text.
+Wynik PrzeniesNaDysku(const DrzewoPrzepisow& drzewo, int zrodlo, int cel,
+                      const QString& folderPrzepisow = FolderPrzepisow);
+// The node's relative path once moved below the target category (-1: the top level).
+QString SciezkaPoPrzeniesieniu(const DrzewoPrzepisow& drzewo, int zrodlo, int cel);

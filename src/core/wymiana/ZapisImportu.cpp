@@ -191,12 +191,12 @@ WynikZapisuImportu ZapiszImportowany(const PrzepisDoImportu& przepis, const QStr
         }
     }
 
-    const WynikZapisu zapis = ZapiszPlikPrzepisu(plik, dane);
-    if (!zapis.Udany) {
+    const Wynik zapis = ZapiszPlikPrzepisu(plik, dane);
+    if (!zapis) {
         QFile::remove(plik);
         if (!zdjecie.isEmpty())
             QFile::remove(zdjecie);
-        wynik.Bledy << BladImportu{BladZapisu, {wolna, zapis.Tekst}};
+        wynik.Bledy << BladImportu{BladZapisu, {wolna, zapis.Blad().Tekst()}};
         return wynik;
     }
     const QString kat = QDir::toNativeSeparators(QDir::cleanPath(kategoria));

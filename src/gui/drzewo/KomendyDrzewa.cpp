@@ -44,6 +44,11 @@ bool KomendyDrzewa::Blad(const QString& tekst) {
     return true;
 }
 
+bool KomendyDrzewa::Blad(const Wynik& wynik) {
+    PokazBlad(wynik);
+    return !wynik;
+}
+
 bool KomendyDrzewa::ZapytajONazwe(const QString& pytanie, const QString& tekst,
                                   const QString& kategoria, int rodzaj, const QString& stara,
                                   QString& nazwa) {
@@ -154,14 +159,11 @@ void KomendyDrzewa::acUsunWybranyPrzepisExecute() {
     // Edits of the recipe being deleted must not bring its file back.
     if (sesja.SciezkaPrzepisu() == klucz)
         sesja.ZamknijPrzepis();
-    const QString blad = UsunPrzepis(klucz);
-    if (blad == TekstyDrzewa::BladUsunieciaPrzepisu) {
-        Blad(blad);
+    // Photos left behind are a notice: the recipe itself is gone.
+    if (Blad(UsunPrzepis(klucz))) {
         kontroler_.Wybierz(wezel);
         return;
     }
-    if (!blad.isEmpty())
-        Komunikat(rkOstrzezenie, blad, QStringLiteral("Uwaga"));
     const int rodzic = model.Drzewo().Rodzic(wezel);
     model.Usun(wezel);
     kontroler_.Wybierz(rodzic);

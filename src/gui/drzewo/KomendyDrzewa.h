@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Wynik;
+
 class KontekstDrzewa;
 class QAction;
 
@@ -35,6 +37,7 @@ private:
     bool ZapytajONazwe(const QString& pytanie, const QString& tekst, const QString& kategoria,
                        int rodzaj, const QString& stara, QString& nazwa);
     static bool Blad(const QString& tekst);
+    static bool Blad(const Wynik& wynik);
     bool Wolno(const QAction* akcja) const;
 
     KontekstDrzewa& kontroler_;

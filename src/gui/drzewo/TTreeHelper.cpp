@@ -94,17 +94,11 @@ void TTreeHelper::Upusc(const QPoint& punkt) {
 void TTreeHelper::PrzeniesWezel(int zrodlo, int cel) {
     ModelDrzewa& model = kontroler_.Model();
     const QString stara = SciezkaWezla(zrodlo);
-    QString nowa;
-    try {
-        nowa = PrzeniesNaDysku(model.Drzewo(), zrodlo, cel);
-    } catch (const BladOperacji& blad) {
-        Komunikat(rkBlad, blad.Tekst().isEmpty() ? TekstyDrzewa::BladPrzeniesienia : blad.Tekst(),
-                  QStringLiteral("Błąd"));
+    const QString nowa = SciezkaPoPrzeniesieniu(model.Drzewo(), zrodlo, cel);
+    const Wynik wynik = PrzeniesNaDysku(model.Drzewo(), zrodlo, cel);
+    PokazBlad(wynik);
+    if (!wynik)
         return;
-    } catch (...) {
-        Komunikat(rkBlad, TekstyDrzewa::BladPrzeniesienia, QStringLiteral("Błąd"));
-        return;
-    }
     // Pending edits of a recipe that moved (or lies in a moved category) follow it.
     kontroler_.Sesja().SciezkaZmieniona(stara, nowa);
     model.Przenies(zrodlo, cel);

@@ -369,9 +369,10 @@ TEST(PlikPrzepisu, WierszZnacznikaNieStoiSamWTekscie) {
         EXPECT_TRUE(blad.Tekst().contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.wiersz))))
             << blad.Tekst().toStdString();
         EXPECT_TRUE(k.Pokazane.isEmpty());
-        const WynikZapisu w = ZapiszPlikPrzepisu(plik, c.dane);
-        EXPECT_FALSE(w.Udany);
-        EXPECT_FALSE(w.Tekst.isEmpty());
+        const Wynik w = ZapiszPlikPrzepisu(plik, c.dane);
+        EXPECT_FALSE(w.Udany());
+        ASSERT_FALSE(w.Bledy().isEmpty());
+        EXPECT_FALSE(w.Blad().Tekst().isEmpty());
         EXPECT_EQ(Bajty(plik), stary);
     }
 

@@ -21,6 +21,17 @@
 
 namespace {
 
+// What a command had to say: empty for a quiet success, else its first message's text.
+QString Tekst(const Wynik& w) {
+    return w.Bledy().isEmpty() ? QString() : w.Blad().Tekst();
+}
+
+// The moved node's new path, or what the failure said.
+QString Przenies(const DrzewoPrzepisow& d, int zrodlo, int cel, const QString& przepisy) {
+    const Wynik w = PrzeniesNaDysku(d, zrodlo, cel, przepisy);
+    return w ? SciezkaPoPrzeniesieniu(d, zrodlo, cel) : QStringLiteral("błąd: ") + Tekst(w);
+}
+
 // Zupy/ { Kremy/ { Pomidorowa }, Barszcz }, Obiady/ { Schabowy }, Luzny
 struct MaleDrzewo {
     DrzewoPrzepisow d;
@@ -147,28 +158,29 @@ TEST(SprawdzanieNazwy, NazwyKtoreWskazalybyInnyFolder) {
 }
 
 TEST_F(PoleceniaNaDysku, NowaKategoriaINowyPrzepis) {
-    EXPECT_EQ(UtworzKategorie(QStringLiteral("Zupy"), Korzen()), QString());
+    EXPECT_EQ(Tekst(UtworzKategorie(QStringLiteral("Zupy"), Korzen())), QString());
     EXPECT_TRUE(QFileInfo(Korzen() + QStringLiteral("Zupy")).isDir());
-    EXPECT_EQ(UtworzKategorie(QStringLiteral("Zupy"), Korzen()), TekstyDrzewa::KategoriaIstnieje);
+    EXPECT_EQ(Tekst(UtworzKategorie(QStringLiteral("Zupy"), Korzen())), TekstyDrzewa::KategoriaIstnieje);
+    EXPECT_FALSE(UtworzKategorie(QStringLiteral("Zupy"), Korzen()));
 
-    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Zupy"), QStringLiteral("Barszcz"), Korzen()),
+    EXPECT_EQ(Tekst(UtworzPrzepis(QStringLiteral("Zupy"), QStringLiteral("Barszcz"), Korzen())),
               QString());
     const WynikWczytania w = WczytajPrzepis(QStringLiteral("Zupy/Barszcz"), false, Korzen());
     ASSERT_TRUE(w.Udany());
     EXPECT_EQ(w.Dane.PoziomCeny, 0);
     EXPECT_EQ(w.Dane.Tresc, QString());
-    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Zupy"), QStringLiteral("Barszcz"), Korzen()),
+    EXPECT_EQ(Tekst(UtworzPrzepis(QStringLiteral("Zupy"), QStringLiteral("Barszcz"), Korzen())),
               TekstyDrzewa::PrzepisIstnieje);
 
     // What the file system refuses is reported and leaves nothing behind.
     Plik(QStringLiteral("Plik"));
-    EXPECT_EQ(UtworzKategorie(QStringLiteral("Plik"), Korzen()), TekstyDrzewa::KategoriaIstnieje);
-    EXPECT_EQ(UtworzKategorie(dluga, Korzen()), TekstyDrzewa::BladUtworzeniaKategorii);
-    EXPECT_EQ(UtworzKategorie(QStringLiteral("Brak/Nowa"), Korzen()),
+    EXPECT_EQ(Tekst(UtworzKategorie(QStringLiteral("Plik"), Korzen())), TekstyDrzewa::KategoriaIstnieje);
+    EXPECT_EQ(Tekst(UtworzKategorie(dluga, Korzen())), TekstyDrzewa::BladUtworzeniaKategorii);
+    EXPECT_EQ(Tekst(UtworzKategorie(QStringLiteral("Brak/Nowa"), Korzen())),
               TekstyDrzewa::BladUtworzeniaKategorii);
-    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Zupy"), dluga, Korzen()),
+    EXPECT_EQ(Tekst(UtworzPrzepis(QStringLiteral("Zupy"), dluga, Korzen())),
               TekstyDrzewa::BladUtworzeniaPrzepisu);
-    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Brak"), QStringLiteral("Nowy"), Korzen()),
+    EXPECT_EQ(Tekst(UtworzPrzepis(QStringLiteral("Brak"), QStringLiteral("Nowy"), Korzen())),
               TekstyDrzewa::BladUtworzeniaPrzepisu);
     EXPECT_EQ(Pliki(QString()), (QStringList{QStringLiteral("Plik"), QStringLiteral("Zupy")}));
     EXPECT_EQ(Pliki(QStringLiteral("Zupy")), QStringList{QStringLiteral("Barszcz.txt")});
@@ -180,14 +192,14 @@ TEST_F(PoleceniaNaDysku, ZmianaNazwyPrzepisuZabieraJegoZdjecia) {
           "Zupy/Zupa pomidorowa.jpg", "Zupy/Zupa pomidorowa_!picId!1.jpg", "Zupy/Rosol.txt"})
         Plik(QString::fromLatin1(p));
     const QString zupy = QStringLiteral("Zupy");
-    EXPECT_EQ(ZmienNazwePrzepisu(zupy, QStringLiteral("Zupa"), QStringLiteral("Rosol"), Korzen()),
+    EXPECT_EQ(Tekst(ZmienNazwePrzepisu(zupy, QStringLiteral("Zupa"), QStringLiteral("Rosol"), Korzen())),
               TekstyDrzewa::PrzepisIstnieje);
-    EXPECT_EQ(ZmienNazwePrzepisu(zupy, QStringLiteral("Zupa"), dluga, Korzen()),
+    EXPECT_EQ(Tekst(ZmienNazwePrzepisu(zupy, QStringLiteral("Zupa"), dluga, Korzen())),
               TekstyDrzewa::BladZmianyPrzepisu);
     EXPECT_TRUE(Jest(QStringLiteral("Zupy/Zupa.txt")));
     EXPECT_TRUE(Jest(QStringLiteral("Zupy/Zupa_!picId!3.jpg")));
 
-    EXPECT_EQ(ZmienNazwePrzepisu(zupy, QStringLiteral("Zupa"), QStringLiteral("Krem"), Korzen()),
+    EXPECT_EQ(Tekst(ZmienNazwePrzepisu(zupy, QStringLiteral("Zupa"), QStringLiteral("Krem"), Korzen())),
               QString());
     EXPECT_EQ(
         Pliki(zupy),
@@ -197,7 +209,7 @@ TEST_F(PoleceniaNaDysku, ZmianaNazwyPrzepisuZabieraJegoZdjecia) {
                      QStringLiteral("Zupa pomidorowa_!picId!1.jpg")}));
 
     // Letter case alone: the file system here tells the names apart.
-    EXPECT_EQ(ZmienNazwePrzepisu(zupy, QStringLiteral("Krem"), QStringLiteral("KREM"), Korzen()),
+    EXPECT_EQ(Tekst(ZmienNazwePrzepisu(zupy, QStringLiteral("Krem"), QStringLiteral("KREM"), Korzen())),
               QString());
     EXPECT_TRUE(Jest(QStringLiteral("Zupy/KREM.txt")));
     EXPECT_TRUE(Jest(QStringLiteral("Zupy/KREM_!picId!3.jpg")));
@@ -208,12 +220,12 @@ TEST_F(PoleceniaNaDysku, ZmianaNazwyKategorii) {
     Plik(QStringLiteral("Zupy/Barszcz.txt"));
     Plik(QStringLiteral("Obiady/Schabowy.txt"));
     EXPECT_EQ(
-        ZmienNazweKategorii(QString(), QStringLiteral("Zupy"), QStringLiteral("Obiady"), Korzen()),
+        Tekst(ZmienNazweKategorii(QString(), QStringLiteral("Zupy"), QStringLiteral("Obiady"), Korzen())),
         TekstyDrzewa::KategoriaIstnieje);
-    EXPECT_EQ(ZmienNazweKategorii(QString(), QStringLiteral("Zupy"), dluga, Korzen()),
+    EXPECT_EQ(Tekst(ZmienNazweKategorii(QString(), QStringLiteral("Zupy"), dluga, Korzen())),
               TekstyDrzewa::BladZmianyKategorii);
     EXPECT_EQ(
-        ZmienNazweKategorii(QString(), QStringLiteral("Zupy"), QStringLiteral("zupy"), Korzen()),
+        Tekst(ZmienNazweKategorii(QString(), QStringLiteral("Zupy"), QStringLiteral("zupy"), Korzen())),
         QString());
     EXPECT_TRUE(Jest(QStringLiteral("zupy/Barszcz.txt")));
 }
@@ -223,7 +235,7 @@ TEST_F(PoleceniaNaDysku, UsuwaniePrzepisuBierzeTylkoJegoPliki) {
          {"Zupy/Zupa.txt", "Zupy/Zupa.jpg", "Zupy/Zupa_!picId!2.jpg", "Zupy/Zupa pomidorowa.txt",
           "Zupy/Zupa pomidorowa_!picId!1.jpg", "Zupy/Zupa pomidorowa.jpg"})
         Plik(QString::fromLatin1(p));
-    EXPECT_EQ(UsunPrzepis(QStringLiteral("Zupy/Zupa"), Korzen()), QString());
+    EXPECT_EQ(Tekst(UsunPrzepis(QStringLiteral("Zupy/Zupa"), Korzen())), QString());
     EXPECT_EQ(
         Pliki(QStringLiteral("Zupy")),
         (QStringList{QStringLiteral("Zupa pomidorowa.jpg"), QStringLiteral("Zupa pomidorowa.txt"),
@@ -258,22 +270,22 @@ TEST_F(PoleceniaNaDysku, UsuwanieKategoriiDoKosza) {
     Plik(QStringLiteral("zablokowany"));
     {
         KoszTestowy brak(Korzen() + QStringLiteral("zablokowany/dane"));
-        EXPECT_EQ(UsunKategorie(QStringLiteral("Zupy"), Korzen()),
+        EXPECT_EQ(Tekst(UsunKategorie(QStringLiteral("Zupy"), Korzen())),
                   TekstyDrzewa::BladKoszaKategorii);
-        EXPECT_EQ(UsunKategorie(QStringLiteral("Obiady"), Korzen()),
+        EXPECT_EQ(Tekst(UsunKategorie(QStringLiteral("Obiady"), Korzen())),
                   TekstyDrzewa::BladKoszaKategorii);
         EXPECT_TRUE(Jest(QStringLiteral("Zupy/Kremy/Krem.txt")));
         EXPECT_TRUE(Jest(QStringLiteral("Zupy/Barszcz.jpg")));
         EXPECT_TRUE(Jest(QStringLiteral("Obiady/Mieso")));
-        EXPECT_EQ(UsunKategorie(QStringLiteral("Puste"), Korzen()), QString());
+        EXPECT_EQ(Tekst(UsunKategorie(QStringLiteral("Puste"), Korzen())), QString());
         EXPECT_FALSE(Jest(QStringLiteral("Puste")));
     }
 
     // With one, the whole folder goes there and can be brought back.
     KoszTestowy kosz(Korzen() + QStringLiteral("dane"));
-    EXPECT_EQ(UsunKategorie(QStringLiteral("Zupy"), Korzen()), QString());
-    EXPECT_EQ(UsunKategorie(QStringLiteral("Obiady"), Korzen()), QString());
-    EXPECT_EQ(UsunKategorie(QStringLiteral("Nie ma"), Korzen()), QString());
+    EXPECT_EQ(Tekst(UsunKategorie(QStringLiteral("Zupy"), Korzen())), QString());
+    EXPECT_EQ(Tekst(UsunKategorie(QStringLiteral("Obiady"), Korzen())), QString());
+    EXPECT_EQ(Tekst(UsunKategorie(QStringLiteral("Nie ma"), Korzen())), QString());
     EXPECT_EQ(Pliki(QString()),
               (QStringList{QStringLiteral("dane"), QStringLiteral("zablokowany")}));
     EXPECT_TRUE(Jest(QStringLiteral("dane/Trash/files/Zupy/Kremy/Krem.txt")));
@@ -283,7 +295,7 @@ TEST_F(PoleceniaNaDysku, UsuwanieKategoriiDoKosza) {
     // A recipe with its own photos goes there too.
     Plik(QStringLiteral("Ryby/Karp.txt"));
     Plik(QStringLiteral("Ryby/Karp_!picId!1.jpg"));
-    EXPECT_EQ(UsunPrzepis(QStringLiteral("Ryby/Karp"), Korzen()), QString());
+    EXPECT_EQ(Tekst(UsunPrzepis(QStringLiteral("Ryby/Karp"), Korzen())), QString());
     EXPECT_TRUE(Pliki(QStringLiteral("Ryby")).isEmpty());
     EXPECT_TRUE(Jest(QStringLiteral("dane/Trash/files/Karp.txt")));
     EXPECT_TRUE(Jest(QStringLiteral("dane/Trash/files/Karp_!picId!1.jpg")));
@@ -351,20 +363,20 @@ TEST_F(PoleceniaNaDysku, PrzenoszenieNaGornyPoziomIDoKategorii) {
         Plik(QString::fromLatin1(p));
     MaleDrzewo t;
     // One level up from below a top-level category: to the top level.
-    EXPECT_EQ(PrzeniesNaDysku(t.d, t.Kremy, -1, Korzen()), QStringLiteral("Kremy"));
+    EXPECT_EQ(Przenies(t.d, t.Kremy, -1, Korzen()), QStringLiteral("Kremy"));
     EXPECT_TRUE(Jest(QStringLiteral("Kremy/Pomidorowa.jpg")));
     t.d.Przenies(t.Kremy, DrzewoPrzepisow::Korzen);
     // Dropped on the top-level recipe: the recipe goes to the recipe folder itself.
-    EXPECT_EQ(PrzeniesNaDysku(t.d, t.Barszcz, -1, Korzen()), QStringLiteral("Barszcz"));
+    EXPECT_EQ(Przenies(t.d, t.Barszcz, -1, Korzen()), QStringLiteral("Barszcz"));
     EXPECT_TRUE(Jest(QStringLiteral("Barszcz.txt")));
     t.d.Przenies(t.Barszcz, DrzewoPrzepisow::Korzen);
-    EXPECT_EQ(PrzeniesNaDysku(t.d, t.Pomidorowa, t.Obiady, Korzen()),
+    EXPECT_EQ(Przenies(t.d, t.Pomidorowa, t.Obiady, Korzen()),
               QStringLiteral("Obiady") + QDir::separator() + QStringLiteral("Pomidorowa"));
     EXPECT_TRUE(Jest(QStringLiteral("Obiady/Pomidorowa.txt")));
     EXPECT_TRUE(Jest(QStringLiteral("Obiady/Pomidorowa.jpg")));
     // A same-named item in the target refuses the move and keeps everything in place.
     Plik(QStringLiteral("Zupy/Schabowy.txt"));
-    EXPECT_THROW(PrzeniesNaDysku(t.d, t.Schabowy, t.Zupy, Korzen()), BladOperacji);
+    EXPECT_FALSE(PrzeniesNaDysku(t.d, t.Schabowy, t.Zupy, Korzen()));
     EXPECT_TRUE(Jest(QStringLiteral("Obiady/Schabowy.txt")));
 }
 
@@ -406,37 +418,37 @@ TEST_F(PoleceniaNaDysku, KategoriaDowiazanieDzialaTylkoNaDowiazaniu) {
     const QChar sep = QDir::separator();
 
     // Nothing inside it: new recipe, new category, delete or rename a recipe, move into it.
-    EXPECT_EQ(UtworzPrzepis(QStringLiteral("Obce"), QStringLiteral("Nowy"), ksiazka),
+    EXPECT_EQ(Tekst(UtworzPrzepis(QStringLiteral("Obce"), QStringLiteral("Nowy"), ksiazka)),
               TekstyDrzewa::PozaKsiazka);
-    EXPECT_EQ(UtworzKategorie(QStringLiteral("Obce") + sep + QStringLiteral("K"), ksiazka),
+    EXPECT_EQ(Tekst(UtworzKategorie(QStringLiteral("Obce") + sep + QStringLiteral("K"), ksiazka)),
               TekstyDrzewa::PozaKsiazka);
-    EXPECT_EQ(UsunPrzepis(QStringLiteral("Obce") + sep + QStringLiteral("Barszcz"), ksiazka),
+    EXPECT_EQ(Tekst(UsunPrzepis(QStringLiteral("Obce") + sep + QStringLiteral("Barszcz"), ksiazka)),
               TekstyDrzewa::PozaKsiazka);
-    EXPECT_EQ(ZmienNazwePrzepisu(QStringLiteral("Obce"), QStringLiteral("Barszcz"),
-                                 QStringLiteral("Inny"), ksiazka),
+    EXPECT_EQ(Tekst(ZmienNazwePrzepisu(QStringLiteral("Obce"), QStringLiteral("Barszcz"),
+                                 QStringLiteral("Inny"), ksiazka)),
               TekstyDrzewa::PozaKsiazka);
     DrzewoPrzepisow d;
     const int zupy = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Zupy"), WezelKategoria);
     const int rosol = d.Dodaj(zupy, QStringLiteral("Rosol"), WezelPrzepis);
     const int obce = d.Dodaj(DrzewoPrzepisow::Korzen, QStringLiteral("Obce"), WezelKategoria);
     d.UstawZnaki(obce, ZnakDowiazanieNaZewnatrz);
-    EXPECT_THROW(PrzeniesNaDysku(d, rosol, obce, ksiazka), BladOperacji);
+    EXPECT_EQ(Tekst(PrzeniesNaDysku(d, rosol, obce, ksiazka)), TekstyDrzewa::PozaKsiazka);
     EXPECT_TRUE(QFileInfo::exists(ksiazka + QStringLiteral("Zupy/Rosol.txt")));
     EXPECT_EQ(stanObcego(), przed);
 
     // Rename and move take the link along.
     EXPECT_EQ(
-        ZmienNazweKategorii(QString(), QStringLiteral("Obce"), QStringLiteral("Cudze"), ksiazka),
+        Tekst(ZmienNazweKategorii(QString(), QStringLiteral("Obce"), QStringLiteral("Cudze"), ksiazka)),
         QString());
     d.ZmienTekst(obce, QStringLiteral("Cudze"));
     EXPECT_TRUE(QFileInfo(ksiazka + QStringLiteral("Cudze")).isSymLink());
-    EXPECT_EQ(PrzeniesNaDysku(d, obce, zupy, ksiazka),
+    EXPECT_EQ(Przenies(d, obce, zupy, ksiazka),
               QStringLiteral("Zupy") + sep + QStringLiteral("Cudze"));
     EXPECT_TRUE(QFileInfo(ksiazka + QStringLiteral("Zupy/Cudze")).isSymLink());
     EXPECT_EQ(stanObcego(), przed);
 
     // Delete removes the link only, even though the folder it points to is not empty.
-    EXPECT_EQ(UsunKategorie(QStringLiteral("Zupy") + sep + QStringLiteral("Cudze"), ksiazka),
+    EXPECT_EQ(Tekst(UsunKategorie(QStringLiteral("Zupy") + sep + QStringLiteral("Cudze"), ksiazka)),
               QString());
     EXPECT_FALSE(QFileInfo(ksiazka + QStringLiteral("Zupy/Cudze")).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(ksiazka + QStringLiteral("Zupy/Cudze")));
@@ -460,13 +472,13 @@ TEST_F(PoleceniaNaDysku, NazwyWNieznanymKodowaniuNieUdajaSukcesu) {
     ASSERT_EQ(d.Znaki(zupa), ZnakNazwaNieznana);
     const QString przepis = d.Tekst(zupa);
     const QString kategoria = d.Tekst(kat);
-    EXPECT_EQ(UsunPrzepis(przepis, Korzen()), TekstyDrzewa::NazwaNieznana);
-    EXPECT_EQ(ZmienNazwePrzepisu(QString(), przepis, QStringLiteral("Inna"), Korzen()),
+    EXPECT_EQ(Tekst(UsunPrzepis(przepis, Korzen())), TekstyDrzewa::NazwaNieznana);
+    EXPECT_EQ(Tekst(ZmienNazwePrzepisu(QString(), przepis, QStringLiteral("Inna"), Korzen())),
               TekstyDrzewa::NazwaNieznana);
-    EXPECT_EQ(UsunKategorie(kategoria, Korzen()), TekstyDrzewa::NazwaNieznana);
-    EXPECT_EQ(ZmienNazweKategorii(QString(), kategoria, QStringLiteral("Inna"), Korzen()),
+    EXPECT_EQ(Tekst(UsunKategorie(kategoria, Korzen())), TekstyDrzewa::NazwaNieznana);
+    EXPECT_EQ(Tekst(ZmienNazweKategorii(QString(), kategoria, QStringLiteral("Inna"), Korzen())),
               TekstyDrzewa::NazwaNieznana);
-    EXPECT_THROW(PrzeniesNaDysku(d, zupa, kat, Korzen()), BladOperacji);
+    EXPECT_EQ(Tekst(PrzeniesNaDysku(d, zupa, kat, Korzen())), TekstyDrzewa::NazwaNieznana);
     const WynikWczytania odczyt = WczytajPrzepis(przepis, false, Korzen());
     EXPECT_EQ(odczyt.Stan, WynikWczytania::Blad);
     EXPECT_TRUE(odczyt.Tekst.contains(QStringLiteral("nazwa w nieznanym kodowaniu")));

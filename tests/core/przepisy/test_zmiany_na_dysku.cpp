@@ -51,7 +51,7 @@ protected:
     QString NaDysku(const QString& k) const { return WczytajPrzepis(k, false, folder).Dane.Skladniki; }
     void ZmienNaZewnatrz() {
         // Written as a sync tool does: a new file put in place of the old one.
-        ASSERT_TRUE(ZapiszPlikPrzepisu(Plik(klucz), Przepis("kura, seler")).Udany);
+        ASSERT_TRUE(ZapiszPlikPrzepisu(Plik(klucz), Przepis("kura, seler")).Udany());
     }
 
     PlatformaTestowa p;

@@ -180,7 +180,7 @@ TEST_F(Import, ListaPrzepisowINumerowaneWarianty) {
     // An existing recipe of that name stays as it is; the import takes the next name.
     RecipeData stary;
     stary.Tresc = QStringLiteral("mój własny");
-    ASSERT_TRUE(ZapiszPlikPrzepisu(przepisy + QStringLiteral("Kat/Naleśniki.txt"), stary).Udany);
+    ASSERT_TRUE(ZapiszPlikPrzepisu(przepisy + QStringLiteral("Kat/Naleśniki.txt"), stary).Udany());
     // A photo left without its recipe would become the new recipe's photo: the name is taken.
     QFile sierota(przepisy + QStringLiteral("Kat/Przepis bez nazwy.jpg"));
     ASSERT_TRUE(sierota.open(QIODevice::WriteOnly));

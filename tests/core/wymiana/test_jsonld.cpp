@@ -50,7 +50,7 @@ protected:
         rosol.GlownyId = 1;
         ASSERT_TRUE(
             ZapiszPlikPrzepisu(FolderPrzepisow + QStringLiteral("Obiady/Zupy/Rosół.txt"), rosol)
-                .Udany);
+                .Udany());
         QImage obraz(20, 10, QImage::Format_RGB32);
         obraz.fill(Qt::yellow);
         ASSERT_TRUE(obraz.save(FolderPrzepisow + QStringLiteral("Obiady/Zupy/Rosół.jpg")));
@@ -61,7 +61,7 @@ protected:
             "1. Rozbij.\r\n2. Usmaż.\r\n\r\nCzas: 1 h 5 min\r\nKategorie: Obiad, szybkie");
         ASSERT_TRUE(
             ZapiszPlikPrzepisu(FolderPrzepisow + QStringLiteral("Obiady/Kotlet.txt"), kotlet)
-                .Udany);
+                .Udany());
         WczytajDrzewo(drzewo, FolderPrzepisow);
     }
     void TearDown() override { FolderPrzepisow = poprzedni; }

@@ -31,7 +31,7 @@ RecipeData Przepis(const char* skladniki) {
 
 // Another program's write: a whole new file put in place, as sync tools do.
 void ZapiszNaZewnatrz(const QString& klucz, const char* skladniki) {
-    QVERIFY(ZapiszPlikPrzepisu(SciezkaPlikuPrzepisu(klucz), Przepis(skladniki)).Udany);
+    QVERIFY(ZapiszPlikPrzepisu(SciezkaPlikuPrzepisu(klucz), Przepis(skladniki)).Udany());
 }
 
 } // namespace
