@@ -45,10 +45,10 @@ QString ZlaSciezka(const QString& folder) {
         .arg(QString::fromUtf16(NazwaPlikuKonfiguracjiFolderow), folder);
 }
 
-// Copies a tree without overwriting, keeping the files' times. Throws on failure.
-void KopiujDrzewo(const QString& zrodlo, const QString& cel) {
+// Copies a tree without overwriting, keeping the files' times; stops at the first failure.
+Wynik KopiujDrzewo(const QString& zrodlo, const QString& cel) {
     if (!QDir().mkpath(cel))
-        throw BladOperacji(QStringLiteral("Nie można utworzyć folderu ") + cel);
+        return OpisBledu::ZTekstu(QStringLiteral("Nie można utworzyć folderu ") + cel);
     QDirIterator it(zrodlo, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
     const QDir baza(zrodlo);
@@ -58,20 +58,21 @@ void KopiujDrzewo(const QString& zrodlo, const QString& cel) {
         const QString docelowa = QDir(cel).filePath(baza.relativeFilePath(sciezka));
         if (info.isDir()) {
             if (!QDir().mkpath(docelowa))
-                throw BladOperacji(QStringLiteral("Nie można utworzyć folderu ") + docelowa);
+                return OpisBledu::ZTekstu(QStringLiteral("Nie można utworzyć folderu ") + docelowa);
             continue;
         }
         if (QFileInfo::exists(docelowa))
             continue;
         QFile plik(sciezka);
         if (!plik.copy(docelowa))
-            throw BladOperacji(plik.errorString());
+            return OpisBledu::ZTekstu(plik.errorString());
         QFile kopia(docelowa);
         if (kopia.open(QIODevice::ReadWrite)) {
             kopia.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
             kopia.close();
         }
     }
+    return {};
 }
 
 // A new user gets the shipped styles to choose from; a style already there is kept.
@@ -285,11 +286,8 @@ Wynik UstalFoldery() {
             const QString graf = pierwszyWydruk + QStringLiteral("graf");
             const QString grafTymczasowy = FolderWydruku + QStringLiteral("graf");
             if (QFileInfo(graf).isDir() && !QFileInfo(grafTymczasowy).isDir()) {
-                try {
-                    KopiujDrzewo(graf, grafTymczasowy);
-                } catch (const BladOperacji& e) {
-                    wynik.Uwaga(e.Opis());
-                }
+                for (const OpisBledu& blad : KopiujDrzewo(graf, grafTymczasowy).Bledy())
+                    wynik.Uwaga(blad);
             }
         } else {
             return wynik.Potem(
