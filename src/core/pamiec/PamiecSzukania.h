@@ -66,7 +66,6 @@ public:
     bool Zapisz();
     bool Zmieniona() const { return zmieniona_; }
     int Wpisow() const;
-    qint64 RozmiarPliku() const { return plik_.Rozmiar(); }
 
     // An entry after its check: a mapped one (Mapowany >= 0) or one read anew (Nowy).
     struct Uchwyt {

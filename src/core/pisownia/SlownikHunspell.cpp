@@ -148,8 +148,8 @@ QString KodowanieZAff(const QString& aff) {
 } // namespace
 
 SlownikHunspell::SlownikHunspell(std::unique_ptr<Hunspell> hunspell,
-                                 std::unique_ptr<KodowanieSlownika> kod, QString aff)
-    : hunspell_(std::move(hunspell)), kod_(std::move(kod)), aff_(std::move(aff)) {}
+                                 std::unique_ptr<KodowanieSlownika> kod)
+    : hunspell_(std::move(hunspell)), kod_(std::move(kod)) {}
 
 SlownikHunspell::~SlownikHunspell() = default;
 
@@ -206,7 +206,7 @@ std::unique_ptr<SlownikHunspell> SlownikHunspell::Otworz(const QString& aff, con
     auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
                                                QFile::encodeName(dic).constData());
     return std::unique_ptr<SlownikHunspell>(
-        new SlownikHunspell(std::move(hunspell), std::move(kod), aff));
+        new SlownikHunspell(std::move(hunspell), std::move(kod)));
 }
 
 QString SlownikHunspell::Kodowanie() const {

@@ -30,7 +30,6 @@ public:
     // The pair aff and dic; nothing when either cannot be read or its encoding is unknown.
     static std::unique_ptr<SlownikHunspell> Otworz(const QString& aff, const QString& dic);
 
-    const QString& PlikAff() const { return aff_; }
     // The encoding the .aff names ("ISO8859-2", "UTF-8").
     QString Kodowanie() const;
     // True when the dictionary knows the word (in the letter case it allows).
@@ -39,11 +38,9 @@ public:
     QStringList Propozycje(const QString& slowo) const;
 
 private:
-    SlownikHunspell(std::unique_ptr<Hunspell> hunspell, std::unique_ptr<KodowanieSlownika> kod,
-                    QString aff);
+    SlownikHunspell(std::unique_ptr<Hunspell> hunspell, std::unique_ptr<KodowanieSlownika> kod);
 
     std::unique_ptr<Hunspell> hunspell_;
     std::unique_ptr<KodowanieSlownika> kod_;
-    QString aff_;
     mutable std::mutex mutex_;
 };

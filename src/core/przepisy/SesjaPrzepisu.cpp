@@ -112,14 +112,12 @@ SesjaPrzepisu::WynikOtwarcia SesjaPrzepisu::OtworzPrzepis(const QString& klucz, 
         odcisk_ = OdciskPliku::Z(SciezkaPlikuPrzepisu(klucz, FolderPrzepisow()), &bajty);
         WynikWczytania zBajtow = WczytajPrzepisZBajtow(bajty, DodawajGwiazdke);
         dane_ = zBajtow.Udany() && odcisk_.Istnieje ? zBajtow.Dane : odczyt.Dane;
-        wczytane_ = dane_;
         UstawSciezke(klucz);
     } else {
         // The previous recipe's key must not survive either: an edit typed now would be
         // saved over that other file.
         wynik = odczyt.Stan == WynikWczytania::Blad ? Otwarcie::Blad : Otwarcie::NieOtwarty;
         dane_ = RecipeData();
-        wczytane_ = RecipeData();
         odcisk_ = {};
         UstawSciezke(QString());
     }
@@ -171,7 +169,6 @@ void SesjaPrzepisu::ZamknijPrzepis() {
     UstawSciezke(QString());
     odcisk_ = {};
     dane_ = RecipeData();
-    wczytane_ = RecipeData();
     zmieniony_ = false;
     if (Zaladowane)
         Zaladowane->CzyscWEdytorze();
@@ -244,7 +241,6 @@ Wynik SesjaPrzepisu::Zapisz(bool odtworzFolder) {
     if (Wynik zapis = ::ZapiszPrzepis(sciezka_, dane, FolderPrzepisow()); !zapis)
         return zapis;
     odcisk_ = OdciskPliku::ZBajtow(plik, TrescPlikuPrzepisu(dane));
-    wczytane_ = dane;
     UstawZmieniony(false);
     return {};
 }

@@ -44,9 +44,8 @@ public:
     bool Zmieniony() const { return zmieniony_; }
     // Save and cancel make sense: a loaded recipe with edits.
     bool ZmianyDoZapisu() const { return zmieniony_ && Zaladowany(); }
-    // What the editor holds now, and what the file held when it was read.
+    // What the editor holds now.
     const RecipeData& Dane() const { return dane_; }
-    const RecipeData& Wczytane() const { return wczytane_; }
     int PoziomCeny() const { return dane_.PoziomCeny; }
     int PoziomCzasu() const { return dane_.PoziomCzasu; }
     TFotosy& Fotosy() const { return *fotosy_; }
@@ -148,7 +147,6 @@ private:
     QString sciezka_;
     QString katalog_;
     RecipeData dane_;
-    RecipeData wczytane_;
     bool zmieniony_ = false;
     bool miniatury_ = true;
     OdciskPliku odcisk_;

@@ -69,8 +69,6 @@ public:
     // The scale the reading view shows a node with, so that printing the shown recipe prints
     // what is shown; nothing: the recipe as written.
     std::function<std::optional<ZadanieSkalowania>(int wezel)> SkalaWezla;
-    // The file name the export dialog offered last.
-    QString Proponowany() const { return proponowany_; }
     // Where the export dialog starts: the folder of the last export that succeeded, or the
     // user's documents; never the temporary print folder.
     QString FolderNaEksport() const;

@@ -54,7 +54,6 @@ public:
     static QString Podsumowanie(const WynikImportu& wynik, bool przerwany);
 
 Q_SIGNALS:
-    void Rozpoczeto();
     // The import ended and the tree shows the new recipes (their keys, in order).
     void Zakonczono(const QStringList& klucze);
 

@@ -18,7 +18,6 @@ public:
     explicit WidokDrzewa(QWidget* rodzic = nullptr);
 
     ModelDrzewa* Model() const { return model_; }
-    DelegatDrzewa* Delegat() const { return delegat_; }
 
     void UstawCzcionke(const QFont& czcionka);
     void UstawWysokoscElementu(int wysokosc);

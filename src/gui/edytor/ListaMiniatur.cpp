@@ -152,7 +152,6 @@ void ListaMiniatur::Przyjmij(const QString& plik, const WynikMiniatury& wynik) {
         const int pozycja = foto->Pozycja;
         if (pozycja >= 0 && pozycja < static_cast<int>(pola_.size()))
             pola_[static_cast<size_t>(pozycja)]->UstawPozycje(pozycja);
-        Q_EMIT MiniaturaGotowa(pozycja);
         return;
     }
 }

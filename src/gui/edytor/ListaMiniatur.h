@@ -43,9 +43,6 @@ public:
     int Biezacy() const override;
     bool MaFokus() const override { return hasFocus(); }
 
-Q_SIGNALS:
-    void MiniaturaGotowa(int pozycja);
-
 protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;
     void contextMenuEvent(QContextMenuEvent* zdarzenie) override;

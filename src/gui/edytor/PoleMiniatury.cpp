@@ -40,11 +40,6 @@ bool PoleMiniatury::Uszkodzone() const {
     return foto && foto->Plik.isEmpty() && !foto->Miniatura.isNull();
 }
 
-bool PoleMiniatury::Oczekuje() const {
-    const TFoto* foto = Foto();
-    return foto && foto->Miniatura.isNull();
-}
-
 void PoleMiniatury::paintEvent(QPaintEvent*) {
     const TFoto* foto = Foto();
     if (!foto)

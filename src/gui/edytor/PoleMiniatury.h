@@ -32,8 +32,6 @@ public:
     const TFoto* Foto() const;
     // The photo's file could not be decoded.
     bool Uszkodzone() const;
-    // The thumbnail is still being decoded.
-    bool Oczekuje() const;
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;

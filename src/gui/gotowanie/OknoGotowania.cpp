@@ -35,7 +35,7 @@ QLabel* Etykieta(const char* nazwa, QWidget* rodzic) {
 
 OknoGotowania::OknoGotowania(const QString& przepis, PlanGotowania plan, int powiekszenie,
                              Minutniki& minutniki, QWidget* rodzic)
-    : QWidget(rodzic, Qt::Window), przepis_(przepis), plan_(std::move(plan)),
+    : QWidget(rodzic, Qt::Window), plan_(std::move(plan)),
       powiekszenie_(powiekszenie) {
     setObjectName(QStringLiteral("OknoGotowania"));
     setWindowTitle(T(u"Tryb gotowania – ") + przepis);

@@ -56,7 +56,6 @@ private:
     void UstawCzcionki();
     void Oglos();
 
-    QString przepis_;
     PlanGotowania plan_;
     int powiekszenie_;
     int krok_ = -1;

@@ -39,7 +39,6 @@ PasekMinutnikow::PasekMinutnikow(Minutniki& minutniki, QWidget* rodzic)
 }
 
 void PasekMinutnikow::UstawWielkosc(int piksele) {
-    wielkosc_ = piksele;
     QFont f = font();
     if (piksele > 0)
         f.setPixelSize(piksele);

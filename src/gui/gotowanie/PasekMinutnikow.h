@@ -39,5 +39,4 @@ private:
     std::map<int, Pole> pola_;
     QTimer* mruganie_;
     bool jasny_ = false;
-    int wielkosc_ = 0;
 };

@@ -48,9 +48,6 @@ public:
     void Przerwij();
     bool Trwa() const { return trwa_; }
 
-    // How many times the document was printed (2 for a book whose pages held at once).
-    int Przebiegi() const { return przebieg_; }
-
     // Runs to the end in a local event loop (the command, benchmarks, tests).
     static Wynik Utworz(const DrzewoPrzepisow& drzewo, Zadanie zadanie);
 

@@ -18,7 +18,6 @@ public:
 
     // The words as the recipes write them, the most used first.
     void UstawSlowa(const std::vector<QString>& slowa);
-    QCompleter* Uzupelniacz() const { return uzupelniacz_; }
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

@@ -43,7 +43,6 @@ public:
     QPushButton* BtnZamknijListe;
 
     const ListaZakupow& Lista() const { return lista_; }
-    const std::vector<GrupaListy>& Grupy() const { return grupy_; }
     // The list as copied: what is still to buy, as plain text.
     QString TekstDoSkopiowania() const;
 
