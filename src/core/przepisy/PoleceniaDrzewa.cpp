@@ -50,7 +50,7 @@ Wynik Blad(const QString& tekst) {
 
 QString SprawdzNazwe(const QString& nazwa) {
     if (nazwa.trimmed().isEmpty())
-        return Blad(TekstyDrzewa::NazwaPusta);
+        return TekstyDrzewa::NazwaPusta;
     // The name check refuses names of dots and blanks too (TekstyDrzewa::NazwaZKropek).
     return PoprawnaNazwa(nazwa) ? QString() : TekstBlednejNazwy(nazwa);
 }

@@ -286,7 +286,8 @@ Wynik UstalFoldery() {
             const QString graf = pierwszyWydruk + QStringLiteral("graf");
             const QString grafTymczasowy = FolderWydruku + QStringLiteral("graf");
             if (QFileInfo(graf).isDir() && !QFileInfo(grafTymczasowy).isDir()) {
-                for (const OpisBledu& blad : KopiujDrzewo(graf, grafTymczasowy).Bledy())
+                const Wynik kopia = KopiujDrzewo(graf, grafTymczasowy);
+                for (const OpisBledu& blad : kopia.Bledy())
                     wynik.Uwaga(blad);
             }
         } else {
