@@ -58,14 +58,13 @@ QString SprawdzNazwe(const QString& nazwa);
 // or changing only its letter case where the file system does not tell cases apart, is no
 // clash.
 QString SprawdzNazweWKategorii(const QString& kategoria, const QString& nazwa, int rodzaj,
-                               const QString& stara = {},
-                               const QString& folderPrzepisow = FolderPrzepisow);
+                               const QString& stara, const QString& folderPrzepisow);
 
 // True when the category's folder, links resolved, is the recipe folder or lies in it, and no
 // link on the way there is one the tree leaves unfollowed (out of the recipe folder, to the
 // folder holding it or above). Commands refuse to create, delete, rename, move or import
 // anything in a category that is not.
-bool KategoriaWKsiazce(const QString& kategoria, const QString& folderPrzepisow = FolderPrzepisow);
+bool KategoriaWKsiazce(const QString& kategoria, const QString& folderPrzepisow);
 
 // True for a path whose name was not valid UTF-8 on the disk: its text stands for nothing
 // there, so no command may report success on it.
@@ -75,27 +74,27 @@ bool NazwaWNieznanymKodowaniu(const QString& sciezka);
 QString SciezkaDziecka(const QString& kategoria, const QString& nazwa);
 
 // A new category folder (one level).
-QString UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
+QString UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow);
 // A new, empty recipe file in the category.
 QString UtworzPrzepis(const QString& kategoria, const QString& nazwa,
-                      const QString& folderPrzepisow = FolderPrzepisow);
+                      const QString& folderPrzepisow);
 
 // Renames the recipe's file and its photos (all or nothing). A name differing only in
 // letter case is allowed where the file system tells cases apart.
 QString ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const QString& nowa,
-                           const QString& folderPrzepisow = FolderPrzepisow);
+                           const QString& folderPrzepisow);
 QString ZmienNazweKategorii(const QString& kategoria, const QString& stara, const QString& nowa,
-                            const QString& folderPrzepisow = FolderPrzepisow);
+                            const QString& folderPrzepisow);
 
 // Deletes exactly this recipe's file and its own photos, to the system's trash where it has
 // one, else for good.
-QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow = FolderPrzepisow);
+QString UsunPrzepis(const QString& klucz, const QString& folderPrzepisow);
 // Moves the category folder with everything in it to the system's trash, all or nothing;
 // without a trash only an empty folder is deleted. A category that is a link loses the link
 // only, never what it points to. A folder already gone is no failure.
-QString UsunKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
+QString UsunKategorie(const QString& sciezka, const QString& folderPrzepisow);
 
 // Moves the node's file or folder below the target category (-1: the top level). Throws
 // BladOperacji with the system's text on failure. Returns the node's new relative path.
 QString PrzeniesNaDysku(const DrzewoPrzepisow& drzewo, int zrodlo, int cel,
-                        const QString& folderPrzepisow = FolderPrzepisow);
+                        const QString& folderPrzepisow);

@@ -81,25 +81,25 @@ OpisBledu OpisUszkodzonego(const QString& plik, const QString& odlozony) {
 
 } // namespace
 
-QString TKonfig::PlikKonfiguracji() {
-    return FolderDanych + QStringLiteral("TarvelPrzepisy.kfg");
+QString TKonfig::PlikKonfiguracji(const Ksiazka& ksiazka) {
+    return ksiazka.dane + QStringLiteral("TarvelPrzepisy.kfg");
 }
 
-bool TKonfig::CzyDaneZapisywalne() {
-    return Zapisywalny(FolderDanych) && Zapisywalny(FolderPrzepisow);
+bool TKonfig::CzyDaneZapisywalne(const Ksiazka& ksiazka) {
+    return Zapisywalny(ksiazka.dane) && Zapisywalny(ksiazka.przepisy);
 }
 
-Wynik TKonfig::Wczytaj(UstawieniaProgramu& u, const QStringList& style,
+Wynik TKonfig::Wczytaj(const Ksiazka& ksiazka, UstawieniaProgramu& u, const QStringList& style,
                      const EkranyOkna& ekrany) {
     Wynik wynik;
     u.DodawajGwiazdke = true;
     u.TylkoOdczyt = false;
-    if (!CzyDaneZapisywalne()) {
+    if (!CzyDaneZapisywalne(ksiazka)) {
         u.TylkoOdczyt = true;
         wynik.Uwaga(OpisBledu::ZFrazy(QStringLiteral("readOnlyModeIsOn"), {}, rkInfo));
     }
 
-    const QString plik = PlikKonfiguracji();
+    const QString plik = PlikKonfiguracji(ksiazka);
     bool znaleziony = false;
     if (QFileInfo::exists(plik)) {
         TMagazynJson magazyn;
@@ -196,6 +196,8 @@ void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u,
     u.PowiekszenieCzytania = m.Int(K("frmMain/zoom"), 100);
     u.FolderEksportu = m.Tekst(K("folders/export"), QString());
     u.FolderZdjec = m.Tekst(K("folders/pictures"), QString());
+    u.OstatnieKsiazki =
+        m.Tekst(K("folders/recentBooks"), QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
     WczytajCzcionke(m, QStringLiteral("font1"), u.CzcionkaDrzewa);
     WczytajCzcionke(m, QStringLiteral("font2"), u.CzcionkaPrzepisu);
@@ -293,10 +295,11 @@ bool TKonfig::PrzejmijZRejestru(UstawieniaProgramu& u, const QStringList& style,
     return true;
 }
 
-Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
-    if (!Zapisywalny(FolderDanych))
+Wynik TKonfig::Zapisz(const Ksiazka& ksiazka, const UstawieniaProgramu& u,
+                      const QStringList& style) {
+    if (!Zapisywalny(ksiazka.dane))
         return Wynik::Niewykonany();
-    const QString plik = PlikKonfiguracji();
+    const QString plik = PlikKonfiguracji(ksiazka);
     TMagazynJson m;
     try {
         m.Otworz(plik);
@@ -350,6 +353,8 @@ Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
         m.UstawTekst(K("folders/export"), u.FolderEksportu);
     if (!u.FolderZdjec.isEmpty() || m.Jest(K("folders/pictures")))
         m.UstawTekst(K("folders/pictures"), u.FolderZdjec);
+    if (!u.OstatnieKsiazki.isEmpty() || m.Jest(K("folders/recentBooks")))
+        m.UstawTekst(K("folders/recentBooks"), u.OstatnieKsiazki.join(QLatin1Char('\n')));
 
     try {
         m.Zapisz(plik);

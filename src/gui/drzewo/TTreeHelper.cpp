@@ -96,7 +96,7 @@ void TTreeHelper::PrzeniesWezel(int zrodlo, int cel) {
     const QString stara = SciezkaWezla(zrodlo);
     QString nowa;
     try {
-        nowa = PrzeniesNaDysku(model.Drzewo(), zrodlo, cel);
+        nowa = PrzeniesNaDysku(model.Drzewo(), zrodlo, cel, kontroler_.FolderPrzepisow());
     } catch (const BladOperacji& blad) {
         Komunikat(rkBlad, blad.Tekst().isEmpty() ? TekstyDrzewa::BladPrzeniesienia : blad.Tekst(),
                   QStringLiteral("Błąd"));

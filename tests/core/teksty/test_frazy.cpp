@@ -142,6 +142,8 @@ TEST(Frazy, DostarczonyPlikPolskiMaKazdyKlucz) {
                             "set_caption",
                             "useWritableTempFolder",
                             "dirNotWritable",
+                            "bookMissing",
+                            "bookUnreadable",
                             "dirWarningOnDelete",
                             "pic_nowConverting",
                             "pic_unknownFileFormat"};
