@@ -26,16 +26,16 @@
 
 namespace {
 
-struct Ksiazka {
+struct KsiazkaTestu {
     QTemporaryDir Tymczasowy;
     QString Dane;          // data root holding "Przepisy"
     QString Przepisy;      // ends with a separator
     QString ZDziesiecioma; // item key of the recipe with ten photos
 };
 
-const Ksiazka& Dane() {
-    static std::unique_ptr<Ksiazka> k = [] {
-        auto w = std::make_unique<Ksiazka>();
+const KsiazkaTestu& Dane() {
+    static std::unique_ptr<KsiazkaTestu> k = [] {
+        auto w = std::make_unique<KsiazkaTestu>();
         w->Dane = qEnvironmentVariable("TP_KSIAZKA");
         if (w->Dane.isEmpty()) {
             w->Dane = w->Tymczasowy.filePath(QStringLiteral("ksiazka"));
@@ -156,7 +156,7 @@ BENCHMARK(BM_DrzewoRozwinWszystko)->Iterations(3)->UseManualTime()->Unit(benchma
 // window has repainted: selection, the question about edits, the editor opened, the panels.
 void BM_DrzewoWyborPrzepisuZDziesiecioma(benchmark::State& stan) {
     Aplikacja();
-    const Ksiazka& k = Dane();
+    const KsiazkaTestu& k = Dane();
     QTemporaryDir dom;
     const QString dane = dom.filePath(QStringLiteral("dane"));
     QDir().mkpath(dane + QStringLiteral("/Tarvel Przepisy"));

@@ -49,9 +49,7 @@ double Sekundy(std::chrono::steady_clock::time_point od) {
 // stay at or below 1.5.
 void BM_EksportCalejKsiazki(benchmark::State& stan) {
     const QString dane = FolderKsiazki();
-    const QString przepisy = dane + QStringLiteral("/Przepisy/");
-    FolderPrzepisow = QDir::toNativeSeparators(przepisy);
-    FolderStylow = QDir::toNativeSeparators(dane + QStringLiteral("/Style/"));
+    const Ksiazka ksiazka = Ksiazka::ZFolderu(dane);
     const QByteArray tar =
         "tar -C '" + QFile::encodeName(dane) + "' -cf - Przepisy | cat >/dev/null";
     double eksport = 0;
@@ -74,8 +72,8 @@ void BM_EksportCalejKsiazki(benchmark::State& stan) {
         const QString plik = wyjscie.filePath(QStringLiteral("Przepisy.html"));
         start = std::chrono::steady_clock::now();
         DrzewoPrzepisow drzewo;
-        WczytajDrzewo(drzewo, FolderPrzepisow);
-        TDruk druk;
+        WczytajDrzewo(drzewo, ksiazka.przepisy);
+        TDruk druk(ksiazka);
         druk.RodzajStylu = 0;
         druk.KopiujObrazki = true;
         druk.FolderObrazkow = FolderObrazkowDla(plik);

@@ -60,7 +60,7 @@ qint64 PamiecDrzewaProcesow() {
 }
 
 // A cookbook of n recipes, each with its photo, in five top-level categories.
-const QString& Ksiazka(int n) {
+const QString& KsiazkaBench(int n) {
     static QHash<int, QString> gotowe;
     static std::vector<std::unique_ptr<QTemporaryDir>> foldery;
     if (!gotowe.contains(n)) {
@@ -80,12 +80,12 @@ const QString& Ksiazka(int n) {
 // with the web engine's processes.
 void BM_KsiazkaPdf(benchmark::State& stan) {
     const int n = static_cast<int>(stan.range(0));
-    const QString dane = Ksiazka(n);
-    FolderPrzepisow = QDir::toNativeSeparators(dane + QStringLiteral("/Przepisy/"));
-    FolderStylow = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                            QStringLiteral("/Style/"));
+    const QString dane = KsiazkaBench(n);
+    Ksiazka ksiazka = Ksiazka::ZFolderu(dane);
+    ksiazka.style = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                             QStringLiteral("/Style/"));
     DrzewoPrzepisow drzewo;
-    WczytajDrzewo(drzewo, FolderPrzepisow);
+    WczytajDrzewo(drzewo, ksiazka.przepisy);
     const QString plik = dane + QStringLiteral("/ksiazka.pdf");
     qint64 szczyt = 0;
     double sekundy = 0;
@@ -97,6 +97,7 @@ void BM_KsiazkaPdf(benchmark::State& stan) {
         TworzeniePdf::Zadanie z;
         z.Wezly = drzewo.Dzieci(DrzewoPrzepisow::Korzen);
         z.Plik = plik;
+        z.Zrodlo = ksiazka;
         z.StylDruku = QStringLiteral("Druk - Ksiazka (czarno-bialy)");
         const auto od = std::chrono::steady_clock::now();
         const Wynik w = TworzeniePdf::Utworz(drzewo, std::move(z));

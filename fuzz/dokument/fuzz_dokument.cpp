@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     przepis.IlePorcji = czesci.value(2);
     przepis.IleKalorii = czesci.value(3);
     przepis.Zrodlo = czesci.value(4);
-    TDruk druk;
+    TDruk druk(Ksiazka::ZFolderu(QStringLiteral("/przepisy-fuzz")));
     TP_SPRAWDZ(Znaczniki(druk.WierszPrzepisu(nazwa, przepis, {})) ==
                Znaczniki(druk.WierszPrzepisu(QString(), przepis, {})));
 

@@ -5,22 +5,12 @@
 #include "pliki/Porzadki.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
-#include "ustawienia/FolderyDanych.h"
 #include "ustawienia/Ksiazka.h"
 #include "ustawienia/ListaStylow.h"
 #include "ustawienia/TKonfig.h"
 
-namespace {
-
-// The cookbook the window settled on at its start.
-Ksiazka KsiazkaOkna() {
-    return {FolderDanych, FolderPrzepisow, FolderStylow, FolderWydruku};
-}
-
-} // namespace
-
-Aplikacja::Aplikacja(QObject* rodzic) : QObject(rodzic) {
-    okno_ = std::make_unique<TFormGlowny>(ustawienia_);
+Aplikacja::Aplikacja(const QString& dane, QObject* rodzic) : QObject(rodzic) {
+    okno_ = std::make_unique<TFormGlowny>(ustawienia_, nullptr, dane);
     if (!okno_->Uruchomiony())
         return;
     Posprzataj();
@@ -31,22 +21,18 @@ Aplikacja::Aplikacja(QObject* rodzic) : QObject(rodzic) {
 Aplikacja::~Aplikacja() = default;
 
 void Aplikacja::Posprzataj() {
-    // What a crash left: a move of a recipe with its photos half done, temporary files of
-    // saves and write probes in the data root (the recipe folders are tidied by the scan).
     // Only the owner: the other window may be in the middle of a move or a save.
     if (!okno_->Wlasciciel())
         return;
-    const Ksiazka k = KsiazkaOkna();
-    DziennikPrzeniesien::Dokoncz(k.przepisy);
-    UsunPorzuconeTymczasowe(k.dane);
-    UsunPorzuconeProbki(k.dane);
-    UsunPorzuconeProbki(k.przepisy);
+    const Ksiazka& k = okno_->BiezacaKsiazka();
+    PosprzatajPoAwarii(k.dane, k.przepisy);
 }
 
 void Aplikacja::Wczytaj() {
     UstawieniaProgramu u = okno_->Ustawienia();
     const Wynik wczytanie =
-        TKonfig::Wczytaj(u, ListaStylow(KsiazkaOkna().style), EkranyKomputera());
+        TKonfig::Wczytaj(okno_->KsiazkaUstawien(), u, ListaStylow(okno_->KsiazkaUstawien().style),
+                         EkranyKomputera());
     // The cookbook's owner is another window: this one only reads.
     if (!okno_->Wlasciciel())
         u.TylkoOdczyt = true;
@@ -58,5 +44,6 @@ void Aplikacja::Wczytaj() {
 void Aplikacja::Zapisz() {
     // A read-only window on another's cookbook leaves the owner's settings alone.
     if (wczytane_ && okno_->Wlasciciel())
-        PokazBlad(TKonfig::Zapisz(okno_->Ustawienia(), ListaStylow(KsiazkaOkna().style)));
+        PokazBlad(TKonfig::Zapisz(okno_->KsiazkaUstawien(), okno_->Ustawienia(),
+                                  ListaStylow(okno_->KsiazkaUstawien().style)));
 }

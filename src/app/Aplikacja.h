@@ -3,6 +3,7 @@
 #include "ustawienia/ModelUstawien.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -15,7 +16,8 @@ class TFormGlowny;
 class Aplikacja : public QObject {
     Q_OBJECT
 public:
-    explicit Aplikacja(QObject* rodzic = nullptr);
+    // dane: the data root to open (--dane); empty: the one the program uses.
+    explicit Aplikacja(const QString& dane = QString(), QObject* rodzic = nullptr);
     ~Aplikacja() override;
 
     TFormGlowny& Okno() const { return *okno_; }

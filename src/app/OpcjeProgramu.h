@@ -1,8 +1,18 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
-// Handles --help and --version of the program before any window exists, so both work without
-// a display. Returns the exit status when the program should end at once. Other arguments
-// are left to Qt and its web engine, as before.
-std::optional<int> ObsluzOpcjeInformacyjne(int argc, char* argv[]);
+// What the program's own options ask for.
+struct OpcjeProgramu {
+    // --dane FOLDER (or --dane=FOLDER): the cookbook to open; empty: the one the program uses.
+    QString Dane;
+    // Set when the program should end at once with this status: --help and --version are
+    // answered (without a display), a --dane without a folder reported.
+    std::optional<int> Koniec;
+};
+
+// Reads the options before any window exists. Other arguments are left to Qt and its web
+// engine, as before.
+OpcjeProgramu CzytajOpcjeProgramu(int argc, char* argv[]);

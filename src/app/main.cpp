@@ -16,8 +16,9 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    if (const auto kod = ObsluzOpcjeInformacyjne(argc, argv))
-        return *kod;
+    const OpcjeProgramu opcje = CzytajOpcjeProgramu(argc, argv);
+    if (opcje.Koniec)
+        return *opcje.Koniec;
     // Before any web view: the reading page reaches screen readers.
     WlaczDostepnoscPodgladu();
     // The reading view's embedded browser shares drawing contexts with the window.
@@ -49,7 +50,7 @@ int main(int argc, char* argv[]) {
     // Panels work out their gradients from system colours when they are made.
     WczytajKolorySystemowe(QApplication::palette());
 
-    Aplikacja program;
+    Aplikacja program(opcje.Dane);
     TFormGlowny& okno = program.Okno();
     if (!okno.Uruchomiony())
         return okno.KoniecBezBledu() ? 0 : 1;

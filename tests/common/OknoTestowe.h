@@ -15,11 +15,22 @@
 #include "KomunikatyTestowe.h"
 #include "OknoProgramu.h"
 
+#include <QApplication>
 #include <QtTest>
 
 #include <memory>
 #include <utility>
 #include <vector>
+
+// The cookbook the test's main window has open (the newest window when there are several).
+inline const Ksiazka& KsiazkaOkna() {
+    static const Ksiazka zadna;
+    const TFormGlowny* ostatnie = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* o = qobject_cast<const TFormGlowny*>(w))
+            ostatnie = o;
+    return ostatnie ? ostatnie->BiezacaKsiazka() : zadna;
+}
 
 inline QByteArray PrzepisTestowy(const char16_t* skladniki, const char16_t* tresc) {
     RecipeData d;
@@ -73,18 +84,24 @@ inline QString ObrazKsiazkiDoSzukania() {
 
 // The main window shown on a temporary cookbook holding pliki (paths below the recipe
 // folder, ".txt" included, and their contents), with message boxes answered by the double.
+// With dane (a folder below the test's root) the cookbook lies there and the window is told
+// so, as by "--dane"; without, in the user's usual place.
 struct OknoNaKsiazce {
     PlatformaTestowa platforma;
     KomunikatyTestowe komunikaty;
     OknoProgramu okno;
     bool Wystawione = false;
 
-    explicit OknoNaKsiazce(const std::vector<std::pair<QString, QByteArray>>& pliki) {
-        const QString przepisy = platforma.DaneUzytkownika.mid(platforma.Korzen().size()) +
-                                 QStringLiteral("Tarvel Przepisy/Przepisy/");
+    explicit OknoNaKsiazce(const std::vector<std::pair<QString, QByteArray>>& pliki,
+                           const QString& dane = QString()) {
+        const QString przepisy =
+            (dane.isEmpty() ? platforma.DaneUzytkownika.mid(platforma.Korzen().size()) +
+                                  QStringLiteral("Tarvel Przepisy/")
+                            : dane + QLatin1Char('/')) +
+            QStringLiteral("Przepisy/");
         for (const auto& [klucz, tresc] : pliki)
             platforma.Zapisz(przepisy + klucz, tresc);
-        okno.Utworz();
+        okno.Utworz(dane.isEmpty() ? QString() : platforma.Korzen() + dane);
         okno->show();
         Wystawione = QTest::qWaitForWindowExposed(okno.get());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ustawienia/Ksiazka.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +12,11 @@ inline constexpr int KodZnaleziono = 0;
 inline constexpr int KodNicNieZnaleziono = 1;
 inline constexpr int KodBledu = 2;
 
-// What every verb gets: its own arguments (the verb and --dane taken out) with the data
-// folders already set.
+// What every verb gets: its own arguments (the verb and --dane taken out) and the cookbook
+// they work on.
 struct ArgumentyPolecenia {
     QStringList Argumenty;
+    ::Ksiazka Ksiazka;
 };
 
 // One verb of the command: its name, one line of help, the usage line, and what runs it

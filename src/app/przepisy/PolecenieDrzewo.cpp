@@ -36,13 +36,13 @@ int PolecenieDrzewo(const ArgumentyPolecenia& a) {
                    QLatin1Char('\n'));
         return KodBledu;
     }
-    if (!QFileInfo(FolderPrzepisow).isDir()) {
-        WypiszBlad(QStringLiteral("przepisy drzewo: brak folderu przepisów: ") + FolderPrzepisow +
+    if (!QFileInfo(a.Ksiazka.przepisy).isDir()) {
+        WypiszBlad(QStringLiteral("przepisy drzewo: brak folderu przepisów: ") + a.Ksiazka.przepisy +
                    QLatin1Char('\n'));
         return KodBledu;
     }
     DrzewoPrzepisow drzewo;
-    const WynikSkanu w = WczytajDrzewo(drzewo, FolderPrzepisow);
+    const WynikSkanu w = WczytajDrzewo(drzewo, a.Ksiazka.przepisy);
     QString wynik;
     QString uwagi;
     WypiszGalaz(drzewo, DrzewoPrzepisow::Korzen, 0, wynik, uwagi);

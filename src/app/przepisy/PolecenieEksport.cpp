@@ -18,11 +18,13 @@ int PolecenieEksport(const ArgumentyPolecenia& a) {
         return *kod;
     const QString& plik = wybor.Plik;
     const std::vector<int>& wezly = wybor.Wezly;
-    TDruk druk;
+    TDruk druk(a.Ksiazka);
     druk.RodzajStylu = 0;
     druk.KopiujObrazki = true;
     druk.FolderObrazkow = FolderObrazkowDla(plik);
-    UstalStylPolecenia(druk.StylDruku);
+    Ksiazka ksiazka = a.Ksiazka;
+    UstalStylPolecenia(ksiazka, druk.StylDruku);
+    druk.UstawKsiazke(ksiazka);
     const Wynik wynik = GenerujHTML(druk, drzewo, wezly, true, plik);
     for (const QString& zdjecie : druk.Pominiete())
         WypiszBlad(QString::fromUtf16(u"przepisy eksport: pominięto zdjęcie ") + zdjecie +

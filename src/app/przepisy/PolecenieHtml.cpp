@@ -18,14 +18,14 @@
 namespace {
 
 // Only the item itself is written, so only the chain of folders down to it is needed.
-int WezelKlucza(DrzewoPrzepisow& drzewo, const QString& klucz) {
+int WezelKlucza(DrzewoPrzepisow& drzewo, const QString& klucz, const QString& folderPrzepisow) {
     const bool kategoria = klucz.startsWith(PrefiksKategorii);
     const QString sciezka = kategoria ? klucz.mid(PrefiksKategorii.size()) : klucz;
     const QStringList czesci = sciezka.split(QDir::separator());
     if (sciezka.isEmpty() || czesci.contains(QString()) || czesci.contains(QStringLiteral(".")) ||
         czesci.contains(QStringLiteral("..")))
         return -1;
-    const QString pelna = FolderPrzepisow + sciezka;
+    const QString pelna = folderPrzepisow + sciezka;
     if (kategoria ? !QFileInfo(pelna).isDir() : !QFileInfo(pelna + QStringLiteral(".txt")).isFile())
         return -1;
     int wezel = DrzewoPrzepisow::Korzen;
@@ -49,20 +49,20 @@ int PolecenieHtml(const ArgumentyPolecenia& a) {
                                   "(kategoria z przedrostkiem *kat*)\n"));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje("html"))
+    if (!FolderPrzepisowIstnieje(a.Ksiazka, "html"))
         return KodBledu;
     DrzewoPrzepisow drzewo;
     const QString klucz = KluczZArgumentu(argumenty.first());
-    const int wezel = WezelKlucza(drzewo, klucz);
+    const int wezel = WezelKlucza(drzewo, klucz, a.Ksiazka.przepisy);
     if (wezel < 0) {
         WypiszBlad(QStringLiteral("przepisy html: nie ma takiego przepisu ani kategorii: ") +
                    klucz + QLatin1Char('\n'));
         return KodNicNieZnaleziono;
     }
-    TDruk druk;
+    TDruk druk(a.Ksiazka);
     if (skala && !klucz.startsWith(PrefiksKategorii)) {
         // A recipe the options cannot scale is an error here, not a page as written.
-        const WynikWczytania wczytany = WczytajPrzepis(klucz, druk.DodawajGwiazdke);
+        const WynikWczytania wczytany = WczytajPrzepis(klucz, druk.DodawajGwiazdke, a.Ksiazka.przepisy);
         if (wczytany.Udany()) {
             const WynikSkalowania wynik = SkalujPrzepis(wczytany.Dane, *skala);
             if (!wynik.Udany()) {
@@ -74,7 +74,9 @@ int PolecenieHtml(const ArgumentyPolecenia& a) {
         druk.Skala = skala;
     }
     druk.RodzajStylu = 1;
-    UstalStylPolecenia(druk.StylPodgladu);
+    Ksiazka ksiazka = a.Ksiazka;
+    UstalStylPolecenia(ksiazka, druk.StylPodgladu);
+    druk.UstawKsiazke(ksiazka);
     QFile wyjscie;
     if (!wyjscie.open(stdout, QIODevice::WriteOnly))
         return KodBledu;

@@ -34,26 +34,26 @@ int PolecenieImport(const ArgumentyPolecenia& a) {
         WypiszBlad(QStringLiteral("przepisy import: podaj plik lub adres przepisu\n"));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje("import"))
+    if (!FolderPrzepisowIstnieje(a.Ksiazka, "import"))
         return KodBledu;
     if (kategoria.startsWith(PrefiksKategorii))
         kategoria = kategoria.mid(PrefiksKategorii.size());
     kategoria = QDir::toNativeSeparators(QDir::cleanPath(KluczZArgumentu(kategoria)));
     if (kategoria == QStringLiteral("."))
         kategoria.clear();
-    if (!QFileInfo(FolderPrzepisow + kategoria).isDir() ||
+    if (!QFileInfo(a.Ksiazka.przepisy + kategoria).isDir() ||
         kategoria.startsWith(QStringLiteral(".."))) {
         WypiszBlad(QStringLiteral("przepisy import: nie ma takiej kategorii: ") + kategoria +
                    QLatin1Char('\n'));
         return KodBledu;
     }
-    if (!KategoriaWKsiazce(kategoria)) {
+    if (!KategoriaWKsiazce(kategoria, a.Ksiazka.przepisy)) {
         WypiszBlad(QString::fromUtf16(u"przepisy import: kategoria „") + kategoria +
                    QString::fromUtf16(u"” jest dowiązaniem do folderu poza książką albo do "
                                       u"folderu nad nią; nic do niej nie zapisano\n"));
         return KodBledu;
     }
-    const WynikImportu wynik = ImportujZrodla(zrodla, kategoria);
+    const WynikImportu wynik = ImportujZrodla(zrodla, kategoria, {}, a.Ksiazka.przepisy);
     for (const QString& k : wynik.Klucze)
         Wypisz(QDir::fromNativeSeparators(k) + QLatin1Char('\n'));
     for (const BladImportu& b : wynik.Bledy)

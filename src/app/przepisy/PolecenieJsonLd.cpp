@@ -12,10 +12,10 @@ int PolecenieJsonLd(const ArgumentyPolecenia& a) {
                                   "(kategoria z przedrostkiem *kat*)\n"));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje("jsonld"))
+    if (!FolderPrzepisowIstnieje(a.Ksiazka, "jsonld"))
         return KodBledu;
     DrzewoPrzepisow drzewo;
-    WczytajDrzewo(drzewo, FolderPrzepisow);
+    WczytajDrzewo(drzewo, a.Ksiazka.przepisy);
     const QString klucz = KluczZArgumentu(a.Argumenty.first());
     const int wezel = klucz.startsWith(PrefiksKategorii)
                           ? drzewo.ZnajdzSciezke(klucz.mid(PrefiksKategorii.size()), WezelKategoria)
@@ -27,7 +27,7 @@ int PolecenieJsonLd(const ArgumentyPolecenia& a) {
     }
     // Old-format files read as the program reads them by default.
     QStringList bledy;
-    const nlohmann::json dane = JsonLdWezla(drzewo, wezel, bledy, true);
+    const nlohmann::json dane = JsonLdWezla(drzewo, wezel, bledy, true, a.Ksiazka.przepisy);
     for (const QString& b : bledy)
         WypiszBlad(QStringLiteral("przepisy jsonld: nie można odczytać przepisu ") + b +
                    QLatin1Char('\n'));

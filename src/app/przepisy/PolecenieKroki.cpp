@@ -45,11 +45,11 @@ int PolecenieKroki(const ArgumentyPolecenia& a) {
                                   "z opcji --porcje, --razy\n"));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje("kroki"))
+    if (!FolderPrzepisowIstnieje(a.Ksiazka, "kroki"))
         return KodBledu;
     const QString klucz = KluczZArgumentu(argumenty.first());
     const WynikWczytania wczytany =
-        SciezkaKluczaPoprawna(klucz) ? WczytajPrzepis(klucz, true) : WynikWczytania();
+        SciezkaKluczaPoprawna(klucz) ? WczytajPrzepis(klucz, true, a.Ksiazka.przepisy) : WynikWczytania();
     if (wczytany.Stan == WynikWczytania::NieOtwarty) {
         WypiszBlad(QStringLiteral("przepisy kroki: nie ma takiego przepisu: ") + klucz +
                    QLatin1Char('\n'));

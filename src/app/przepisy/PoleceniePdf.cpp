@@ -18,7 +18,8 @@ int PoleceniePdf(const ArgumentyPolecenia& a) {
     z.Wezly = std::move(wybor.Wezly);
     z.Plik = wybor.Plik;
     z.StylDruku = QStringLiteral("Druk - Ksiazka (czarno-bialy)");
-    UstalStylPolecenia(z.StylDruku);
+    z.Zrodlo = a.Ksiazka;
+    UstalStylPolecenia(z.Zrodlo, z.StylDruku);
     z.Autor = TworzeniePdf::AutorDomyslny();
     const Wynik wynik = TworzeniePdf::Utworz(drzewo, std::move(z));
     if (!wynik) {

@@ -17,11 +17,11 @@
 namespace {
 
 // The cookbook's words from the search cache the program keeps, else from the files.
-std::shared_ptr<const SlowaKsiazki> SlowaKsiazkiPolecenia() {
-    PamiecSzukania pamiec(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
+std::shared_ptr<const SlowaKsiazki> SlowaKsiazkiPolecenia(const Ksiazka& ksiazka) {
+    PamiecSzukania pamiec(ksiazka.przepisy, PamiecSzukania::PlikDlaFolderu(ksiazka.dane));
     if (pamiec.Wczytaj() && pamiec.Wpisow() > 0)
         return std::make_shared<SlowaKsiazki>(SlowaKsiazki::ZPamieci(pamiec));
-    return std::make_shared<SlowaKsiazki>(SlowaKsiazki::ZPlikow(FolderPrzepisow));
+    return std::make_shared<SlowaKsiazki>(SlowaKsiazki::ZPlikow(ksiazka.przepisy));
 }
 
 } // namespace
@@ -31,11 +31,11 @@ int PoleceniePisownia(const ArgumentyPolecenia& a) {
         WypiszBlad(QStringLiteral("przepisy pisownia: podaj jeden klucz przepisu\n"));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje("pisownia"))
+    if (!FolderPrzepisowIstnieje(a.Ksiazka, "pisownia"))
         return KodBledu;
     const QString klucz = KluczZArgumentu(a.Argumenty.first());
     const WynikWczytania wczytany =
-        SciezkaKluczaPoprawna(klucz) ? WczytajPrzepis(klucz, true) : WynikWczytania();
+        SciezkaKluczaPoprawna(klucz) ? WczytajPrzepis(klucz, true, a.Ksiazka.przepisy) : WynikWczytania();
     if (wczytany.Stan == WynikWczytania::NieOtwarty) {
         WypiszBlad(QStringLiteral("przepisy pisownia: nie ma takiego przepisu: ") + klucz +
                    QLatin1Char('\n'));
@@ -55,8 +55,8 @@ int PoleceniePisownia(const ArgumentyPolecenia& a) {
         return KodBledu;
     }
     Pisownia pisownia(slownik);
-    pisownia.UstawSlowaKsiazki(SlowaKsiazkiPolecenia());
-    SlownikUzytkownika uzytkownika(SlownikUzytkownika::PlikWFolderze(FolderDanych));
+    pisownia.UstawSlowaKsiazki(SlowaKsiazkiPolecenia(a.Ksiazka));
+    SlownikUzytkownika uzytkownika(SlownikUzytkownika::PlikWFolderze(a.Ksiazka.dane));
     uzytkownika.Wczytaj();
     pisownia.UstawSlowaUzytkownika(uzytkownika.Slowa());
 

@@ -16,11 +16,11 @@ int PolecenieSkaluj(const ArgumentyPolecenia& a) {
                                   "--porcje, --razy, --skladnik\n"));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje("skaluj"))
+    if (!FolderPrzepisowIstnieje(a.Ksiazka, "skaluj"))
         return KodBledu;
     const QString klucz = KluczZArgumentu(argumenty.first());
     const WynikWczytania wczytany =
-        SciezkaKluczaPoprawna(klucz) ? WczytajPrzepis(klucz, true) : WynikWczytania();
+        SciezkaKluczaPoprawna(klucz) ? WczytajPrzepis(klucz, true, a.Ksiazka.przepisy) : WynikWczytania();
     if (wczytany.Stan == WynikWczytania::NieOtwarty) {
         WypiszBlad(QStringLiteral("przepisy skaluj: nie ma takiego przepisu: ") + klucz +
                    QLatin1Char('\n'));

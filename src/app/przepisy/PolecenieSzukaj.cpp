@@ -61,12 +61,12 @@ int PolecenieSzukaj(const ArgumentyPolecenia& a) {
     }
     if (!fraza)
         return Blad(QStringLiteral("brak szukanej frazy"));
-    if (!QFileInfo(FolderPrzepisow).isDir())
-        return Blad(QStringLiteral("brak folderu przepisów: ") + FolderPrzepisow);
+    if (!QFileInfo(a.Ksiazka.przepisy).isDir())
+        return Blad(QStringLiteral("brak folderu przepisów: ") + a.Ksiazka.przepisy);
     z.Fraza = *fraza;
     // The cache answers for the files whose size and times it has seen; the rest are read.
     // The search loads it while the folders are listed.
-    PamiecSzukania pamiec(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
+    PamiecSzukania pamiec(a.Ksiazka.przepisy, PamiecSzukania::PlikDlaFolderu(a.Ksiazka.dane));
     const WynikSzukania w = SzukajSprawdzajac(pamiec, z);
     if (pamiec.Zmieniona())
         pamiec.Zapisz();

@@ -36,11 +36,11 @@ bool CzytajPozycje(const QString& argument, PozycjaZakupow& pozycja) {
 }
 
 // The aisles the program's settings keep in the data root, or the ordinary ones.
-std::vector<DzialSklepu> DzialyZUstawien() {
+std::vector<DzialSklepu> DzialyZUstawien(const Ksiazka& ksiazka) {
     QString tekst = DomyslneDzialySklepu();
     try {
         TMagazynJson m;
-        m.Otworz(TKonfig::PlikKonfiguracji());
+        m.Otworz(TKonfig::PlikKonfiguracji(ksiazka));
         tekst = m.Tekst(QStringLiteral("shopping/aisles"), tekst);
     } catch (const std::exception&) {
         WypiszBlad(Przedrostek + QString::fromUtf16(
@@ -83,9 +83,9 @@ int PolecenieZakupy(const ArgumentyPolecenia& a) {
                    QString::fromUtf16(u"podaj klucze przepisów (KLUCZ albo KLUCZ=PORCJE)\n"));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje("zakupy"))
+    if (!FolderPrzepisowIstnieje(a.Ksiazka, "zakupy"))
         return KodBledu;
-    const PrzepisyZakupow przepisy = WczytajPrzepisyZakupow(lista, true);
+    const PrzepisyZakupow przepisy = WczytajPrzepisyZakupow(lista, true, a.Ksiazka.przepisy);
     if (!przepisy.Bledy.Udany()) {
         for (const OpisBledu& blad : przepisy.Bledy.Bledy())
             WypiszBlad(Przedrostek + blad.Tekst() + QLatin1Char('\n'));
@@ -93,7 +93,7 @@ int PolecenieZakupy(const ArgumentyPolecenia& a) {
     }
     const std::vector<GrupaListy> grupy =
         wedlugDzialow
-            ? ZbudujListeZakupow(przepisy.Przepisy, PorzadekZakupow::Dzialy, DzialyZUstawien())
+            ? ZbudujListeZakupow(przepisy.Przepisy, PorzadekZakupow::Dzialy, DzialyZUstawien(a.Ksiazka))
             : ZbudujListeZakupow(przepisy.Przepisy);
     Wypisz(TekstListyZakupow(grupy));
     return KodZnaleziono;

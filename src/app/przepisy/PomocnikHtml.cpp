@@ -5,17 +5,17 @@
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/SkanowanieDrzewa.h"
 #include "teksty/Zasoby.h"
-#include "ustawienia/FolderyDanych.h"
+#include "ustawienia/Ksiazka.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-void UstalStylPolecenia(const QString& nazwa) {
-    if (QFileInfo::exists(FolderStylow + nazwa + QStringLiteral(".css")))
+void UstalStylPolecenia(Ksiazka& ksiazka, const QString& nazwa) {
+    if (QFileInfo::exists(ksiazka.style + nazwa + QStringLiteral(".css")))
         return;
     const QString dostarczone = FolderZasobow() + QStringLiteral("Style") + QDir::separator();
     if (QFileInfo::exists(dostarczone + nazwa + QStringLiteral(".css")))
-        FolderStylow = dostarczone;
+        ksiazka.style = dostarczone;
 }
 
 QString KluczZArgumentu(const QString& argument) {
@@ -28,12 +28,12 @@ bool SciezkaKluczaPoprawna(const QString& sciezka) {
            !czesci.contains(QStringLiteral(".")) && !czesci.contains(QStringLiteral(".."));
 }
 
-bool FolderPrzepisowIstnieje(const char* werb) {
-    if (QFileInfo(FolderPrzepisow).isDir())
+bool FolderPrzepisowIstnieje(const Ksiazka& ksiazka, const char* werb) {
+    if (QFileInfo(ksiazka.przepisy).isDir())
         return true;
     WypiszBlad(
         QStringLiteral("przepisy %1: brak folderu przepisów: ").arg(QString::fromLatin1(werb)) +
-        FolderPrzepisow + QLatin1Char('\n'));
+        ksiazka.przepisy + QLatin1Char('\n'));
     return false;
 }
 
@@ -72,9 +72,9 @@ std::optional<int> WybierzKsiazke(const ArgumentyPolecenia& a, const char* werb,
                    QLatin1String(przyklad) + QLatin1Char('\n'));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje(werb))
+    if (!FolderPrzepisowIstnieje(a.Ksiazka, werb))
         return KodBledu;
-    const WynikSkanu skan = WczytajDrzewo(drzewo, FolderPrzepisow);
+    const WynikSkanu skan = WczytajDrzewo(drzewo, a.Ksiazka.przepisy);
     for (const QString& folder : skan.Pominiete)
         WypiszBlad(przedrostek +
                    QString::fromUtf16(u"nie można odczytać folderu, jego zawartość pominięto: ") +

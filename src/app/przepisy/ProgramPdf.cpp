@@ -30,6 +30,5 @@ int main(int argc, char* argv[]) {
         return KodBledu;
     }
     wiersz.Reszta.removeFirst();
-    UstalFolderyPolecenia(wiersz.Dane);
-    return PoleceniePdf(ArgumentyPolecenia{wiersz.Reszta});
+    return PoleceniePdf(ArgumentyPolecenia{wiersz.Reszta, UstalFolderyPolecenia(wiersz.Dane)});
 }

@@ -33,15 +33,12 @@ WierszPolecenia CzytajWiersz(const QStringList& argumenty) {
     return w;
 }
 
-void UstalFolderyPolecenia(const QString& dane) {
-    if (dane.isEmpty()) {
-        const Wynik konfiguracja = WczytajKonfiguracjeFolderow();
-        for (const OpisBledu& blad : konfiguracja.Bledy())
-            WypiszBlad(QStringLiteral("przepisy: ") + blad.Tekst() + QLatin1Char('\n'));
-    } else
-        FolderDanych = ZakonczUkosnikiem(QDir::toNativeSeparators(QDir(dane).absolutePath()));
-    const QChar s = QDir::separator();
-    FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + s;
-    FolderStylow = FolderDanych + QStringLiteral("Style") + s;
-    FolderWydruku = FolderDanych + QStringLiteral("Print") + s;
+Ksiazka UstalFolderyPolecenia(const QString& dane) {
+    if (!dane.isEmpty())
+        return Ksiazka::ZFolderu(dane);
+    QString zapisany;
+    const Wynik konfiguracja = WczytajKonfiguracjeFolderow(zapisany);
+    for (const OpisBledu& blad : konfiguracja.Bledy())
+        WypiszBlad(QStringLiteral("przepisy: ") + blad.Tekst() + QLatin1Char('\n'));
+    return Ksiazka::ZFolderu(zapisany);
 }

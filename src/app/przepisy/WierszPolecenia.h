@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ustawienia/Ksiazka.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,6 @@ struct WierszPolecenia {
 // folder name after --dane reported, both as soon as they are met.
 WierszPolecenia CzytajWiersz(const QStringList& argumenty);
 
-// Sets the data root (dane, or without it the one the program uses; an unreadable record of
-// a moved one is named on standard error and the default place used) and its folders.
-void UstalFolderyPolecenia(const QString& dane);
+// The cookbook at dane, or without it the one the program uses (an unreadable record of a
+// moved one is named on standard error and the default place used).
+Ksiazka UstalFolderyPolecenia(const QString& dane);

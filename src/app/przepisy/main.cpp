@@ -116,6 +116,5 @@ int main(int argc, char* argv[]) {
 
     if (!polecenie->Uruchom)
         return UruchomProgramPomocniczy(werb, argc, argv);
-    UstalFolderyPolecenia(wiersz.Dane);
-    return polecenie->Uruchom(ArgumentyPolecenia{reszta});
+    return polecenie->Uruchom(ArgumentyPolecenia{reszta, UstalFolderyPolecenia(wiersz.Dane)});
 }

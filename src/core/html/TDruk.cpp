@@ -85,7 +85,7 @@ QString BladKopiiObrazka(const QString& opis) {
 
 } // namespace
 
-TDruk::TDruk() = default;
+TDruk::TDruk(const Ksiazka& ksiazka) : ksiazka_(ksiazka) {}
 
 TDruk::~TDruk() {
     if (otwarty_)
@@ -132,7 +132,7 @@ bool TDruk::ZaczynajDokument() {
     obecne_.clear();
     obecneZnane_ = false;
     const QString styl = RodzajStylu == 1 ? StylPodgladu : StylDruku;
-    return Dopisz(NaglowekDokumentu(WczytajStyl(FolderStylow + styl + QStringLiteral(".css"))));
+    return Dopisz(NaglowekDokumentu(WczytajStyl(ksiazka_.style + styl + QStringLiteral(".css"))));
 }
 
 bool TDruk::Dopisz(const QString& tekst) {
@@ -250,8 +250,8 @@ struct TDruk::Paczka {
 namespace {
 
 // The category path of a recipe in the folder, "/" between levels.
-QString KategoriaWpisu(const QString& folder) {
-    QString k = folder.mid(FolderPrzepisow.size());
+QString KategoriaWpisu(const QString& folder, const QString& folderPrzepisow) {
+    QString k = folder.mid(folderPrzepisow.size());
     k.chop(1);
     return QDir::fromNativeSeparators(k);
 }
@@ -303,7 +303,7 @@ void TDruk::WczytajPaczke(std::vector<WpisDokumentu>& wpisy, const Paczka& p) co
         if (!zdjecia.Zdjecia(w.Folder, w.Nazwa).Lista.empty())
             continue;
         // Without photos the line needs nothing of the writer's state.
-        const QString wiersz = WierszBezZdjec(w.Nazwa, w.Dane, KategoriaWpisu(w.Folder));
+        const QString wiersz = WierszBezZdjec(w.Nazwa, w.Dane, KategoriaWpisu(w.Folder, ksiazka_.przepisy));
         w.Gotowy.resize(koder.requiredSpace(wiersz.size()) + 2);
         char* koniec = koder.appendToBuffer(w.Gotowy.data(), wiersz);
         *koniec++ = '\r';
@@ -324,7 +324,7 @@ void TDruk::ZapiszWezel(const DrzewoPrzepisow& drzewo, int wezel, bool rekurency
     if (bledny_ || !otwarty_)
         return;
     const int rodzic = drzewo.Rodzic(wezel);
-    QString folder = FolderPrzepisow;
+    QString folder = ksiazka_.przepisy;
     if (rodzic != DrzewoPrzepisow::Korzen)
         folder += drzewo.SciezkaWezla(rodzic, Separator) + Separator;
     std::vector<WpisDokumentu> wpisy;
@@ -361,7 +361,7 @@ void TDruk::ZapiszWezel(const DrzewoPrzepisow& drzewo, int wezel, bool rekurency
                     DopiszBajty(w.Gotowy);
                 else
                     Dopisz(WierszPrzepisu(w.Nazwa, w.Dane, zdjecia_.Zdjecia(w.Folder, w.Nazwa),
-                                          KategoriaWpisu(w.Folder)));
+                                          KategoriaWpisu(w.Folder, ksiazka_.przepisy)));
                 w.Dane = RecipeData();
                 w.Gotowy = QByteArray();
             }
@@ -501,7 +501,7 @@ QString TDruk::KopiujObrazek(const QString& plik) {
     // Only JPEG images of the cookbook itself go out: a photo that is a link to some other
     // file would carry that file's bytes into the export.
     QByteArray tresc;
-    const QString powod = CzytajZdjecieDoKopii(plik, FolderPrzepisow, tresc);
+    const QString powod = CzytajZdjecieDoKopii(plik, ksiazka_.przepisy, tresc);
     if (!powod.isEmpty()) {
         pominiete_.append(plik + QStringLiteral(": ") + powod);
         skopiowane_.insert(plik, QString());

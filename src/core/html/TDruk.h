@@ -4,6 +4,7 @@
 #include "przepisy/RecipeData.h"
 #include "skalowanie/ZadanieSkalowania.h"
 #include "teksty/BladOperacji.h"
+#include "ustawienia/Ksiazka.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -26,10 +27,15 @@ class QSaveFile;
 // then an older file of that name stays as it was.
 class TDruk {
 public:
-    TDruk();
+    // Recipes and photos come from the cookbook's recipe folder, styles from its style folder.
+    explicit TDruk(const Ksiazka& ksiazka);
     ~TDruk();
     TDruk(const TDruk&) = delete;
     TDruk& operator=(const TDruk&) = delete;
+
+    // Another cookbook for the next document.
+    void UstawKsiazke(const Ksiazka& ksiazka) { ksiazka_ = ksiazka; }
+    const Ksiazka& KsiazkaDruku() const { return ksiazka_; }
 
     QString StylDruku = QStringLiteral("Druk - Ksiazka (czarno-bialy)");
     QString StylPodgladu = QStringLiteral("Podglad - Ksiazka");
@@ -107,6 +113,7 @@ public:
     struct Paczka;
 
 private:
+    Ksiazka ksiazka_;
     bool ZaczynajDokument();
     bool Wyslij();
     bool DopiszBajty(const QByteArray& wiersz);

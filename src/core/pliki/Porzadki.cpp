@@ -288,3 +288,10 @@ DziennikPrzeniesien::Wynik DziennikPrzeniesien::Dokoncz(const QString& folderPrz
     }
     return wynik;
 }
+
+void PosprzatajPoAwarii(const QString& folderDanych, const QString& folderPrzepisow) {
+    DziennikPrzeniesien::Dokoncz(folderPrzepisow);
+    UsunPorzuconeTymczasowe(folderDanych);
+    UsunPorzuconeProbki(folderDanych);
+    UsunPorzuconeProbki(folderPrzepisow);
+}

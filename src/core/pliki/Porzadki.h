@@ -20,6 +20,11 @@ void UstawWiekPorzuconych(int sekund);
 // Removes the write probes "chk<n>.tmp" (n 0..999) left in the folder.
 int UsunPorzuconeProbki(const QString& folder);
 
+// Everything a crash may have left in one cookbook: a journalled move finished or undone,
+// stale temporary files and write probes removed (the recipe folders are tidied by the scan).
+// Only for the program that owns the data root: another may be in the middle of a move.
+void PosprzatajPoAwarii(const QString& folderDanych, const QString& folderPrzepisow);
+
 // A move of several files (a recipe and its photos), journalled: the plan is written to the
 // disk before the first file moves and removed after the last, so that an interrupted move
 // can be finished or undone at the next start. Every file is always in exactly one place.

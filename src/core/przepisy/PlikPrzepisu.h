@@ -41,7 +41,7 @@ QByteArray TrescPlikuPrzepisu(const RecipeData& dane);
 
 // The file of the recipe with the item key (its path below the recipe folder, without ".txt").
 QString SciezkaPlikuPrzepisu(const QString& klucz,
-                             const QString& folderPrzepisow = FolderPrzepisow);
+                             const QString& folderPrzepisow);
 
 struct WynikWczytania {
     enum StanWczytania {
@@ -63,7 +63,7 @@ WynikWczytania WczytajPrzepisZBajtow(QByteArray bajty, bool dodawajGwiazdke);
 WynikWczytania WczytajPlikPrzepisu(const QString& plik, bool dodawajGwiazdke);
 // A key that leads outside the recipe folder gives NieOtwarty.
 WynikWczytania WczytajPrzepis(const QString& klucz, bool dodawajGwiazdke,
-                              const QString& folderPrzepisow = FolderPrzepisow);
+                              const QString& folderPrzepisow);
 
 // Writes all bytes to the device; false on failure. Tests put a failing one in its place.
 using PisarzPliku = std::function<bool(QIODevice& urzadzenie, const QByteArray& bajty)>;
@@ -76,5 +76,5 @@ Wynik ZapiszPlikPrzepisu(const QString& plik, const RecipeData& dane,
 // Saves the recipe with the key. Nothing is written for a key outside the recipe folder or
 // a refused recipe; the failure says which.
 Wynik ZapiszPrzepis(const QString& klucz, const RecipeData& dane,
-                    const QString& folderPrzepisow = FolderPrzepisow,
+                    const QString& folderPrzepisow,
                     const PisarzPliku& pisarz = {});

@@ -58,14 +58,13 @@ QString SprawdzNazwe(const QString& nazwa);
 // or changing only its letter case where the file system does not tell cases apart, is no
 // clash.
 QString SprawdzNazweWKategorii(const QString& kategoria, const QString& nazwa, int rodzaj,
-                               const QString& stara = {},
-                               const QString& folderPrzepisow = FolderPrzepisow);
+                               const QString& stara, const QString& folderPrzepisow);
 
 // True when the category's folder, links resolved, is the recipe folder or lies in it, and no
 // link on the way there is one the tree leaves unfollowed (out of the recipe folder, to the
 // folder holding it or above). Commands refuse to create, delete, rename, move or import
 // anything in a category that is not.
-bool KategoriaWKsiazce(const QString& kategoria, const QString& folderPrzepisow = FolderPrzepisow);
+bool KategoriaWKsiazce(const QString& kategoria, const QString& folderPrzepisow);
 
 // True for a path whose name was not valid UTF-8 on the disk: its text stands for nothing
 // there, so no command may report success on it.
@@ -75,29 +74,29 @@ bool NazwaWNieznanymKodowaniu(const QString& sciezka);
 QString SciezkaDziecka(const QString& kategoria, const QString& nazwa);
 
 // A new category folder (one level).
-Wynik UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
+Wynik UtworzKategorie(const QString& sciezka, const QString& folderPrzepisow);
 // A new, empty recipe file in the category.
 Wynik UtworzPrzepis(const QString& kategoria, const QString& nazwa,
-                    const QString& folderPrzepisow = FolderPrzepisow);
+                    const QString& folderPrzepisow);
 
 // Renames the recipe's file and its photos (all or nothing). A name differing only in
 // letter case is allowed where the file system tells cases apart.
 Wynik ZmienNazwePrzepisu(const QString& kategoria, const QString& stara, const QString& nowa,
-                         const QString& folderPrzepisow = FolderPrzepisow);
+                         const QString& folderPrzepisow);
 Wynik ZmienNazweKategorii(const QString& kategoria, const QString& stara, const QString& nowa,
-                          const QString& folderPrzepisow = FolderPrzepisow);
+                          const QString& folderPrzepisow);
 
 // Deletes exactly this recipe's file and its own photos, to the system's trash where it has
 // one, else for good. Photos that stay behind are a notice on a success.
-Wynik UsunPrzepis(const QString& klucz, const QString& folderPrzepisow = FolderPrzepisow);
+Wynik UsunPrzepis(const QString& klucz, const QString& folderPrzepisow);
 // Moves the category folder with everything in it to the system's trash, all or nothing;
 // without a trash only an empty folder is deleted. A category that is a link loses the link
 // only, never what it points to. A folder already gone is no failure.
-Wynik UsunKategorie(const QString& sciezka, const QString& folderPrzepisow = FolderPrzepisow);
+Wynik UsunKategorie(const QString& sciezka, const QString& folderPrzepisow);
 
 // Moves the node's file or folder below the target category (-1: the top level); a failure
 // carries the system's text.
 Wynik PrzeniesNaDysku(const DrzewoPrzepisow& drzewo, int zrodlo, int cel,
-                      const QString& folderPrzepisow = FolderPrzepisow);
+                      const QString& folderPrzepisow);
 // The node's relative path once moved below the target category (-1: the top level).
 QString SciezkaPoPrzeniesieniu(const DrzewoPrzepisow& drzewo, int zrodlo, int cel);

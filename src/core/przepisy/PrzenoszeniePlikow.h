@@ -22,12 +22,12 @@ void ZmienNazwe(const QString& stara, const QString& nowa);
 // Moves the category folder; both paths are relative to the recipe folder, without a
 // trailing separator, and must stay inside it.
 void PrzeniesKategorie(const QString& staraSciezka, const QString& nowaSciezka,
-                       const QString& folderPrzepisow = FolderPrzepisow);
+                       const QString& folderPrzepisow);
 // Moves the recipe (its key, relative to the recipe folder) with its photos into the
 // category folder (relative, no trailing separator; empty for the top level). Both must
 // stay inside the recipe folder. All or nothing: on failure whatever was moved goes back.
 void PrzeniesPrzepis(const QString& przepis, const QString& kategoria,
-                     const QString& folderPrzepisow = FolderPrzepisow);
+                     const QString& folderPrzepisow);
 
 // A full file name that does not exist yet: the wanted one, or it with a random suffix
 // before the extension. Throws when 1000 tries all exist.

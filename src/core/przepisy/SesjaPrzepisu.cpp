@@ -3,7 +3,6 @@
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/PrzenoszeniePlikow.h"
 #include "przepisy/TZaladowane.h"
-#include "ustawienia/FolderyDanych.h"
 #include "zdjecia/TFoto.h"
 #include "zdjecia/TFotosy.h"
 
@@ -28,7 +27,7 @@ SesjaPrzepisu::SesjaPrzepisu(QObject* rodzic)
 SesjaPrzepisu::~SesjaPrzepisu() = default;
 
 QString SesjaPrzepisu::FolderPrzepisow() const {
-    return Folder.isEmpty() ? ::FolderPrzepisow : Folder;
+    return Folder;
 }
 
 QString SesjaPrzepisu::Baza(const QString& klucz) const {

@@ -31,7 +31,7 @@ public:
     bool TylkoOdczyt = false;
     // Old-format files get the bullet "*" on their lines.
     bool DodawajGwiazdke = true;
-    // The recipe folder; empty means the program's.
+    // The recipe folder of the open cookbook.
     QString Folder;
     // Keys last loaded and shown; not owned, may be null.
     TZaladowane* Zaladowane = nullptr;

@@ -7,7 +7,13 @@
 
 #include <array>
 
+namespace {
 TPhraseList* Frazy = nullptr;
+} // namespace
+
+const TPhraseList* BiezaceFrazy() {
+    return Frazy;
+}
 
 namespace {
 

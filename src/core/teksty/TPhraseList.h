@@ -22,8 +22,8 @@ public:
     static int DlugoscSygnatury(const QByteArray& poczatek);
 };
 
-// The program-wide phrases; created by the first WybierzJezyk.
-extern TPhraseList* Frazy;
+// The program-wide phrases, created by the first WybierzJezyk; null before it.
+const TPhraseList* BiezaceFrazy();
 
 // Loads Lng/<jezyk>.lng from the folder of shipped files; false when it could not be read.
 bool WybierzJezyk(const QString& jezyk);

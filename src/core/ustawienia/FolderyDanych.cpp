@@ -15,11 +15,6 @@
 
 #include <algorithm>
 
-QString FolderDanych;
-QString FolderPrzepisow;
-QString FolderStylow;
-QString FolderWydruku;
-
 namespace {
 
 const QChar Separator = QDir::separator();
@@ -76,8 +71,8 @@ Wynik KopiujDrzewo(const QString& zrodlo, const QString& cel) {
 }
 
 // A new user gets the shipped styles to choose from; a style already there is kept.
-void DodajStyleDomyslne() {
-    const QDir style(FolderStylow);
+void DodajStyleDomyslne(const QString& folderStylow) {
+    const QDir style(folderStylow);
     if (!style.entryList({QStringLiteral("*.css")}, QDir::Files).isEmpty())
         return;
     const QDir dostarczone(FolderZasobow() + QStringLiteral("Style"));
@@ -215,8 +210,8 @@ bool UtworzKonfiguracjeFolderow(const QByteArray& poprzednia, const QString& fol
     return true;
 }
 
-Wynik WczytajKonfiguracjeFolderow() {
-    FolderDanych = ZakonczUkosnikiem(
+Wynik WczytajKonfiguracjeFolderow(QString& dane) {
+    dane = ZakonczUkosnikiem(
         FolderUzytkownika(QStringLiteral("$User"), QStringLiteral("Tarvel Przepisy")));
     const QString sciezka = PlikKonfiguracjiFolderow();
     if (!QFileInfo::exists(sciezka))
@@ -229,11 +224,11 @@ Wynik WczytajKonfiguracjeFolderow() {
     if (!OdczytajKonfiguracjeFolderow(plik.readAll(), wartosc, blad))
         return BladKonfiguracji(sciezka + QStringLiteral(": ") + blad);
     if (!wartosc.isEmpty())
-        FolderDanych = ZakonczUkosnikiem(wartosc);
+        dane = ZakonczUkosnikiem(wartosc);
     return {};
 }
 
-Wynik ZapiszKonfiguracjeFolderow() {
+Wynik ZapiszKonfiguracjeFolderow(const QString& dane) {
     const QString sciezka = PlikKonfiguracjiFolderow();
     QByteArray poprzednia;
     if (QFileInfo::exists(sciezka)) {
@@ -244,7 +239,7 @@ Wynik ZapiszKonfiguracjeFolderow() {
     }
     QByteArray tresc;
     QString blad;
-    if (!UtworzKonfiguracjeFolderow(poprzednia, FolderDanych, tresc, blad))
+    if (!UtworzKonfiguracjeFolderow(poprzednia, dane, tresc, blad))
         return BladKonfiguracji(blad);
     QDir().mkpath(QFileInfo(sciezka).absolutePath());
     ZapisAtomowy plik(sciezka);
@@ -266,25 +261,27 @@ QString TymczasowyFolderWydruku() {
                              QStringLiteral("Print"));
 }
 
-Wynik UstalFoldery() {
+Wynik UstalFoldery(Ksiazka& ksiazka) {
     // A folder config that cannot be read is reported, and the default place is used.
     Wynik wynik;
-    const Wynik konfiguracja = WczytajKonfiguracjeFolderow();
+    QString dane;
+    const Wynik konfiguracja = WczytajKonfiguracjeFolderow(dane);
     for (const OpisBledu& blad : konfiguracja.Bledy())
         wynik.Uwaga(blad);
-    FolderStylow = FolderDanych + QStringLiteral("Style") + Separator;
-    FolderWydruku = FolderDanych + QStringLiteral("Print") + Separator;
-    FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + Separator;
-    const QString pierwszyWydruk = FolderWydruku;
+    if (!QFileInfo(dane).isDir())
+        QDir().mkdir(dane);
+    return wynik.Dolacz(PrzygotujKsiazke(dane, ksiazka));
+}
 
-    if (!QFileInfo(FolderDanych).isDir())
-        QDir().mkdir(FolderDanych);
-
-    if (!PrzygotujFolder(FolderWydruku)) {
-        FolderWydruku = TymczasowyFolderWydruku();
-        if (PrzygotujFolder(FolderWydruku)) {
+Wynik PrzygotujKsiazke(const QString& dane, Ksiazka& ksiazka) {
+    Wynik wynik;
+    Ksiazka k = Ksiazka::ZFolderu(dane);
+    const QString pierwszyWydruk = k.wydruk;
+    if (!PrzygotujFolder(k.wydruk)) {
+        k.wydruk = TymczasowyFolderWydruku();
+        if (PrzygotujFolder(k.wydruk)) {
             const QString graf = pierwszyWydruk + QStringLiteral("graf");
-            const QString grafTymczasowy = FolderWydruku + QStringLiteral("graf");
+            const QString grafTymczasowy = k.wydruk + QStringLiteral("graf");
             if (QFileInfo(graf).isDir() && !QFileInfo(grafTymczasowy).isDir()) {
                 const Wynik kopia = KopiujDrzewo(graf, grafTymczasowy);
                 for (const OpisBledu& blad : kopia.Bledy())
@@ -292,15 +289,30 @@ Wynik UstalFoldery() {
             }
         } else {
             return wynik.Potem(
-                OpisBledu::ZFrazy(QStringLiteral("useWritableTempFolder"), {FolderWydruku}));
+                OpisBledu::ZFrazy(QStringLiteral("useWritableTempFolder"), {k.wydruk}));
         }
     }
 
-    if (!QFileInfo(FolderStylow).isDir())
-        QDir().mkdir(FolderStylow);
-    if (QFileInfo(FolderStylow).isDir())
-        DodajStyleDomyslne();
-    if (!QFileInfo(FolderPrzepisow).isDir())
-        QDir().mkdir(FolderPrzepisow);
+    if (!QFileInfo(k.style).isDir())
+        QDir().mkdir(k.style);
+    if (QFileInfo(k.style).isDir())
+        DodajStyleDomyslne(k.style);
+    if (!QFileInfo(k.przepisy).isDir())
+        QDir().mkdir(k.przepisy);
+    ksiazka = k;
     return wynik;
+}
+
+Wynik SprawdzFolderKsiazki(const QString& dane) {
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(QDir(dane).absolutePath()));
+    const QFileInfo korzen(folder);
+    if (dane.trimmed().isEmpty() || !korzen.isDir())
+        return OpisBledu::ZFrazy(QStringLiteral("bookMissing"), {folder});
+    const QFileInfo przepisy(Ksiazka::ZFolderu(folder).przepisy);
+    const auto czytelny = [](const QFileInfo& f) {
+        return f.isReadable() && f.isExecutable() && QDir(f.filePath()).isReadable();
+    };
+    if (!czytelny(korzen) || (przepisy.exists() && (!przepisy.isDir() || !czytelny(przepisy))))
+        return OpisBledu::ZFrazy(QStringLiteral("bookUnreadable"), {folder});
+    return {};
 }

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "teksty/BladOperacji.h"
+#include "ustawienia/Ksiazka.h"
 
 #include <QByteArray>
 #include <QString>
 
-// Where the user's data lives. Every folder path here ends with the native separator.
-extern QString FolderDanych;    // the data root
-extern QString FolderPrzepisow; // data root + "Przepisy"
-extern QString FolderStylow;    // data root + "Style"
-extern QString FolderWydruku;   // data root + "Print", or the temporary print folder
+// Where the user's data lives: the data root and its folders come as a Ksiazka value. Every
+// folder path here ends with the native separator.
 
 inline const char16_t* const NazwaPlikuKonfiguracjiFolderow = u"TarvelPrzepisyFolderCfg.kfg";
 
@@ -27,12 +25,12 @@ bool CzyFolderZapisywalny(const QString& folder);
 bool PrzygotujFolder(const QString& folder);
 // The full path of the file that records a moved data root.
 QString PlikKonfiguracjiFolderow();
-// Reads the recorded data root into FolderDanych (the default place without one); a record
-// that cannot be read leaves the default and is the failure.
-Wynik WczytajKonfiguracjeFolderow();
-// Records FolderDanych; fails when the file could not be written or the path would not read
+// Reads the recorded data root into dane (the default place without one); a record that
+// cannot be read leaves the default and is the failure.
+Wynik WczytajKonfiguracjeFolderow(QString& dane);
+// Records the data root; fails when the file could not be written or the path would not read
 // back the same.
-Wynik ZapiszKonfiguracjeFolderow();
+Wynik ZapiszKonfiguracjeFolderow(const QString& dane);
 // The data root recorded in folder-config content, trimmed; empty when it names none. False,
 // with the parser's text, when the content is not well-formed XML.
 bool OdczytajKonfiguracjeFolderow(const QByteArray& xml, QString& folder, QString& blad);
@@ -43,6 +41,12 @@ bool UtworzKonfiguracjeFolderow(const QByteArray& poprzednia, const QString& fol
                                 QByteArray& wynik, QString& blad);
 // The user's temporary folder + "Tarvel Przepisy" + "Print".
 QString TymczasowyFolderWydruku();
-// Resolves the data root and creates its folders. Fails when no print folder can be
-// written: the program has to end. Lesser troubles on the way come as notices.
-Wynik UstalFoldery();
+// Resolves the recorded data root into ksiazka and creates its folders. Fails when no print
+// folder can be written: the program has to end. Lesser troubles on the way come as notices.
+Wynik UstalFoldery(Ksiazka& ksiazka);
+// Creates the missing folders of the cookbook rooted at dane (not the root itself) and puts
+// the result in ksiazka; the print folder falls back to the temporary one as above.
+Wynik PrzygotujKsiazke(const QString& dane, Ksiazka& ksiazka);
+// Fails, naming the folder, when the data root is missing or cannot be read, or holds a recipe
+// folder that cannot be read: nothing of such a cookbook could be shown.
+Wynik SprawdzFolderKsiazki(const QString& dane);

@@ -27,6 +27,8 @@ enum class PoleUstawien {
     Pisownia = 0x8000,
     // The recipe shown at close, opened again at the next start.
     OstatniPrzepis = 0x10000,
+    // The cookbooks opened lately, newest first.
+    OstatnieKsiazki = 0x20000,
 };
 Q_DECLARE_FLAGS(PolaUstawien, PoleUstawien)
 Q_DECLARE_OPERATORS_FOR_FLAGS(PolaUstawien)

@@ -181,23 +181,21 @@ Wynik SprawdzCelPrzeniesienia(const QString& cel) {
     return {};
 }
 
-WynikPrzeniesienia PrzeniesFolderDanych(const QString& nowyFolder, const QString& cel) {
+WynikPrzeniesienia PrzeniesFolderDanych(const QString& stary, const QString& nowyFolder,
+                                        const QString& cel) {
     WynikPrzeniesienia wynik;
-    const QString stary = FolderDanych;
     try {
         wynik.Komunikaty.Dolacz(PrzeniesZawartosc(stary, cel));
     } catch (const BladOperacji& e) {
         wynik.Komunikaty.Potem(e.Opis());
         return wynik;
     }
-    FolderDanych = nowyFolder;
-    const Wynik zapis = ZapiszKonfiguracjeFolderow();
+    const Wynik zapis = ZapiszKonfiguracjeFolderow(nowyFolder);
     if (zapis) {
         wynik.Stan = StanPrzeniesienia::Przeniesione;
         return wynik;
     }
     wynik.Komunikaty.Dolacz(zapis);
-    FolderDanych = stary;
     try {
         wynik.Komunikaty.Dolacz(PrzeniesZawartosc(cel, stary));
     } catch (const BladOperacji& e) {

@@ -38,7 +38,8 @@ struct WynikPrzeniesienia {
     // anything but a move the failures.
     Wynik Komunikaty;
 };
-// Moves everything in FolderDanych into cel and records the new place (nowyFolder as
+// Moves everything in the data root stary into cel and records the new place (nowyFolder as
 // chosen; empty records the default place). Without the record the next start would look
 // in the old place, so then the data go back.
-WynikPrzeniesienia PrzeniesFolderDanych(const QString& nowyFolder, const QString& cel);
+WynikPrzeniesienia PrzeniesFolderDanych(const QString& stary, const QString& nowyFolder,
+                                        const QString& cel);

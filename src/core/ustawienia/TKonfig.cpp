@@ -57,24 +57,25 @@ OpisBledu OpisUszkodzonego(const QString& plik, const QString& odlozony) {
 
 } // namespace
 
-QString TKonfig::PlikKonfiguracji() {
-    return FolderDanych + QStringLiteral("TarvelPrzepisy.kfg");
+QString TKonfig::PlikKonfiguracji(const Ksiazka& ksiazka) {
+    return ksiazka.dane + QStringLiteral("TarvelPrzepisy.kfg");
 }
 
-bool TKonfig::CzyDaneZapisywalne() {
-    return Zapisywalny(FolderDanych) && Zapisywalny(FolderPrzepisow);
+bool TKonfig::CzyDaneZapisywalne(const Ksiazka& ksiazka) {
+    return Zapisywalny(ksiazka.dane) && Zapisywalny(ksiazka.przepisy);
 }
 
-Wynik TKonfig::Wczytaj(UstawieniaProgramu& u, const QStringList& style, const EkranyOkna& ekrany) {
+Wynik TKonfig::Wczytaj(const Ksiazka& ksiazka, UstawieniaProgramu& u, const QStringList& style,
+                     const EkranyOkna& ekrany) {
     Wynik wynik;
     u.DodawajGwiazdke = true;
     u.TylkoOdczyt = false;
-    if (!CzyDaneZapisywalne()) {
+    if (!CzyDaneZapisywalne(ksiazka)) {
         u.TylkoOdczyt = true;
         wynik.Uwaga(OpisBledu::ZFrazy(QStringLiteral("readOnlyModeIsOn"), {}, rkInfo));
     }
 
-    const QString plik = PlikKonfiguracji();
+    const QString plik = PlikKonfiguracji(ksiazka);
     bool znaleziony = false;
     if (QFileInfo::exists(plik)) {
         TMagazynJson magazyn;
@@ -187,10 +188,11 @@ bool TKonfig::PrzejmijZRejestru(UstawieniaProgramu& u, const QStringList& style,
     return true;
 }
 
-Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
-    if (!Zapisywalny(FolderDanych))
+Wynik TKonfig::Zapisz(const Ksiazka& ksiazka, const UstawieniaProgramu& u,
+                      const QStringList& style) {
+    if (!Zapisywalny(ksiazka.dane))
         return Wynik::Niewykonany();
-    const QString plik = PlikKonfiguracji();
+    const QString plik = PlikKonfiguracji(ksiazka);
     TMagazynJson m;
     try {
         m.Otworz(plik);

@@ -65,6 +65,16 @@ ZapisPola<QString> KluczPrzepisu(const char* klucz) {
             }};
 }
 
+ZapisPola<QStringList> Wiersze(const char* klucz) {
+    return {[=](const TMagazynJson& m, QStringList& v, const KontekstPliku&) {
+                v = m.Tekst(K(klucz), QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            },
+            [=](TMagazynJson& m, const QStringList& v, const KontekstPliku&) {
+                if (!v.isEmpty() || m.Jest(K(klucz)))
+                    m.UstawTekst(K(klucz), v.join(QLatin1Char('\n')));
+            }};
+}
+
 ZapisPola<QRect> Granice(const char* prefiks) {
     const QString p = K(prefiks) + QLatin1Char('/');
     return {[=](const TMagazynJson& m, QRect& g, const KontekstPliku& k) {

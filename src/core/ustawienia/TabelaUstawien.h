@@ -47,6 +47,8 @@ ZapisPola<bool> Znacznik(const char* klucz, bool domyslna, Kiedy kiedy = Kiedy::
 ZapisPola<QString> Tekst(const char* klucz, const QString& domyslny, Kiedy kiedy = Kiedy::Zawsze);
 // A key below the recipe folder: "/" in the file on every system, written once there is one.
 ZapisPola<QString> KluczPrzepisu(const char* klucz);
+// A list kept as one text of lines; written once it has an item.
+ZapisPola<QStringList> Wiersze(const char* klucz);
 // "right", "bottom", "left" and "top" below the prefix, moved onto a visible screen.
 ZapisPola<QRect> Granice(const char* prefiks);
 // A window minimised at exit opens normally next time.
@@ -134,6 +136,8 @@ inline const auto& TabelaUstawien() {
                             zapis::Tekst("folders/export", QString(), Kiedy::GdyInnyNizDomyslny)},
         PoleTabeli<QString>{"FolderZdjec", &U::FolderZdjec, P::FolderyDialogow,
                             zapis::Tekst("folders/pictures", QString(), Kiedy::GdyInnyNizDomyslny)},
+        PoleTabeli<QStringList>{"OstatnieKsiazki", &U::OstatnieKsiazki, P::OstatnieKsiazki,
+                                zapis::Wiersze("folders/recentBooks")},
         // Decided at every start from the folders, never kept.
         PoleTabeli<bool>{"TylkoOdczyt", &U::TylkoOdczyt, P::TylkoOdczyt, {}},
     };

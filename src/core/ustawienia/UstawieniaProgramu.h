@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -35,6 +36,8 @@ struct UstawieniaProgramu {
     // Where the last export went and where the last photos came from; empty: never yet.
     QString FolderEksportu;
     QString FolderZdjec;
+    // The cookbooks (data roots) opened last, newest first.
+    QStringList OstatnieKsiazki;
 
     int WysokoscElementuDrzewa = 25;
     // The tree's font, and that of the ingredients, method, portions, calories and source.

@@ -39,7 +39,7 @@ WynikCzytania CzytajZrodlo(const QByteArray& bajty, const QString& zrodlo,
 // One file; pictures come from the folder of a saved page ("Strona_files") or a local file
 // the data name inside the file's folder.
 WynikImportu ImportujPlik(const QString& plik, const QString& kategoria,
-                          const QString& folderPrzepisow = FolderPrzepisow);
+                          const QString& folderPrzepisow);
 
 // One web address: the page, then each recipe's main picture, fetched with pobieranie, all
 // within czasMs (and pobieranie's own Termin). A page from the internet may not make the
@@ -47,7 +47,7 @@ WynikImportu ImportujPlik(const QString& plik, const QString& kategoria,
 // at once; the recipes saved before stay.
 WynikImportu ImportujAdres(const QString& adres, const QString& kategoria,
                            PobieranieStrony& pobieranie,
-                           const QString& folderPrzepisow = FolderPrzepisow,
+                           const QString& folderPrzepisow,
                            int czasMs = NajdluzszyImportAdresuMs);
 
 // Called before each source (gotowe of wszystkie done so far); false stops the import there.
@@ -65,6 +65,6 @@ struct CzasyImportu {
 // Files and addresses one after another, as the window's command and the "przepisy" command
 // take them. An object that belongs to the calling thread fetches the addresses.
 WynikImportu ImportujZrodla(const QStringList& zrodla, const QString& kategoria,
-                            const PostepImportu& postep = {},
-                            const QString& folderPrzepisow = FolderPrzepisow,
+                            const PostepImportu& postep,
+                            const QString& folderPrzepisow,
                             const PrzerwanieImportu& przerwanie = {}, CzasyImportu czasy = {});

@@ -58,7 +58,7 @@ struct WynikZapisuImportu {
 // the recipe without a photo and says so. nazwy, when given, carries the category's taken
 // names from one recipe of a source to the next.
 WynikZapisuImportu ZapiszImportowany(const PrzepisDoImportu& przepis, const QString& kategoria,
-                                     const QByteArray& obrazek = QByteArray(),
-                                     const QString& nazwaObrazka = QString(),
-                                     const QString& folderPrzepisow = FolderPrzepisow,
+                                     const QByteArray& obrazek,
+                                     const QString& nazwaObrazka,
+                                     const QString& folderPrzepisow,
                                      std::unique_ptr<NazwyWKategorii>* nazwy = nullptr);

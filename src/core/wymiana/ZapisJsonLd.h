@@ -23,8 +23,7 @@ nlohmann::json JsonLdPrzepisu(const QString& nazwa, const RecipeData& dane,
 // URLs; a category node an array of every recipe below it in the tree's order. A recipe
 // file that cannot be read is left out and named in bledy.
 nlohmann::json JsonLdWezla(const DrzewoPrzepisow& drzewo, int wezel, QStringList& bledy,
-                           bool dodawajGwiazdke = false,
-                           const QString& folderPrzepisow = FolderPrzepisow);
+                           bool dodawajGwiazdke, const QString& folderPrzepisow);
 
 // The JSON as UTF-8 text; "<" written as \u003c so that the text can stand inside a
 // <script> element of a page.

@@ -62,7 +62,8 @@ struct PrzepisyZakupow {
     std::vector<PrzepisZakupow> Przepisy;
     Wynik Bledy;
 };
-PrzepisyZakupow WczytajPrzepisyZakupow(const ListaZakupow& lista, bool dodawajGwiazdke);
+PrzepisyZakupow WczytajPrzepisyZakupow(const ListaZakupow& lista, bool dodawajGwiazdke,
+                                       const QString& folderPrzepisow);
 
 // The recipe's name (the last part of its key) and its first-level category.
 QString NazwaPrzepisuZKlucza(const QString& klucz);

@@ -134,8 +134,8 @@ void ListaZakupow::ZostawOdhaczone(const QStringList& klucze) {
     odhaczone_ = zostaja;
 }
 
-QString ListaZakupow::Plik() {
-    return FolderDanych + QStringLiteral("ListaZakupow.json");
+QString ListaZakupow::Plik(const Ksiazka& ksiazka) {
+    return ksiazka.dane + QStringLiteral("ListaZakupow.json");
 }
 
 QByteArray ListaZakupow::DoJson() const {

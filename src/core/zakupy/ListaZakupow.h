@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teksty/BladOperacji.h"
+#include "ustawienia/Ksiazka.h"
 
 #include <QByteArray>
 #include <QString>
@@ -54,7 +55,7 @@ public:
     bool operator==(const ListaZakupow&) const = default;
 
     // The file in the data root.
-    static QString Plik();
+    static QString Plik(const Ksiazka& ksiazka);
     QByteArray DoJson() const;
     // Nothing for text that is not such a list. An entry whose amount is missing, not a
     // number or outside the limit is left out alone, its key added to pominiete.

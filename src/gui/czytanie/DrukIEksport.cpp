@@ -34,7 +34,7 @@ public:
 } // namespace
 
 DrukIEksport::DrukIEksport(QWidget& okno, AkcjeGlowne& akcje, const ModelUstawien& ustawienia)
-    : okno_(okno), ustawienia_(ustawienia), druk_(std::make_unique<TDruk>()),
+    : okno_(okno), ustawienia_(ustawienia), druk_(std::make_unique<TDruk>(Ksiazka{})),
       pasek_(new PasekPostepu(&okno)), drukowanie_(new DrukowanieStrony(okno, *pasek_, this)) {
     UstawieniaZmienione();
     connect(&ustawienia_, &ModelUstawien::Zmieniono, this, &DrukIEksport::UstawieniaZmienione);
@@ -126,7 +126,7 @@ void DrukIEksport::acEksportujWszystkieExecute() {
 void DrukIEksport::Drukuj(const std::vector<int>& wezly, std::optional<ZadanieSkalowania> skala) {
     TDruk& druk = UstawDruk(0, QString());
     druk.Skala = std::move(skala);
-    const QString plik = FolderWydruku + PlikWydruku;
+    const QString plik = druk_->KsiazkaDruku().wydruk + PlikWydruku;
     Wynik zapisany;
     {
         Klepsydra k;
@@ -135,7 +135,7 @@ void DrukIEksport::Drukuj(const std::vector<int>& wezly, std::optional<ZadanieSk
     PokazBlad(zapisany);
     // The page stays in the print folder for whoever wants it; the print dialog follows.
     if (zapisany)
-        drukowanie_->Drukuj(plik);
+        drukowanie_->Drukuj(plik, druk_->KsiazkaDruku().przepisy);
 }
 
 bool DrukIEksport::TworzyPdf() const {
@@ -165,6 +165,7 @@ void DrukIEksport::EksportujPdf(const std::vector<int>& wezly, const QString& na
     TworzeniePdf::Zadanie z;
     z.Wezly = wezly;
     z.Plik = pelny;
+    z.Zrodlo = druk_->KsiazkaDruku();
     z.StylDruku = ustawienia_.Wartosc().StylDruku;
     z.DodawajGwiazdke = ustawienia_.Wartosc().DodawajGwiazdke;
     z.Autor = TworzeniePdf::AutorDomyslny();
@@ -185,20 +186,28 @@ void DrukIEksport::EksportujPdf(const std::vector<int>& wezly, const QString& na
 
 void DrukIEksport::DrukujStrone(const QString& trescHtml) {
     TDruk& druk = UstawDruk(0, QString());
-    const QString plik = FolderWydruku + PlikWydruku;
+    const QString plik = druk_->KsiazkaDruku().wydruk + PlikWydruku;
     const bool zapisany = druk.Rozpocznij(plik) && druk.Dopisz(trescHtml) && druk.Zakoncz();
     if (!zapisany) {
         druk.Porzuc();
         PokazBlad(TDruk::BladZapisu());
         return;
     }
-    drukowanie_->Drukuj(plik);
+    drukowanie_->Drukuj(plik, druk_->KsiazkaDruku().przepisy);
+}
+
+void DrukIEksport::UstawKsiazke(const Ksiazka& ksiazka) {
+    druk_->UstawKsiazke(ksiazka);
+}
+
+const Ksiazka& DrukIEksport::KsiazkaDruku() const {
+    return druk_->KsiazkaDruku();
 }
 
 QString DrukIEksport::FolderNaEksport() const {
     // Never the program's temporary print folder: the user would not find the file again.
     return FolderPoczatkowyDialogu(folderEksportu_, Platforma::Biezaca().FolderDokumentow(),
-                                   {FolderWydruku});
+                                   {druk_->KsiazkaDruku().wydruk});
 }
 
 void DrukIEksport::Eksportuj(const std::vector<int>& wezly, const QString& nazwa) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skalowanie/ZadanieSkalowania.h"
+#include "ustawienia/Ksiazka.h"
 
 #include <QObject>
 #include <QString>
@@ -75,6 +76,9 @@ public:
     // The folder of the last export, kept between runs.
     const QString& FolderEksportu() const { return folderEksportu_; }
     void UstawFolderEksportu(const QString& folder) { folderEksportu_ = folder; }
+    // The cookbook printed and exported from.
+    void UstawKsiazke(const Ksiazka& ksiazka);
+    const Ksiazka& KsiazkaDruku() const;
 
 Q_SIGNALS:
     // A note for the status line: what was exported, and where.

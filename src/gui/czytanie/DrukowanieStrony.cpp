@@ -72,7 +72,7 @@ void DrukowanieStrony::DialogPodgladu(QPrinter& drukarka) {
     dlg.exec();
 }
 
-void DrukowanieStrony::Drukuj(const QString& plikHtml) {
+void DrukowanieStrony::Drukuj(const QString& plikHtml, const QString& folderPrzepisow) {
     if (trwa_)
         Przerwij();
     drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -88,7 +88,7 @@ void DrukowanieStrony::Drukuj(const QString& plikHtml) {
     pasek_.Pokaz(QString::fromUtf16(u"Drukowanie: układanie stron…"));
     if (!silnik_)
         silnik_ = new RenderowaniePdf(this);
-    silnik_->Renderuj(plikHtml, FolderPrzepisow, [this](const QByteArray& pdf, const QString& blad) {
+    silnik_->Renderuj(plikHtml, folderPrzepisow, [this](const QByteArray& pdf, const QString& blad) {
         Ulozono(pdf, blad);
     });
 }

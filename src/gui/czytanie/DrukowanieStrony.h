@@ -34,9 +34,9 @@ public:
     // RysujStrony.
     std::function<void(QPrinter& drukarka)> PokazPodglad;
 
-    // Prints the page (a file written before, e.g. "printtemp.html"). A print already
-    // running is stopped first.
-    void Drukuj(const QString& plikHtml);
+    // Prints the page (a file written before, e.g. "printtemp.html"), which may show photos
+    // of the recipe folder. A print already running is stopped first.
+    void Drukuj(const QString& plikHtml, const QString& folderPrzepisow);
     void Przerwij();
     bool Trwa() const;
 

@@ -217,7 +217,7 @@ void ObslugaCzytania::Podglad(const QString& klucz) {
     TDruk& druk = drukowanie_->UstawDruk(1, QString());
     druk.Skala = skala_;
     druk.SpisKategorii = true;
-    const QString plik = FolderWydruku + PlikPodgladu;
+    const QString plik = druk.KsiazkaDruku().wydruk + PlikPodgladu;
     const int wezel = WezelKlucza(klucz);
     std::vector<int> wezly;
     if (wezel >= 0)
@@ -238,7 +238,8 @@ void ObslugaCzytania::PokazPasek(const QString& klucz) {
     std::optional<double> porcje;
     if (przepis) {
         const WynikWczytania wczytany =
-            WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke);
+            WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke,
+                           drukowanie_->KsiazkaDruku().przepisy);
         if (wczytany.Udany())
             porcje = LiczbaPorcji(wczytany.Dane.IlePorcji);
     }
@@ -262,7 +263,8 @@ bool ObslugaCzytania::UstawSkale(std::optional<ZadanieSkalowania> skala) {
     double czynnik = 1;
     if (skala) {
         const WynikWczytania wczytany =
-            WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke);
+            WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke,
+                           drukowanie_->KsiazkaDruku().przepisy);
         if (!wczytany.Udany()) {
             PokazPasek(klucz);
             return false;
@@ -296,7 +298,8 @@ void ObslugaCzytania::SkalujWedlugSkladnika() {
     const QString klucz = zaladowane_->WPodgladzie;
     if (!przegladarka_ || klucz.isEmpty() || klucz.startsWith(PrefiksKategorii))
         return;
-    const WynikWczytania wczytany = WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke);
+    const WynikWczytania wczytany = WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke,
+                           drukowanie_->KsiazkaDruku().przepisy);
     if (!wczytany.Udany())
         return;
     const std::vector<WierszZIloscia> wiersze = WierszeZIloscia(wczytany.Dane.Skladniki);

@@ -351,7 +351,7 @@ void TfrmUstawienia::showEvent(QShowEvent* zdarzenie) {
 }
 
 void TfrmUstawienia::FormShow() {
-    edFolderGlowny->setText(FolderDanych);
+    edFolderGlowny->setText(ksiazka_.dane);
     for (QLabel* probka : {lbCzcionka1, lbCzcionka2}) {
         QPalette paleta = probka->palette();
         paleta.setColor(QPalette::Window, DoQColor(ZmieniaczKolorow().Kolor(9)));
@@ -467,8 +467,13 @@ void TfrmUstawienia::ZastosujWyglad() {
         ZastosujDo(schemat, w);
 }
 
+void TfrmUstawienia::UstawKsiazke(const Ksiazka& ksiazka) {
+    ksiazka_ = ksiazka;
+    WczytajStyle();
+}
+
 void TfrmUstawienia::WczytajStyle() {
-    style_ = ListaStylow(FolderStylow);
+    style_ = ListaStylow(ksiazka_.style);
     wypelnianie_ = true;
     cbStylDruk->clear();
     cbStylPodglad->clear();
@@ -506,11 +511,11 @@ void TfrmUstawienia::BtnAnulujClick() {
 }
 
 void TfrmUstawienia::btnFolderGlownyOtworzClick() {
-    Platforma::Biezaca().OtworzWPowloce(FolderDanych);
+    Platforma::Biezaca().OtworzWPowloce(ksiazka_.dane);
 }
 
 void TfrmUstawienia::btnFolderGlownyPrzeniesClick() {
-    const QString wybrany = WyborFolderu(FolderDanych);
+    const QString wybrany = WyborFolderu(ksiazka_.dane);
     if (!wybrany.isEmpty())
         PrzeniesFolderDanych(QDir::toNativeSeparators(wybrany));
 }
@@ -521,7 +526,7 @@ void TfrmUstawienia::PrzeniesFolderDanych(const QString& NowyFolder) {
         PokazBlad(sprawdzenie);
         return;
     }
-    if (cel == FolderDanych)
+    if (cel == ksiazka_.dane)
         return;
     const QString pytanie = Formatuj(Fraza(QStringLiteral("set_moveFolder_chDirMsg")), {cel});
     if (KomunikatPrzyciski(rkOstrzezenie, pytanie, Fraza(QStringLiteral("warning")),
@@ -535,8 +540,8 @@ void TfrmUstawienia::PrzeniesFolderDanych(const QString& NowyFolder) {
     {
         const auto powiadomienie = PokazPowiadomienie(
             Fraza(QStringLiteral("set_moveFolder_caption")),
-            Formatuj(Fraza(QStringLiteral("set_moveFolder_msg")), {FolderDanych, cel}));
-        wynik = ::PrzeniesFolderDanych(NowyFolder, cel);
+            Formatuj(Fraza(QStringLiteral("set_moveFolder_msg")), {ksiazka_.dane, cel}));
+        wynik = ::PrzeniesFolderDanych(ksiazka_.dane, NowyFolder, cel);
     }
     PokazBlad(wynik.Komunikaty);
     if (wynik.Stan != StanPrzeniesienia::Przeniesione)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ustawienia/Ksiazka.h"
 #include "ustawienia/ModelUstawien.h"
 
 #include <QDialog>
@@ -30,6 +31,8 @@ public:
     // itself right after it. The guard is asked before a data-folder move ends the program.
     TfrmUstawienia(ModelUstawien& model, StraznikZmian& straznik, const QList<QWidget*>& okna,
                    QWidget* rodzic = nullptr);
+    // The open cookbook: its data root is shown and moved, its styles listed.
+    void UstawKsiazke(const Ksiazka& ksiazka);
 
     QTabWidget* PageControl1;
     QWidget* tbCzcionki;
@@ -90,6 +93,7 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    Ksiazka ksiazka_;
     void UtworzStrony();
     void FormCreate();
     void FormShow();

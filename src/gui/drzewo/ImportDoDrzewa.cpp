@@ -56,9 +56,9 @@ QString PodajAdres(QWidget* rodzic) {
 ImportDoDrzewa::ImportDoDrzewa(QWidget& okno, KontrolerDrzewa& drzewo, QProgressBar& postep,
                                StraznikZmian& straznik)
     : QObject(&okno), okno_(okno), drzewo_(drzewo), postep_(postep), straznik_(straznik),
-      funkcja_([](const QStringList& z, const QString& k, const PostepImportu& p,
-                  const PrzerwanieImportu& przerwanie) {
-          return ImportujZrodla(z, k, p, FolderPrzepisow, przerwanie);
+      funkcja_([](const QStringList& z, const QString& k, const QString& f,
+                  const PostepImportu& p, const PrzerwanieImportu& przerwanie) {
+          return ImportujZrodla(z, k, p, f, przerwanie);
       }),
       wyborPlikow_(WybierzPliki), podanieAdresu_(PodajAdres),
       przerwij_(std::make_shared<std::atomic<bool>>(false)) {
@@ -131,6 +131,7 @@ bool ImportDoDrzewa::Importuj(const QStringList& zrodla, int wezel) {
     const auto przerwij = przerwij_;
     const FunkcjaImportu funkcja = funkcja_;
     const QString kategoria = kategoria_;
+    const QString folder = drzewo_.FolderPrzepisow();
     QPointer<ImportDoDrzewa> ja(this);
     obserwator_.setFuture(QtConcurrent::run([=] {
         const PostepImportu postep = [=](int gotowe, int wszystkie) {
@@ -143,7 +144,7 @@ bool ImportDoDrzewa::Importuj(const QStringList& zrodla, int wezel) {
                 Qt::QueuedConnection);
             return !*przerwij;
         };
-        return funkcja(zrodla, kategoria, postep, [=] { return przerwij->load(); });
+        return funkcja(zrodla, kategoria, folder, postep, [=] { return przerwij->load(); });
     }));
     return true;
 }

@@ -26,7 +26,8 @@ class ImportDoDrzewa : public QObject {
 public:
     using FunkcjaImportu =
         std::function<WynikImportu(const QStringList& zrodla, const QString& kategoria,
-                                   const PostepImportu& postep, const PrzerwanieImportu& przerwanie)>;
+                                   const QString& folderPrzepisow, const PostepImportu& postep,
+                                   const PrzerwanieImportu& przerwanie)>;
     // The file dialog and the address dialog; tests put answers in their place.
     using WyborPlikow = std::function<QStringList(QWidget* rodzic)>;
     using PodanieAdresu = std::function<QString(QWidget* rodzic)>;

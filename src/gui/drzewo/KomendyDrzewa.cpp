@@ -55,8 +55,9 @@ bool KomendyDrzewa::ZapytajONazwe(const QString& pytanie, const QString& tekst,
     TFormNazwa* dialog = kontroler_.FormNazwa();
     if (!dialog)
         return false;
-    dialog->Zapytaj(pytanie, tekst, [kategoria, rodzaj, stara](const QString& n) {
-        return SprawdzNazweWKategorii(kategoria, n, rodzaj, stara);
+    const QString folder = kontroler_.FolderPrzepisow();
+    dialog->Zapytaj(pytanie, tekst, [kategoria, rodzaj, stara, folder](const QString& n) {
+        return SprawdzNazweWKategorii(kategoria, n, rodzaj, stara, folder);
     });
     if (dialog->exec() != QDialog::Accepted)
         return false;
@@ -83,7 +84,7 @@ void KomendyDrzewa::acNowaKategoriaExecute() {
         Blad(SprawdzNazwe(nazwa)))
         return;
     const QString sciezka = SciezkaDziecka(kategoria, nazwa);
-    if (Blad(UtworzKategorie(sciezka)))
+    if (Blad(UtworzKategorie(sciezka, kontroler_.FolderPrzepisow())))
         return;
     ModelDrzewa& model = kontroler_.Model();
     const int nowy = model.Dodaj(rodzic, nazwa, 0);
@@ -107,7 +108,7 @@ void KomendyDrzewa::acNowyPrzepisExecute() {
         Blad(SprawdzNazwe(nazwa)))
         return;
     // The file is written before the node appears, so a failure leaves no node behind.
-    if (Blad(UtworzPrzepis(sciezka, nazwa)))
+    if (Blad(UtworzPrzepis(sciezka, nazwa, kontroler_.FolderPrzepisow())))
         return;
     ModelDrzewa& model = kontroler_.Model();
     const int nowy = model.Dodaj(kategoria, nazwa, 1);
@@ -131,8 +132,8 @@ void KomendyDrzewa::acZmienNazweExecute() {
                        przepis ? WezelPrzepis : WezelKategoria, stara, nowa) ||
         nowa == stara || Blad(SprawdzNazwe(nowa)))
         return;
-    if (Blad(przepis ? ZmienNazwePrzepisu(kategoria, stara, nowa)
-                     : ZmienNazweKategorii(kategoria, stara, nowa)))
+    if (Blad(przepis ? ZmienNazwePrzepisu(kategoria, stara, nowa, kontroler_.FolderPrzepisow())
+                     : ZmienNazweKategorii(kategoria, stara, nowa, kontroler_.FolderPrzepisow())))
         return;
     // Pending edits follow the recipe to its new name, so a later save writes there.
     kontroler_.Sesja().SciezkaZmieniona(SciezkaDziecka(kategoria, stara),
@@ -160,7 +161,7 @@ void KomendyDrzewa::acUsunWybranyPrzepisExecute() {
     if (sesja.SciezkaPrzepisu() == klucz)
         sesja.ZamknijPrzepis();
     // Photos left behind are a notice: the recipe itself is gone.
-    if (Blad(UsunPrzepis(klucz))) {
+    if (Blad(UsunPrzepis(klucz, kontroler_.FolderPrzepisow()))) {
         kontroler_.Wybierz(wezel);
         return;
     }
@@ -178,14 +179,14 @@ void KomendyDrzewa::acUsunWybranaKategorieExecute() {
     ModelDrzewa& model = kontroler_.Model();
     const QString sciezka = kontroler_.PomocnikDrzewa().SciezkaWezla(wezel);
     // A link goes alone, so nothing else is named for it.
-    const bool dowiazanie = QFileInfo(FolderPrzepisow + sciezka).isSymLink();
+    const bool dowiazanie = QFileInfo(kontroler_.FolderPrzepisow() + sciezka).isSymLink();
     const ZawartoscKategorii zawartosc =
-        dowiazanie ? ZawartoscKategorii{} : PoliczZawartosc(FolderPrzepisow + sciezka);
+        dowiazanie ? ZawartoscKategorii{} : PoliczZawartosc(kontroler_.FolderPrzepisow() + sciezka);
     if (KomunikatPrzyciski(rkOstrzezenie,
                            PytanieOUsuniecieKategorii(model.Drzewo().Tekst(wezel), zawartosc),
                            QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
         return;
-    if (Blad(UsunKategorie(sciezka)))
+    if (Blad(UsunKategorie(sciezka, kontroler_.FolderPrzepisow())))
         return;
     // Edits of a recipe that went with the category must not bring its file back.
     SesjaPrzepisu& sesja = kontroler_.Sesja();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class AkcjeGlowne;
 class ModelDrzewa;
 class SesjaPrzepisu;
@@ -20,6 +22,8 @@ public:
     virtual TFormNazwa* FormNazwa() const = 0;
     virtual TTreeHelper& PomocnikDrzewa() const = 0;
     virtual bool TylkoOdczyt() const = 0;
+    // The recipe folder of the cookbook the tree shows.
+    virtual const QString& FolderPrzepisow() const = 0;
     // The selected node; -1 when none.
     virtual int Wybrany() const = 0;
     virtual void Wybierz(int wezel) = 0;

@@ -140,7 +140,7 @@ void KontrolerDrzewa::WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr)
         return true;
     };
     wczytywanie_ = true;
-    pominiete_ = Model().Wczytaj(FolderPrzepisow, opcje).Pominiete;
+    pominiete_ = Model().Wczytaj(ksiazka_.przepisy, opcje).Pominiete;
     PoWczytaniu(fraza);
 }
 
@@ -280,7 +280,7 @@ void KontrolerDrzewa::WrocDoPoprzedniego(const QString& klucz, const QString& po
     // empty, locked page. The session itself holds no recipe after the failed open.
     if (sesja_.Zaladowany() || poprzedni.isEmpty() || poprzedni == klucz)
         return;
-    const QFileInfo plik(SciezkaPlikuPrzepisu(klucz, FolderPrzepisow));
+    const QFileInfo plik(SciezkaPlikuPrzepisu(klucz, ksiazka_.przepisy));
     if (!plik.isFile() || plik.size() <= NajwiekszyPlikTekstowy)
         return;
     const int wezel = Model().Drzewo().ZnajdzSciezke(poprzedni, WezelPrzepis);

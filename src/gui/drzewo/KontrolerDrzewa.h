@@ -2,6 +2,7 @@
 
 #include "czytanie/ZrodloWezlow.h"
 #include "drzewo/KontekstDrzewa.h"
+#include "ustawienia/Ksiazka.h"
 
 #include <QObject>
 #include <QString>
@@ -77,6 +78,9 @@ public:
     int WybranyWezel() const override { return Wybrany(); }
     bool TylkoOdczyt() const override { return tylkoOdczyt_; }
     void UstawTylkoOdczyt(bool tylkoOdczyt) { tylkoOdczyt_ = tylkoOdczyt; }
+    // The cookbook the tree is built from; WczytajDrzewo shows it.
+    void UstawKsiazke(const Ksiazka& ksiazka) { ksiazka_ = ksiazka; }
+    const QString& FolderPrzepisow() const override { return ksiazka_.przepisy; }
     // Selects the node (-1: none), opening the categories above it, and shows it.
     void Wybierz(int wezel) override;
 
@@ -98,6 +102,7 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    Ksiazka ksiazka_;
     void DrzewoSelectionChanged();
     void DrzewoPrawyKlik(int wezel);
     void KlawiszUsun();

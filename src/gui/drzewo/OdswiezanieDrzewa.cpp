@@ -35,7 +35,7 @@ OdswiezanieDrzewa::OdswiezanieDrzewa(KontrolerDrzewa& drzewo, ObserwatorKsiazki&
     drzewo_.Komendy().SprawdzWezel = [this](int wezel) { return SprawdzWezel(wezel); };
     // A copy saved by the editor shows at once, selected.
     connect(&drzewo_.Sesja(), &SesjaPrzepisu::ZapisanoKopie, this, [this](const QString& klucz) {
-        const QString plik = SciezkaPlikuPrzepisu(klucz, FolderPrzepisow);
+        const QString plik = SciezkaPlikuPrzepisu(klucz, drzewo_.FolderPrzepisow());
         Odswiez({QFileInfo(plik).absolutePath()});
         const int wezel = drzewo_.Model().Drzewo().ZnajdzSciezke(klucz, WezelPrzepis);
         if (wezel >= 0 && drzewo_.Wybrany() != wezel)
@@ -44,9 +44,9 @@ OdswiezanieDrzewa::OdswiezanieDrzewa(KontrolerDrzewa& drzewo, ObserwatorKsiazki&
 }
 
 QStringList OdswiezanieDrzewa::Foldery() const {
-    QStringList wynik{FolderPrzepisow};
+    QStringList wynik{drzewo_.FolderPrzepisow()};
     const DrzewoPrzepisow& d = drzewo_.Model().Drzewo();
-    std::vector<std::pair<int, QString>> doObejscia{{DrzewoPrzepisow::Korzen, FolderPrzepisow}};
+    std::vector<std::pair<int, QString>> doObejscia{{DrzewoPrzepisow::Korzen, drzewo_.FolderPrzepisow()}};
     while (!doObejscia.empty()) {
         const auto [wezel, folder] = doObejscia.back();
         doObejscia.pop_back();
@@ -174,7 +174,7 @@ void OdswiezanieDrzewa::Odswiez(const QStringList& foldery) {
     for (const QString& f : lista)
         if (najwyzsze.isEmpty() || !f.startsWith(najwyzsze.back()))
             najwyzsze.append(f);
-    const QString korzen = ZSeparatorem(QDir::cleanPath(FolderPrzepisow));
+    const QString korzen = ZSeparatorem(QDir::cleanPath(drzewo_.FolderPrzepisow()));
     const DrzewoPrzepisow& d = drzewo_.Model().Drzewo();
     for (const QString& f : najwyzsze) {
         if (!f.startsWith(korzen))
@@ -188,7 +188,7 @@ void OdswiezanieDrzewa::Odswiez(const QStringList& foldery) {
         if (!wzgledna.isEmpty() && wezel < 0)
             continue;
         DrzewoPrzepisow skan;
-        SkanujKatalog(skan, f, DrzewoPrzepisow::Korzen, {}, FolderPrzepisow);
+        SkanujKatalog(skan, f, DrzewoPrzepisow::Korzen, {}, drzewo_.FolderPrzepisow());
         Porownaj(wezel, skan, DrzewoPrzepisow::Korzen);
     }
     ObserwujFoldery();
@@ -200,7 +200,7 @@ bool OdswiezanieDrzewa::SprawdzWezel(int wezel) {
     const DrzewoPrzepisow& d = drzewo_.Model().Drzewo();
     if (d.Znaki(wezel) & (ZnakNazwaNieznana | ZnakDowiazanieNaZewnatrz))
         return true;
-    const QString sciezka = FolderPrzepisow + d.SciezkaWezla(wezel, QDir::separator());
+    const QString sciezka = drzewo_.FolderPrzepisow() + d.SciezkaWezla(wezel, QDir::separator());
     const bool przepis = d.Rodzaj(wezel) == WezelPrzepis;
     const QFileInfo info(przepis ? sciezka + QStringLiteral(".txt") : sciezka);
     if (przepis ? info.isFile() : info.isDir())
@@ -214,7 +214,7 @@ bool OdswiezanieDrzewa::SprawdzWezel(int wezel) {
                       : QString::fromUtf16(u"Kategoria „%1” nie istnieje już na dysku").arg(nazwa),
               QStringLiteral("Błąd!"));
     const int rodzic = d.Rodzic(wezel);
-    Odswiez({rodzic < 0 ? FolderPrzepisow
-                        : FolderPrzepisow + d.SciezkaWezla(rodzic, QDir::separator())});
+    Odswiez({rodzic < 0 ? drzewo_.FolderPrzepisow()
+                        : drzewo_.FolderPrzepisow() + d.SciezkaWezla(rodzic, QDir::separator())});
     return false;
 }

@@ -95,7 +95,7 @@ void TTreeHelper::PrzeniesWezel(int zrodlo, int cel) {
     ModelDrzewa& model = kontroler_.Model();
     const QString stara = SciezkaWezla(zrodlo);
     const QString nowa = SciezkaPoPrzeniesieniu(model.Drzewo(), zrodlo, cel);
-    const Wynik wynik = PrzeniesNaDysku(model.Drzewo(), zrodlo, cel);
+    const Wynik wynik = PrzeniesNaDysku(model.Drzewo(), zrodlo, cel, kontroler_.FolderPrzepisow());
     PokazBlad(wynik);
     if (!wynik)
         return;

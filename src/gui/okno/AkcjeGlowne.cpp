@@ -64,6 +64,9 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
                                    T(u"Wyłącz zdjęcie główne"), 18);
     acPokazPomoc =
         Utworz("acPokazPomoc", T(u"Lista tagów w tekście"), T(u"Lista tagów w tekście"), 19);
+    acOtworzKsiazke = Utworz("acOtworzKsiazke", T(u"Otwórz książkę kucharską…"),
+                             T(u"Otwórz książkę kucharską z innego folderu danych"), -1);
+    acOtworzKsiazke->setIcon(IkonyProgramu::Nazwana(QStringLiteral("panel_ksiazka")));
     acImportujPrzepisy =
         Utworz("acImportujPrzepisy", T(u"Importuj przepisy…"),
                T(u"Importuj przepisy z plików (strony internetowe, JSON, MealMaster)"), 20);
@@ -95,6 +98,7 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
         {acDrukujBiezacy, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {acEksportujBiezacy, QKeySequence(Qt::CTRL | Qt::Key_E)},
         {acTrybGotowania, QKeySequence(Qt::Key_F9)},
+        {acOtworzKsiazke, QKeySequence(Qt::CTRL | Qt::Key_O)},
     };
     for (const auto& [a, klawisze] : skroty) {
         a->setShortcut(klawisze);

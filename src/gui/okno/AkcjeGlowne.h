@@ -36,6 +36,7 @@ public:
     QAction* acUstawObrazekJakoGlowny;
     QAction* acWylaczObrazekGlowny;
     QAction* acPokazPomoc;
+    QAction* acOtworzKsiazke;
     QAction* acImportujPrzepisy;
     QAction* acImportujZAdresu;
     // The selected recipe, with the portions shown, onto the shopping list; the list's window.

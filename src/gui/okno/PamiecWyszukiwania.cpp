@@ -38,6 +38,29 @@ void PamiecWyszukiwania::Zatrzymaj() {
         watek_.join();
 }
 
+void PamiecWyszukiwania::Przelacz(const QString& folderPrzepisow, const QString& plik) {
+    Zatrzymaj();
+    zegar_->stop();
+    {
+        // Waits for a search that holds the old cache.
+        std::lock_guard blokada(mutex_);
+        if (gotowa_ && pamiec_ && pamiec_->Zmieniona())
+            pamiec_->Zapisz();
+        gotowa_ = false;
+        pamiec_.reset();
+        slowa_.reset();
+    }
+    {
+        std::lock_guard oznaczenia(mutexOznaczen_);
+        wczesneOznaczenia_.clear();
+    }
+    uruchomiona_ = false;
+    sprawdzWszystko_ = false;
+    przejrzanych_ = 0;
+    przerwij_ = false;
+    Uruchom(folderPrzepisow, plik);
+}
+
 void PamiecWyszukiwania::Uruchom(const QString& folderPrzepisow, const QString& plik) {
     if (watek_.joinable() || pamiec_)
         return;
@@ -125,10 +148,15 @@ void PamiecWyszukiwania::Zapisano(const QString& sciezka) {
 WynikSzukania PamiecWyszukiwania::Szukaj(const QString& folderPrzepisow,
                                          const ZapytanieSzukania& zapytanie,
                                          const OpcjeSzukania& opcje) {
-    if (!gotowa_ || zapytanie.Fraza.isEmpty() ||
-        QDir::cleanPath(folderPrzepisow) != QDir::cleanPath(pamiec_->FolderPrzepisow()))
+    if (!gotowa_ || zapytanie.Fraza.isEmpty())
         return SzukajPrzepisow(folderPrzepisow, zapytanie, opcje);
-    std::lock_guard blokada(mutex_);
+    std::unique_lock blokada(mutex_);
+    // Checked under the lock: another cookbook may have been opened meanwhile.
+    if (!gotowa_ || !pamiec_ ||
+        QDir::cleanPath(folderPrzepisow) != QDir::cleanPath(pamiec_->FolderPrzepisow())) {
+        blokada.unlock();
+        return SzukajPrzepisow(folderPrzepisow, zapytanie, opcje);
+    }
     const bool oznaczenia = oznaczenia_;
     const bool wszystko = sprawdzWszystko_.exchange(false);
     if (oznaczenia && !wszystko) {

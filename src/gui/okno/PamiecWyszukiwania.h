@@ -30,6 +30,9 @@ public:
     bool Gotowa() const { return gotowa_; }
     // Ends the build at once (the window is closing); what was built is not kept.
     void Zatrzymaj();
+    // Another cookbook was opened: what the cache read of the old one is kept in its file,
+    // and the cache of the new one is built as at start-up.
+    void Przelacz(const QString& folderPrzepisow, const QString& plik);
 
     // Files or folders (absolute paths) changed on disk: a watcher's reports, the program's
     // own saves. Safe from any thread.

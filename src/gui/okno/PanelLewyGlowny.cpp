@@ -22,7 +22,8 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
     pnlToolbarLewy = new TGradientPanel(this);
     pnlToolbarLewy->setObjectName(QStringLiteral("pnlToolbarLewy"));
     tbLewy = new PasekAkcji(QStringLiteral("tbLewy"),
-                            {akcje.acNowaKategoriaGlowna, akcje.acNowaKategoria,
+                            {akcje.acOtworzKsiazke, akcje.acNowaKategoriaGlowna,
+                             akcje.acNowaKategoria,
                              akcje.acUsunWybranaKategorie, akcje.acNowyPrzepis,
                              akcje.acUsunWybranyPrzepis, akcje.acZmienNazwe, akcje.acDrzewoRozwin,
                              akcje.acDrzewoZwin, akcje.acDrukujWybrane, akcje.acDrukujWszystkie,

@@ -3,6 +3,7 @@
 #include "kontrolki/UkladPrzeplywowy.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QToolButton>
 
 PasekAkcji::PasekAkcji(const QString& nazwa, const QList<QAction*>& akcje, QWidget* rodzic)
@@ -17,6 +18,11 @@ PasekAkcji::PasekAkcji(const QString& nazwa, const QList<QAction*>& akcje, QWidg
         przycisk->setAutoRaise(true);
         przycisk->setIconSize(QSize(24, 24));
         przycisk->setFixedSize(28, 28);
+        // An action with a menu (the recent cookbooks) opens it from the arrow beside it.
+        if (akcja->menu()) {
+            przycisk->setPopupMode(QToolButton::MenuButtonPopup);
+            przycisk->setFixedSize(40, 28);
+        }
         przycisk->setToolButtonStyle(Qt::ToolButtonIconOnly);
         uklad->addWidget(przycisk);
     }

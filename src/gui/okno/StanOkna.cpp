@@ -18,6 +18,7 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
     w.Importuj = zmiany;
     w.DodajDoListyZakupow = s.RodzajWybranego == WezelPrzepis;
     w.TrybGotowania = s.RodzajWybranego == WezelPrzepis;
+    w.OtworzKsiazke = !s.ImportTrwa;
 
     const bool edycja = zmiany && s.PrzepisZaladowany;
     w.DodajObrazek = edycja;

@@ -28,6 +28,8 @@ struct StanOkna {
     bool ZdjecieWybrane = false;
     bool WybraneGlowne = false;
     bool JestGlowne = false;
+    // An import is writing into the open cookbook.
+    bool ImportTrwa = false;
     // What the cooking mode has to say while it is open (the screen may dim); empty if nothing.
     QString UwagaGotowania;
 };
@@ -59,6 +61,8 @@ struct WidokOkna {
     bool DodajDoListyZakupow = false;
     // A recipe is selected: it can be cooked step by step (read-only mode too).
     bool TrybGotowania = false;
+    // Another cookbook can be opened: not while an import writes into this one.
+    bool OtworzKsiazke = false;
     // The mode button offers the other mode.
     QString PrzyciskWidoku;
     QString IkonaWidoku;

@@ -35,6 +35,7 @@
 #include "okno/PolozenieOkna.h"
 #include "okno/StanOkna.h"
 #include "okno/WlascicielKsiazki.h"
+#include "okno/WyborKsiazki.h"
 #include "okno/Wyszukiwanie.h"
 #include "pamiec/PamiecSzukania.h"
 #include "pisownia/KorektorPisowni.h"
@@ -54,6 +55,9 @@
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
 #include "ustawienia/ModelUstawien.h"
+#include "ustawienia/OtwartaKsiazka.h"
+#include "ustawienia/TKonfig.h"
+#include "pliki/Porzadki.h"
 #include "wyglad/TZmieniaczKolorow.h"
 #include "zdjecia/TFoto.h"
 #include "zdjecia/TFotosy.h"
@@ -79,13 +83,15 @@ namespace {
 const QString TytulProgramu = QStringLiteral("Tarvel Przepisy");
 }
 
-TFormGlowny::TFormGlowny(ModelUstawien& ustawienia, QWidget* rodzic)
+TFormGlowny::TFormGlowny(ModelUstawien& ustawienia, QWidget* rodzic, const QString& dane)
     : QMainWindow(rodzic), ustawienia_(&ustawienia) {
     setObjectName(QStringLiteral("FormGlowny"));
     setWindowTitle(TytulProgramu);
     aclDrzewo_ = new AkcjeGlowne(this);
+    ksiazki_ = new OtwartaKsiazka(this);
+    wyborKsiazki_ = std::make_unique<WyborKsiazkiDialogiem>();
     UtworzUklad();
-    FormCreate();
+    FormCreate(dane);
 }
 
 TFormGlowny::~TFormGlowny() {
@@ -101,6 +107,12 @@ SesjaPrzepisu& TFormGlowny::Sesja() const {
 }
 
 void TFormGlowny::UtworzUklad() {
+    // The recent cookbooks drop down from the toolbar's open button.
+    auto* ostatnie = new QMenu(this);
+    ostatnie->setObjectName(QStringLiteral("MenuOstatnieKsiazki"));
+    ostatnie->setTitle(QString::fromUtf16(u"Ostatnio otwierane książki kucharskie"));
+    ostatnie->setAccessibleName(ostatnie->title());
+    aclDrzewo_->acOtworzKsiazke->setMenu(ostatnie);
     QFont czcionka(QStringLiteral("Tahoma"));
     czcionka.setPixelSize(12);
     setFont(czcionka);
@@ -161,8 +173,9 @@ void TFormGlowny::UtworzUklad() {
             [this](const QPoint& p) {
                 PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));
             });
-    auto* import = new ImportDoDrzewa(*this, *Drzewo_, *PanelLewy_->Progres, *straznik_);
-    connect(import, &ImportDoDrzewa::Zakonczono, this, &TFormGlowny::OdswiezAkcje);
+    import_ = new ImportDoDrzewa(*this, *Drzewo_, *PanelLewy_->Progres, *straznik_);
+    connect(import_, &ImportDoDrzewa::Rozpoczeto, this, &TFormGlowny::OdswiezAkcje);
+    connect(import_, &ImportDoDrzewa::Zakonczono, this, &TFormGlowny::OdswiezAkcje);
     Czytanie_ = new ObslugaCzytania(*this, *pnlGora_, *PanelLewy_, *PanelPrawy_, *aclDrzewo_,
                                     *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
@@ -246,7 +259,7 @@ void TFormGlowny::Polacz() {
     connect(&pamiec, &PamiecWyszukiwania::Zbudowana, this, &TFormGlowny::OdswiezAkcje);
     connect(&Sesja(), &SesjaPrzepisu::StanZmieniony, this, [this] {
         if (Sesja().Zaladowany() && !Sesja().Zmieniony())
-            Wyszukiwanie_->Pamiec().Zapisano(FolderPrzepisow + Sesja().SciezkaPrzepisu() +
+            Wyszukiwanie_->Pamiec().Zapisano(BiezacaKsiazka().przepisy + Sesja().SciezkaPrzepisu() +
                                              QStringLiteral(".txt"));
     });
     connect(zmianyZewnetrzne_, &ZmianyZewnetrzne::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
@@ -280,15 +293,29 @@ void TFormGlowny::Polacz() {
     connect(obserwator_, &ObserwatorKsiazki::ZmienionyZasieg, this, [this](bool wszystko) {
         Wyszukiwanie_->Pamiec().UzywajOznaczen(wszystko);
     });
+    // The open cookbook: every part that reads it follows, and the toolbar lists the recent.
+    connect(ksiazki_, &OtwartaKsiazka::ZmienionoKsiazke, this, &TFormGlowny::RozdajKsiazke);
+    connect(ksiazki_, &OtwartaKsiazka::ZmienionoOstatnie, this, &TFormGlowny::WypelnijOstatnie);
+    connect(aclDrzewo_->acOtworzKsiazke, &QAction::triggered, this,
+            &TFormGlowny::acOtworzKsiazkeExecute);
 }
 
-void TFormGlowny::FormCreate() {
+void TFormGlowny::FormCreate(const QString& dane) {
     WybierzJezyk(QStringLiteral("Polski"));
     Proporcje_ = std::make_unique<TPercentResizer>(this);
-    const Wynik foldery = UstalFoldery();
+    Ksiazka ksiazka;
+    if (!dane.isEmpty()) {
+        // A cookbook named on the command line must be there; its folders are made as usual.
+        const Wynik sprawdzenie = SprawdzFolderKsiazki(dane);
+        PokazBlad(sprawdzenie);
+        if (!sprawdzenie)
+            return;
+    }
+    const Wynik foldery = dane.isEmpty() ? UstalFoldery(ksiazka) : PrzygotujKsiazke(dane, ksiazka);
     PokazBlad(foldery);
     if (!foldery)
         return;
+    ksiazkaUstawien_ = ksiazka;
     // One window owns a cookbook; another on the same one offers to bring it to the front
     // or opens read-only.
     wlasciciel_ = new WlascicielKsiazki(this);
@@ -299,12 +326,13 @@ void TFormGlowny::FormCreate() {
         raise();
         activateWindow();
     });
-    const WlascicielKsiazki::Decyzja decyzja = wlasciciel_->Ustal(FolderDanych);
+    const WlascicielKsiazki::Decyzja decyzja = wlasciciel_->Ustal(ksiazka.dane);
     if (decyzja == WlascicielKsiazki::Decyzja::Przekazano ||
         decyzja == WlascicielKsiazki::Decyzja::Koniec) {
         koniecBezBledu_ = true;
         return;
     }
+    ksiazki_->Ustaw(ksiazka);
     // Relative paths the program hands to others resolve against its own folder.
     QDir::setCurrent(Platforma::Biezaca().FolderProgramu());
     Sesja().ZamknijPrzepis();
@@ -341,6 +369,7 @@ void TFormGlowny::PierwszePokazanie() {
     DialogUstawien();
     Q_EMIT Pokazano();
     const UstawieniaProgramu u = ustawienia_->Wartosc();
+    ksiazki_->UstawOstatnie(u.OstatnieKsiazki);
     Sesja().UstawZmieniony(false);
     zakupy_->WczytajListe();
     Drzewo_->WczytajDrzewo(QString());
@@ -350,9 +379,10 @@ void TFormGlowny::PierwszePokazanie() {
         if (ostatni >= 0)
             Drzewo_->Wybierz(ostatni);
     }
-    Wyszukiwanie_->Pamiec().Uruchom(FolderPrzepisow, PamiecSzukania::PlikDlaFolderu(FolderDanych));
+    const Ksiazka& ksiazka = BiezacaKsiazka();
+    Wyszukiwanie_->Pamiec().Uruchom(ksiazka.przepisy, PamiecSzukania::PlikDlaFolderu(ksiazka.dane));
     korektor_->Uruchom(SlownikHunspell::FolderySystemowe(Platforma::Biezaca().FolderProgramu()),
-                       SlownikUzytkownika::PlikWFolderze(FolderDanych));
+                       SlownikUzytkownika::PlikWFolderze(ksiazkaUstawien_.dane));
     Proporcje_->RememberAll();
 }
 
@@ -386,8 +416,10 @@ void TFormGlowny::UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo) {
 
 void TFormGlowny::UstawDialogUstawien(TfrmUstawienia* dialog) {
     dialogUstawien_ = dialog;
-    if (dialog)
+    if (dialog) {
         dialog->AnulujZmianyPrzepisu = [this] { aclDrzewo_->acAnulujZmiany->trigger(); };
+        dialog->UstawKsiazke(BiezacaKsiazka());
+    }
 }
 
 TfrmUstawienia& TFormGlowny::DialogUstawien() {
@@ -401,6 +433,7 @@ TfrmUstawienia& TFormGlowny::DialogUstawien() {
         wlasnyDialogUstawien_->AnulujZmianyPrzepisu = [this] {
             aclDrzewo_->acAnulujZmiany->trigger();
         };
+        wlasnyDialogUstawien_->UstawKsiazke(BiezacaKsiazka());
     }
     return *wlasnyDialogUstawien_;
 }
@@ -422,7 +455,11 @@ UstawieniaProgramu TFormGlowny::Ustawienia() const {
     QString klucz;
     QString nazwa;
     Drzewo_->KluczWybranego(klucz, nazwa);
-    u.OstatniPrzepis = Drzewo_->RodzajWybranego() == WezelPrzepis ? klucz : QString();
+    // The settings stay with the cookbook the program started with: a recipe of another one
+    // would not be found there.
+    if (BiezacaKsiazka() == ksiazkaUstawien_)
+        u.OstatniPrzepis = Drzewo_->RodzajWybranego() == WezelPrzepis ? klucz : QString();
+    u.OstatnieKsiazki = ksiazki_->Ostatnie();
     u.PowiekszenieCzytania = Czytanie_->Powiekszenie();
     u.FolderEksportu = Czytanie_->Drukowanie().FolderEksportu();
     u.FolderZdjec = edytor_->FolderZdjec();
@@ -531,7 +568,8 @@ void TFormGlowny::WlaczGotowanie() {
     QString klucz;
     QString nazwa;
     Drzewo_->KluczWybranego(klucz, nazwa);
-    const WynikWczytania wczytany = WczytajPrzepis(klucz, ustawienia_->Wartosc().DodawajGwiazdke);
+    const WynikWczytania wczytany =
+        WczytajPrzepis(klucz, ustawienia_->Wartosc().DodawajGwiazdke, BiezacaKsiazka().przepisy);
     if (!wczytany.Udany()) {
         PokazBlad(OpisBledu::ZTekstu(wczytany.Tekst));
         return;
@@ -583,6 +621,7 @@ StanOkna TFormGlowny::Stan() const {
     s.Czytanie = Czytanie_->Czytanie();
     s.PomocWidoczna = Czytanie_->Pomoc().Widoczna();
     s.UwagaGotowania = gotowanie_->Uwaga();
+    s.ImportTrwa = import_->Trwa();
     const ModelDrzewa& model = Drzewo_->Model();
     const int w = Drzewo_->Wybrany();
     s.RodzajWybranego = Drzewo_->RodzajWybranego();
@@ -626,6 +665,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acImportujZAdresu->setEnabled(w.Importuj);
     a.acDodajDoListyZakupow->setEnabled(w.DodajDoListyZakupow);
     a.acTrybGotowania->setEnabled(w.TrybGotowania);
+    a.acOtworzKsiazke->setEnabled(w.OtworzKsiazke);
     pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
     pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));
     PanelLewy_->LabelStatus->setText(w.Status);
@@ -683,10 +723,10 @@ void TFormGlowny::ZastosujTylkoOdczyt() {
     edytor_->ZastosujTylkoOdczyt(tylkoOdczyt);
     PanelLewy_->Drzewo->setDragEnabled(!tylkoOdczyt);
     OdswiezAkcje();
-    if (!tylkoOdczyt)
-        return;
+    // Another cookbook may be writable again.
     const QString tytul =
-        TytulProgramu + QString::fromUtf16(u" – ") + Fraza(QStringLiteral("readOnly"));
+        tylkoOdczyt ? TytulProgramu + QString::fromUtf16(u" – ") + Fraza(QStringLiteral("readOnly"))
+                    : TytulProgramu;
     QApplication::setApplicationDisplayName(tytul);
     setWindowTitle(tytul);
 }
@@ -703,4 +743,111 @@ bool TFormGlowny::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void TFormGlowny::LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja) {
     PanelLewy_->PopupDrzewo->popup(etykieta->mapToGlobal(pozycja));
+}
+
+const Ksiazka& TFormGlowny::BiezacaKsiazka() const {
+    return ksiazki_->Wartosc();
+}
+
+void TFormGlowny::UstawWyborKsiazki(std::unique_ptr<WyborKsiazki> wybor) {
+    wyborKsiazki_ = std::move(wybor);
+}
+
+void TFormGlowny::RozdajKsiazke(const Ksiazka& ksiazka) {
+    Sesja().Folder = ksiazka.przepisy;
+    Drzewo_->UstawKsiazke(ksiazka);
+    Czytanie_->Drukowanie().UstawKsiazke(ksiazka);
+    zakupy_->UstawKsiazke(ksiazka);
+    if (dialogUstawien_)
+        dialogUstawien_->UstawKsiazke(ksiazka);
+    if (wlasnyDialogUstawien_)
+        wlasnyDialogUstawien_->UstawKsiazke(ksiazka);
+}
+
+void TFormGlowny::WypelnijOstatnie(const QStringList& ostatnie) {
+    QMenu* menu = aclDrzewo_->acOtworzKsiazke->menu();
+    menu->clear();
+    const QString otwarta = OtwartaKsiazka::Nazwa(BiezacaKsiazka().dane);
+    int numer = 0;
+    for (const QString& folder : ostatnie) {
+        // A folder's name is the user's: an ampersand in it is no shortcut mark.
+        QString tekst = folder;
+        tekst.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const bool biezaca = folder == otwarta;
+        QAction* a = menu->addAction(biezaca ? tekst + QString::fromUtf16(u" (otwarta)") : tekst);
+        a->setObjectName(QStringLiteral("acOstatniaKsiazka%1").arg(++numer));
+        a->setEnabled(!biezaca);
+        a->setToolTip(folder);
+        // Queued: opening rebuilds this menu, the entry included.
+        connect(a, &QAction::triggered, this, [this, folder] { OtworzKsiazke(folder); },
+                Qt::QueuedConnection);
+    }
+    menu->addSeparator();
+    QAction* inny = menu->addAction(QString::fromUtf16(u"Wybierz inny folder…"));
+    inny->setObjectName(QStringLiteral("acWybierzKsiazke"));
+    connect(inny, &QAction::triggered, this, &TFormGlowny::acOtworzKsiazkeExecute,
+            Qt::QueuedConnection);
+}
+
+void TFormGlowny::acOtworzKsiazkeExecute() {
+    const QString folder = wyborKsiazki_->Wybierz(this, BiezacaKsiazka().dane);
+    if (!folder.isEmpty())
+        OtworzKsiazke(folder);
+}
+
+bool TFormGlowny::OtworzKsiazke(const QString& folder) {
+    if (OtwartaKsiazka::Nazwa(folder) == OtwartaKsiazka::Nazwa(BiezacaKsiazka().dane))
+        return true;
+    if (import_->Trwa())
+        return false;
+    if (const Wynik sprawdzenie = SprawdzFolderKsiazki(folder); !sprawdzenie) {
+        PokazBlad(sprawdzenie);
+        return false;
+    }
+    // Leaving the cookbook is like closing the window: unsaved edits are asked about first,
+    // and "Anuluj" keeps everything as it is.
+    if (!gotowanie_->MoznaZamknac() || !straznik_->MoznaOpuscic(true))
+        return false;
+    auto* wlasciciel = new WlascicielKsiazki(this);
+    const WlascicielKsiazki::Decyzja decyzja = wlasciciel->Ustal(folder);
+    if (decyzja == WlascicielKsiazki::Decyzja::Przekazano ||
+        decyzja == WlascicielKsiazki::Decyzja::Koniec) {
+        delete wlasciciel;
+        return false;
+    }
+    Ksiazka ksiazka;
+    const Wynik przygotowanie = PrzygotujKsiazke(folder, ksiazka);
+    PokazBlad(przygotowanie);
+    if (!przygotowanie) {
+        delete wlasciciel;
+        return false;
+    }
+    gotowanie_->Wylacz();
+    Sesja().ZamknijPrzepis();
+    delete wlasciciel_;
+    wlasciciel_ = wlasciciel;
+    connect(wlasciciel_, &WlascicielKsiazki::Przywolano, this, [this] {
+        if (isMinimized())
+            showNormal();
+        show();
+        raise();
+        activateWindow();
+    });
+    if (decyzja == WlascicielKsiazki::Decyzja::Wlasciciel)
+        PosprzatajPoAwarii(ksiazka.dane, ksiazka.przepisy);
+    ksiazki_->Ustaw(ksiazka);
+    // Read-only as at start-up: a cookbook that cannot be written, or one another window owns.
+    UstawieniaProgramu u = ustawienia_->Wartosc();
+    u.TylkoOdczyt = !TKonfig::CzyDaneZapisywalne(ksiazka) || !wlasciciel_->Wlasciciel();
+    if (!TKonfig::CzyDaneZapisywalne(ksiazka))
+        PokazBlad(Wynik().Uwaga(OpisBledu::ZFrazy(QStringLiteral("readOnlyModeIsOn"), {}, rkInfo)));
+    ustawienia_->Ustaw(u);
+    if (zainicjowany_) {
+        Czytanie_->Zaladowane().CzyscWszystko();
+        Wyszukiwanie_->Pamiec().Przelacz(ksiazka.przepisy,
+                                         PamiecSzukania::PlikDlaFolderu(ksiazka.dane));
+        Drzewo_->WczytajDrzewo(QString());
+    }
+    ZastosujTylkoOdczyt();
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ustawienia/Ksiazka.h"
 #include "ustawienia/ModelUstawien.h"
 
 #include <QMainWindow>
@@ -8,6 +9,9 @@
 
 class AkcjeGlowne;
 class EdytorPrzepisu;
+class ImportDoDrzewa;
+class OtwartaKsiazka;
+class WyborKsiazki;
 class KontrolerDrzewa;
 class ObserwatorKsiazki;
 class ObslugaCzytania;
@@ -40,7 +44,9 @@ struct StanOkna;
 class TFormGlowny : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormGlowny(ModelUstawien& ustawienia, QWidget* rodzic = nullptr);
+    // dane: the data root of the cookbook to open (--dane); empty: the one the program uses.
+    explicit TFormGlowny(ModelUstawien& ustawienia, QWidget* rodzic = nullptr,
+                         const QString& dane = QString());
     ~TFormGlowny() override;
 
     // False when start-up could not find a writable print folder; the program must end.
@@ -75,6 +81,18 @@ public:
     // The state every action and label follows, read from the owners.
     StanOkna Stan() const;
 
+    // The open cookbook and the ones opened before.
+    OtwartaKsiazka& Ksiazki() const { return *ksiazki_; }
+    const Ksiazka& BiezacaKsiazka() const;
+    // Opens the cookbook in the data root: asks about unsaved edits as closing does, then
+    // every part of the window follows it. A folder that is missing or cannot be read is
+    // named in an error and the open cookbook stays. True when the folder is open now.
+    bool OtworzKsiazke(const QString& folder);
+    // Who answers "Otwórz książkę kucharską…"; the folder dialog unless replaced.
+    void UstawWyborKsiazki(std::unique_ptr<WyborKsiazki> wybor);
+    // The cookbook whose settings file the program reads and writes: the one it started with.
+    const Ksiazka& KsiazkaUstawien() const { return ksiazkaUstawien_; }
+
 Q_SIGNALS:
     // The first showing, with the designed state in place and the cookbook not yet read: the
     // settings are due in the model now.
@@ -90,7 +108,12 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    void FormCreate();
+    void FormCreate(const QString& dane);
+    // The cookbook's owner tidies what a crash left in it.
+    // Hands the open cookbook to every part that reads it.
+    void RozdajKsiazke(const Ksiazka& ksiazka);
+    void acOtworzKsiazkeExecute();
+    void WypelnijOstatnie(const QStringList& ostatnie);
     void PierwszePokazanie();
     void UtworzUklad();
     void Polacz();
@@ -116,6 +139,11 @@ private:
     bool uruchomiony_ = false;
     bool koniecBezBledu_ = false;
     WlascicielKsiazki* wlasciciel_ = nullptr;
+    OtwartaKsiazka* ksiazki_ = nullptr;
+    // The cookbook the program started with keeps its settings.
+    Ksiazka ksiazkaUstawien_;
+    std::unique_ptr<WyborKsiazki> wyborKsiazki_;
+    ImportDoDrzewa* import_ = nullptr;
     bool zainicjowany_ = false;
     bool edytorRozmieszczony_ = false;
     AkcjeGlowne* aclDrzewo_;

@@ -80,15 +80,16 @@ bool WlascicielKsiazki::Przywolaj(const QString& folderDanych) {
 }
 
 void WlascicielKsiazki::Nasluchuj(const QString& folderDanych) {
-    // Windows of one process share its lock; the first of them listens.
+    // Windows of one process share its lock; the first of them listens on the data root's
+    // channel (a window that opened another cookbook listens on that one's).
     static QPointer<QLocalServer> sluchajacy;
-    if (sluchajacy && sluchajacy->isListening())
+    const QString nazwa = BlokadaKsiazki::NazwaKanalu(folderDanych);
+    if (sluchajacy && sluchajacy->isListening() && sluchajacy->serverName() == nazwa)
         return;
     serwer_ = new QLocalServer(this);
     sluchajacy = serwer_;
     // Only this user reaches it.
     serwer_->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString nazwa = BlokadaKsiazki::NazwaKanalu(folderDanych);
     // A channel left by a crashed owner: this program owns the data root now.
     QLocalServer::removeServer(nazwa);
     if (!serwer_->listen(nazwa))

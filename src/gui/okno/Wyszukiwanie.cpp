@@ -110,7 +110,7 @@ bool Wyszukiwanie::Szukaj(const ZapytanieSzukania& z, bool zPostepem, WynikSzuka
     }
     // Until the search ends the window only paints; Escape (seen by eventFilter) cancels.
     qApp->installEventFilter(this);
-    const QString folder = FolderPrzepisow;
+    const QString folder = drzewo_.FolderPrzepisow();
     OpcjeSzukania opcje;
     opcje.Postep = [this](int n) {
         zbadanych_ = n;
@@ -164,7 +164,7 @@ void Wyszukiwanie::SzukajPodczasPisania() {
     auto zadanie = std::make_unique<ZadanieWTle>();
     ZadanieWTle* const zz = zadanie.get();
     zz->Numer = ++numer_;
-    const QString folder = FolderPrzepisow;
+    const QString folder = drzewo_.FolderPrzepisow();
     zz->Watek = std::thread([this, zz, z, folder] {
         OpcjeSzukania opcje;
         opcje.Postep = [zz](int) { return !zz->Przerwij; };

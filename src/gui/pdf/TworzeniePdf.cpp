@@ -22,7 +22,7 @@ constexpr int NajwiecejPrzebiegow = 4;
 
 TworzeniePdf::TworzeniePdf(const DrzewoPrzepisow& drzewo, Zadanie zadanie, QObject* rodzic)
     : QObject(rodzic), drzewo_(drzewo), zadanie_(std::move(zadanie)),
-      dokument_(drzewo_, zadanie_.Wezly), druk_(std::make_unique<TDruk>()),
+      dokument_(drzewo_, zadanie_.Wezly), druk_(std::make_unique<TDruk>(zadanie_.Zrodlo)),
       silnik_(new RenderowaniePdf(this)) {
     druk_->RodzajStylu = 0;
     druk_->KopiujObrazki = false;
@@ -87,7 +87,7 @@ void TworzeniePdf::Przebieg() {
         Zakoncz(zapisany);
         return;
     }
-    silnik_->Renderuj(html, FolderPrzepisow, [this](const QByteArray& pdf, const QString& blad) {
+    silnik_->Renderuj(html, zadanie_.Zrodlo.przepisy, [this](const QByteArray& pdf, const QString& blad) {
         Wydrukowany(pdf, blad);
     });
 }

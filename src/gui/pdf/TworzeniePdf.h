@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ustawienia/Ksiazka.h"
+
 #include "pdf/DokumentKsiazki.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "teksty/BladOperacji.h"
@@ -28,6 +30,7 @@ public:
     struct Zadanie {
         std::vector<int> Wezly;
         QString Plik;      // the PDF to write
+        Ksiazka Zrodlo;    // the cookbook the recipes and the style come from
         QString StylDruku; // the print style's name
         bool DodawajGwiazdke = true;
         QString Autor;

@@ -176,15 +176,23 @@ void OknoListyZakupow::showEvent(QShowEvent* zdarzenie) {
     Odswiez();
 }
 
+void OknoListyZakupow::UstawKsiazke(const Ksiazka& ksiazka) {
+    // Each cookbook keeps its own list, saved at every change.
+    const bool inna = !ksiazka_.Pusta() && ksiazka_ != ksiazka;
+    ksiazka_ = ksiazka;
+    if (inna)
+        WczytajListe();
+}
+
 void OknoListyZakupow::WczytajListe() {
-    const Wynik wynik = ListaZakupow::Wczytaj(ListaZakupow::Plik(), lista_);
+    const Wynik wynik = ListaZakupow::Wczytaj(ListaZakupow::Plik(ksiazka_), lista_);
     PokazBlad(wynik);
     WypelnijTabele();
     Odswiez();
 }
 
 void OknoListyZakupow::DodajPrzepis(const QString& klucz, double czynnik) {
-    const WynikWczytania wczytany = WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke);
+    const WynikWczytania wczytany = WczytajPrzepis(klucz, ustawienia_.Wartosc().DodawajGwiazdke, ksiazka_.przepisy);
     Dodaj(PozycjaPrzepisu(klucz, wczytany.Udany() ? wczytany.Dane.IlePorcji : QString(),
                           czynnik));
 }
@@ -270,7 +278,7 @@ void OknoListyZakupow::Zapisz() {
     // Read-only data keep the list for this run only.
     if (ustawienia_.Wartosc().TylkoOdczyt)
         return;
-    PokazBlad(lista_.Zapisz(ListaZakupow::Plik()));
+    PokazBlad(lista_.Zapisz(ListaZakupow::Plik(ksiazka_)));
 }
 
 void OknoListyZakupow::WypelnijTabele() {
@@ -333,7 +341,7 @@ void OknoListyZakupow::Odswiez() {
         const QSignalBlocker blokada(CbPorzadekZakupow);
         CbPorzadekZakupow->setCurrentIndex(u.ZakupyWedlugDzialow ? 1 : 0);
     }
-    const PrzepisyZakupow przepisy = WczytajPrzepisyZakupow(lista_, u.DodawajGwiazdke);
+    const PrzepisyZakupow przepisy = WczytajPrzepisyZakupow(lista_, u.DodawajGwiazdke, ksiazka_.przepisy);
     grupy_ = u.ZakupyWedlugDzialow ? ZbudujListeZakupow(przepisy.Przepisy, PorzadekZakupow::Dzialy,
                                                         CzytajDzialy(u.DzialySklepu))
                                    : ZbudujListeZakupow(przepisy.Przepisy);

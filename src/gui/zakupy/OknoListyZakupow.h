@@ -46,6 +46,8 @@ public:
     // The list as copied: what is still to buy, as plain text.
     QString TekstDoSkopiowania() const;
 
+    // The cookbook whose list this is; another one's list is read at once.
+    void UstawKsiazke(const Ksiazka& ksiazka);
     // Takes the list kept in the data root; a damaged one is reported and put aside.
     void WczytajListe();
     // Puts the recipe onto the list with the portions it is shown at (see PozycjaPrzepisu)
@@ -76,6 +78,7 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
 
 private:
+    Ksiazka ksiazka_;
     void WypelnijTabele();
     // Reads the recipes again and builds the list anew.
     void Odswiez();

@@ -74,22 +74,17 @@ class Druk : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(WybierzJezyk(QStringLiteral("Polski")));
-        poprzednie = {FolderPrzepisow, FolderStylow};
-        FolderPrzepisow = p.Korzen() + QStringLiteral("Dane") + S + QStringLiteral("Przepisy") + S;
-        FolderStylow = p.Korzen() + QStringLiteral("Dane") + S + QStringLiteral("Style") + S;
-        QDir().mkpath(FolderPrzepisow);
-        QDir().mkpath(FolderStylow);
+        QDir().mkpath(ksiazka.przepisy);
+        QDir().mkpath(ksiazka.style);
         wyjscie = p.Korzen() + QStringLiteral("Eksport") + S;
         QDir().mkpath(wyjscie);
     }
     void TearDown() override {
-        FolderPrzepisow = poprzednie[0];
-        FolderStylow = poprzednie[1];
         ZwolnijFrazy();
     }
 
     QString Przepis(const QString& klucz, const RecipeData& dane) {
-        const QString plik = FolderPrzepisow + klucz + QStringLiteral(".txt");
+        const QString plik = ksiazka.przepisy + klucz + QStringLiteral(".txt");
         QDir().mkpath(QFileInfo(plik).absolutePath());
         QFile f(plik);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -97,7 +92,7 @@ protected:
         return plik;
     }
     QString Plik(const QString& wzgledna, const QByteArray& tresc) {
-        const QString plik = FolderPrzepisow + wzgledna;
+        const QString plik = ksiazka.przepisy + wzgledna;
         QDir().mkpath(QFileInfo(plik).absolutePath());
         QFile f(plik);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -105,11 +100,11 @@ protected:
         return plik;
     }
     void Styl(const QString& nazwa, const QByteArray& tresc) {
-        QFile f(FolderStylow + nazwa + QStringLiteral(".css"));
+        QFile f(ksiazka.style + nazwa + QStringLiteral(".css"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(tresc);
     }
-    void Wczytaj() { WczytajDrzewo(drzewo, FolderPrzepisow); }
+    void Wczytaj() { WczytajDrzewo(drzewo, ksiazka.przepisy); }
     int Wezel(const QString& sciezka, int rodzaj) {
         const int w = drzewo.ZnajdzSciezke(sciezka, rodzaj);
         EXPECT_GE(w, 0) << sciezka.toStdString();
@@ -124,10 +119,10 @@ protected:
 
     PlatformaTestowa p;
     KomunikatyTestowe komunikaty;
-    QStringList poprzednie;
+    Ksiazka ksiazka = Ksiazka::ZFolderu(p.Korzen() + QStringLiteral("Dane"));
     QString wyjscie;
     DrzewoPrzepisow drzewo;
-    TDruk druk;
+    TDruk druk{ksiazka};
 };
 
 const QString Koniec = QStringLiteral("</body></html>");
@@ -149,10 +144,10 @@ TEST_F(Druk, StylWczytanyBezKoncowWierszy) {
     };
     for (const auto& c : przypadki) {
         Styl(QStringLiteral("s"), c.tresc);
-        EXPECT_EQ(TDruk::WczytajStyl(FolderStylow + QStringLiteral("s.css")), c.styl)
+        EXPECT_EQ(TDruk::WczytajStyl(ksiazka.style + QStringLiteral("s.css")), c.styl)
             << c.tresc.toStdString();
     }
-    EXPECT_EQ(TDruk::WczytajStyl(FolderStylow + QStringLiteral("brak.css")), QString());
+    EXPECT_EQ(TDruk::WczytajStyl(ksiazka.style + QStringLiteral("brak.css")), QString());
 }
 
 TEST_F(Druk, DokumentBezWezlowBajtPoBajcie) {
@@ -255,7 +250,7 @@ TEST_F(Druk, PrzypadkiWierszy) {
 TEST_F(Druk, GalazWKolejnosciDrzewa) {
     for (const char* k : {"Zupy/Barszcz", "Zupy/Kremy/Dyniowy", "Ciasta/Placek"})
         Przepis(QDir::toNativeSeparators(QString::fromUtf8(k)), RecipeData{});
-    QDir().mkpath(FolderPrzepisow + QStringLiteral("Puste"));
+    QDir().mkpath(ksiazka.przepisy + QStringLiteral("Puste"));
     Wczytaj();
     const auto naglowki = [](const QStringList& wiersze) {
         QStringList n;
@@ -411,7 +406,7 @@ TEST_F(Druk, DokumentPojawiaSieDopieroPoZakonczeniu) {
     }
     {
         // Interrupted after two nodes: the older file is untouched all along and afterwards.
-        TDruk przerwany;
+        TDruk przerwany(ksiazka);
         ASSERT_TRUE(przerwany.Rozpocznij(plik));
         for (int w : drzewo.Dzieci(DrzewoPrzepisow::Korzen)) {
             przerwany.ZapiszWezel(drzewo, w, true);
@@ -520,10 +515,10 @@ TEST_F(Druk, PlikiSpecjalneNieBlokujaDokumentu) {
     RecipeData d;
     d.Skladniki = QStringLiteral("*buraki");
     Przepis(QStringLiteral("Zupy") + S + QStringLiteral("Barszcz"), d);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(FolderPrzepisow + QStringLiteral("Zupy/Rura.txt")), 0600),
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ksiazka.przepisy + QStringLiteral("Zupy/Rura.txt")), 0600),
               0);
     ASSERT_EQ(::symlink("/dev/zero",
-                        QFile::encodeName(FolderPrzepisow + QStringLiteral("Zupy/Zera.txt"))),
+                        QFile::encodeName(ksiazka.przepisy + QStringLiteral("Zupy/Zera.txt"))),
               0);
     Wczytaj();
     auto wynik = std::async(std::launch::async, [this] {
@@ -595,10 +590,10 @@ TEST_F(Druk, EksportKopiujeTylkoZdjeciaJpegZKsiazki) {
     dane.GlownyId = 0;
     Przepis(QStringLiteral("Barszcz"), dane);
     ASSERT_EQ(::symlink(QFile::encodeName(obcy + QStringLiteral("sekret.txt")).constData(),
-                        QFile::encodeName(FolderPrzepisow + QStringLiteral("Barszcz.jpg"))),
+                        QFile::encodeName(ksiazka.przepisy + QStringLiteral("Barszcz.jpg"))),
               0);
     ASSERT_EQ(::symlink(QFile::encodeName(obcy + QStringLiteral("obcy.jpg")).constData(),
-                        QFile::encodeName(FolderPrzepisow + QStringLiteral("Barszcz_!picId!1.jpg"))),
+                        QFile::encodeName(ksiazka.przepisy + QStringLiteral("Barszcz_!picId!1.jpg"))),
               0);
     Plik(QStringLiteral("Barszcz_!picId!2.jpg"), "to nie jest obraz");
     Plik(QStringLiteral("Barszcz_!picId!3.jpg"), Jpeg + "3");
@@ -616,7 +611,7 @@ TEST_F(Druk, EksportKopiujeTylkoZdjeciaJpegZKsiazki) {
     EXPECT_FALSE(dokument.contains(QStringLiteral("haslo")));
     const QStringList pominiete = druk.Pominiete();
     ASSERT_EQ(pominiete.size(), 3) << pominiete.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(pominiete[0].startsWith(FolderPrzepisow + QStringLiteral("Barszcz.jpg: ")));
+    EXPECT_TRUE(pominiete[0].startsWith(ksiazka.przepisy + QStringLiteral("Barszcz.jpg: ")));
     EXPECT_TRUE(pominiete[0].endsWith(T(u"leży poza folderem przepisów")));
     EXPECT_TRUE(pominiete[1].endsWith(T(u"leży poza folderem przepisów")));
     EXPECT_TRUE(pominiete[2].endsWith(QStringLiteral("nie jest obrazem JPEG")));

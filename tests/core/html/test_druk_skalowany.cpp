@@ -32,11 +32,8 @@ QByteArray Czytaj(const QString& plik) {
 class DrukSkalowany : public ::testing::Test {
 protected:
     void SetUp() override {
-        poprzednie = {FolderPrzepisow, FolderStylow};
-        FolderPrzepisow = p.Korzen() + QStringLiteral("Dane") + S + QStringLiteral("Przepisy") + S;
-        FolderStylow = p.Korzen() + QStringLiteral("Dane") + S + QStringLiteral("Style") + S;
-        QDir().mkpath(FolderPrzepisow);
-        QDir().mkpath(FolderStylow);
+        QDir().mkpath(ksiazka.przepisy);
+        QDir().mkpath(ksiazka.style);
         placek.Skladniki = T(u"*2 szklanki mąki\r\n*Masło: 200 g\r\n*sól do smaku");
         placek.Tresc = T(u"Piec 2 godziny w 180 stopniach.");
         placek.IlePorcji = T(u"4 porcje");
@@ -46,16 +43,12 @@ protected:
         zupa.GlownyId = 0;
         plikPlacka = Przepis(QStringLiteral("Placek"), placek);
         plikZupy = Przepis(QStringLiteral("Zupa"), zupa);
-        QFile foto(FolderPrzepisow + QStringLiteral("Zupa_!picId!0.jpg"));
+        QFile foto(ksiazka.przepisy + QStringLiteral("Zupa_!picId!0.jpg"));
         ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
         foto.write("zdjecie");
     }
-    void TearDown() override {
-        FolderPrzepisow = poprzednie[0];
-        FolderStylow = poprzednie[1];
-    }
     QString Przepis(const QString& nazwa, const RecipeData& dane) {
-        const QString plik = FolderPrzepisow + nazwa + QStringLiteral(".txt");
+        const QString plik = ksiazka.przepisy + nazwa + QStringLiteral(".txt");
         QFile f(plik);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(TrescPlikuPrzepisu(dane));
@@ -63,7 +56,7 @@ protected:
     }
     QByteArray Dokument() {
         DrzewoPrzepisow drzewo;
-        WczytajDrzewo(drzewo, FolderPrzepisow);
+        WczytajDrzewo(drzewo, ksiazka.przepisy);
         const std::vector<int> wezly = {
             drzewo.ZnajdzSciezke(QStringLiteral("Placek"), WezelPrzepis),
             drzewo.ZnajdzSciezke(QStringLiteral("Zupa"), WezelPrzepis)};
@@ -74,12 +67,12 @@ protected:
 
     PlatformaTestowa p;
     KomunikatyTestowe komunikaty;
-    QStringList poprzednie;
+    Ksiazka ksiazka = Ksiazka::ZFolderu(p.Korzen() + QStringLiteral("Dane"));
     RecipeData placek;
     RecipeData zupa;
     QString plikPlacka;
     QString plikZupy;
-    TDruk druk;
+    TDruk druk{ksiazka};
 };
 
 } // namespace

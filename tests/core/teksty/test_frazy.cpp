@@ -104,7 +104,7 @@ TEST(Frazy, DlugoscSygnatury) {
 TEST(Frazy, BrakPlikuDajePusteFrazy) {
     PlatformaTestowa p;
     EXPECT_FALSE(WybierzJezykZFolderu(p.Korzen(), QStringLiteral("Klingonski")));
-    ASSERT_NE(Frazy, nullptr);
+    ASSERT_NE(BiezaceFrazy(), nullptr);
     EXPECT_EQ(Fraza(QStringLiteral("abo_caption")), QString());
     ZwolnijFrazy();
 
@@ -142,6 +142,8 @@ TEST(Frazy, DostarczonyPlikPolskiMaKazdyKlucz) {
                             "set_caption",
                             "useWritableTempFolder",
                             "dirNotWritable",
+                            "bookMissing",
+                            "bookUnreadable",
                             "dirWarningOnDelete",
                             "pic_nowConverting",
                             "pic_unknownFileFormat"};

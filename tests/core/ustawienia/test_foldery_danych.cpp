@@ -1,6 +1,7 @@
 #include "teksty/BladOperacji.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/OtwartaKsiazka.h"
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
@@ -40,6 +41,7 @@ TEST(FolderyDanych, ZakonczUkosnikiemIFolderUzytkownika) {
 }
 
 TEST(FolderyDanych, KorzenDanychZPlikuKonfiguracji) {
+    QString dane;
     PlatformaTestowa p;
     const QString inny = p.Korzen() + QStringLiteral("Moje dane");
     const struct {
@@ -70,8 +72,8 @@ TEST(FolderyDanych, KorzenDanychZPlikuKonfiguracji) {
         if (!c.xml.isEmpty())
             p.Zapisz(QStringLiteral("konfiguracja/TarvelPrzepisyFolderCfg.kfg"), c.xml);
         KomunikatyTestowe komunikaty;
-        const Wynik wynik = WczytajKonfiguracjeFolderow();
-        EXPECT_EQ(FolderDanych, c.oczekiwany);
+        const Wynik wynik = WczytajKonfiguracjeFolderow(dane);
+        EXPECT_EQ(dane, c.oczekiwany);
         EXPECT_EQ(wynik.Udany(), c.bledow == 0);
         // Core only reports; shown, it is the message the user reads.
         EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
@@ -86,12 +88,13 @@ TEST(FolderyDanych, KorzenDanychZPlikuKonfiguracji) {
 }
 
 TEST(FolderyDanych, ZapisKonfiguracjiZachowujeResztePliku) {
+    QString dane;
     PlatformaTestowa p;
     p.Zapisz(QStringLiteral("konfiguracja/TarvelPrzepisyFolderCfg.kfg"),
              "<stary><inne a=\"1\"/><paths><user_files_root>/stary/</user_files_root></paths>"
              "</stary>");
-    FolderDanych = p.Korzen() + QStringLiteral("nowy") + S;
-    ZapiszKonfiguracjeFolderow();
+    dane = p.Korzen() + QStringLiteral("nowy") + S;
+    ZapiszKonfiguracjeFolderow(dane);
 
     QFile plik(PlikKonfiguracjiFolderow());
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
@@ -102,16 +105,16 @@ TEST(FolderyDanych, ZapisKonfiguracjiZachowujeResztePliku) {
                   .firstChildElement(QStringLiteral("inne"))
                   .attribute(QStringLiteral("a")),
               QStringLiteral("1"));
-    FolderDanych.clear();
-    WczytajKonfiguracjeFolderow();
-    EXPECT_EQ(FolderDanych, p.Korzen() + QStringLiteral("nowy") + S);
+    dane.clear();
+    WczytajKonfiguracjeFolderow(dane);
+    EXPECT_EQ(dane, p.Korzen() + QStringLiteral("nowy") + S);
 
     // A fresh file is created when there is none; an empty root means the default again.
     QFile::remove(PlikKonfiguracjiFolderow());
-    FolderDanych.clear();
-    ZapiszKonfiguracjeFolderow();
-    WczytajKonfiguracjeFolderow();
-    EXPECT_EQ(FolderDanych, Domyslny(p));
+    dane.clear();
+    ZapiszKonfiguracjeFolderow(dane);
+    WczytajKonfiguracjeFolderow(dane);
+    EXPECT_EQ(dane, Domyslny(p));
 }
 
 TEST(FolderyDanych, CzyFolderZapisywalny) {
@@ -141,30 +144,32 @@ TEST(FolderyDanych, CzyFolderZapisywalny) {
 }
 
 TEST(FolderyDanych, UstalFolderyTworzyStrukture) {
+    Ksiazka k;
     PlatformaTestowa p;
     KomunikatyTestowe komunikaty;
-    ASSERT_TRUE(UstalFoldery());
+    ASSERT_TRUE(UstalFoldery(k));
     const QString korzen = Domyslny(p);
-    EXPECT_EQ(FolderDanych, korzen);
-    EXPECT_EQ(FolderPrzepisow, korzen + QStringLiteral("Przepisy") + S);
-    EXPECT_EQ(FolderStylow, korzen + QStringLiteral("Style") + S);
-    EXPECT_EQ(FolderWydruku, korzen + QStringLiteral("Print") + S);
+    EXPECT_EQ(k.dane, korzen);
+    EXPECT_EQ(k.przepisy, korzen + QStringLiteral("Przepisy") + S);
+    EXPECT_EQ(k.style, korzen + QStringLiteral("Style") + S);
+    EXPECT_EQ(k.wydruk, korzen + QStringLiteral("Print") + S);
     EXPECT_EQ(Pliki(korzen), (QStringList{QStringLiteral("Print"), QStringLiteral("Przepisy"),
                                           QStringLiteral("Style")}));
-    EXPECT_TRUE(Pliki(FolderStylow).contains(QStringLiteral("Podglad - Ksiazka.css")));
-    EXPECT_TRUE(Pliki(FolderStylow).contains(QStringLiteral("Druk - Ksiazka (czarno-bialy).css")));
+    EXPECT_TRUE(Pliki(k.style).contains(QStringLiteral("Podglad - Ksiazka.css")));
+    EXPECT_TRUE(Pliki(k.style).contains(QStringLiteral("Druk - Ksiazka (czarno-bialy).css")));
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
 
     // A style the user changed is never overwritten by the shipped one.
-    const QString styl = FolderStylow + QStringLiteral("Podglad - Ksiazka.css");
+    const QString styl = k.style + QStringLiteral("Podglad - Ksiazka.css");
     p.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Style/Podglad - Ksiazka.css"), "moj");
-    ASSERT_TRUE(UstalFoldery());
+    ASSERT_TRUE(UstalFoldery(k));
     QFile f(styl);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("moj"));
 }
 
-TEST(FolderyDanych, TymczasowyFolderWydrukuZGrafem) {
+TEST(FolderyDanych, Tymczasowyk.wydrukZGrafem) {
+    Ksiazka k;
     PlatformaTestowa p;
     KomunikatyTestowe komunikaty;
     const QString wydruk = Domyslny(p) + QStringLiteral("Print") + S;
@@ -174,10 +179,10 @@ TEST(FolderyDanych, TymczasowyFolderWydrukuZGrafem) {
     ASSERT_TRUE(
         QFile::link(p.Korzen() + QStringLiteral("nie-ma"), wydruk + QStringLiteral("chk0.tmp")));
 
-    ASSERT_TRUE(UstalFoldery());
+    ASSERT_TRUE(UstalFoldery(k));
     const QString tymczasowy =
         p.Tymczasowy + QStringLiteral("Tarvel Przepisy") + S + QStringLiteral("Print") + S;
-    EXPECT_EQ(FolderWydruku, tymczasowy);
+    EXPECT_EQ(k.wydruk, tymczasowy);
     QFile kopia(tymczasowy + QStringLiteral("graf/tlo/papier.png"));
     ASSERT_TRUE(kopia.open(QIODevice::ReadOnly));
     EXPECT_EQ(kopia.readAll(), QByteArray("obraz"));
@@ -188,12 +193,13 @@ TEST(FolderyDanych, TymczasowyFolderWydrukuZGrafem) {
     // "graf" is copied only when the temporary folder has none yet.
     p.Zapisz(QStringLiteral("tmp/Tarvel Przepisy/Print/graf/tlo/papier.png"), "zmieniony");
     p.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print/graf/nowy.png"), "n");
-    ASSERT_TRUE(UstalFoldery());
+    ASSERT_TRUE(UstalFoldery(k));
     EXPECT_FALSE(QFileInfo::exists(tymczasowy + QStringLiteral("graf/nowy.png")));
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
 }
 
 TEST(FolderyDanych, BrakZapisywalnegoFolderuWydruku) {
+    Ksiazka k;
     PlatformaTestowa p;
     ASSERT_TRUE(WybierzJezyk(QStringLiteral("Polski")));
     KomunikatyTestowe komunikaty;
@@ -201,7 +207,7 @@ TEST(FolderyDanych, BrakZapisywalnegoFolderuWydruku) {
     p.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print"), "to nie jest folder");
     p.Tymczasowy = p.Korzen() + QStringLiteral("plik") + S;
 
-    const Wynik wynik = UstalFoldery();
+    const Wynik wynik = UstalFoldery(k);
     EXPECT_FALSE(wynik);
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
     PokazBlad(wynik);
@@ -214,6 +220,7 @@ TEST(FolderyDanych, BrakZapisywalnegoFolderuWydruku) {
 }
 
 TEST(FolderyDanych, ZapisKonfiguracjiZglaszaNiepowodzenie) {
+    QString dane;
     PlatformaTestowa p;
     const QString plik = PlikKonfiguracjiFolderow();
     const QByteArray stary = "<cfg><paths><user_files_root>/stary/</user_files_root></paths></cfg>";
@@ -229,8 +236,8 @@ TEST(FolderyDanych, ZapisKonfiguracjiZglaszaNiepowodzenie) {
                                QStringLiteral("  ") + p.Korzen(), p.Korzen() + QChar(0xFFFF) + S}) {
         SCOPED_TRACE(zly.toStdString());
         KomunikatyTestowe komunikaty;
-        FolderDanych = zly;
-        const Wynik wynik = ZapiszKonfiguracjeFolderow();
+        dane = zly;
+        const Wynik wynik = ZapiszKonfiguracjeFolderow(dane);
         EXPECT_FALSE(wynik);
         EXPECT_EQ(tresc(), stary);
         PokazBlad(wynik);
@@ -243,16 +250,92 @@ TEST(FolderyDanych, ZapisKonfiguracjiZglaszaNiepowodzenie) {
     p.Zapisz(QStringLiteral("plik"), "x");
     p.Konfiguracja = p.Korzen() + QStringLiteral("plik") + S;
     KomunikatyTestowe komunikaty;
-    FolderDanych = p.Korzen() + QStringLiteral("nowy") + S;
-    const Wynik wynik = ZapiszKonfiguracjeFolderow();
+    dane = p.Korzen() + QStringLiteral("nowy") + S;
+    const Wynik wynik = ZapiszKonfiguracjeFolderow(dane);
     EXPECT_FALSE(wynik);
     PokazBlad(wynik);
     ASSERT_EQ(komunikaty.Pokazane.size(), 1);
     EXPECT_EQ(komunikaty.Pokazane[0].Tytul, QStringLiteral("Błąd"));
 
     p.Konfiguracja = p.Korzen() + QStringLiteral("konfiguracja") + S;
-    EXPECT_TRUE(ZapiszKonfiguracjeFolderow());
-    EXPECT_TRUE(WczytajKonfiguracjeFolderow());
-    EXPECT_EQ(FolderDanych, p.Korzen() + QStringLiteral("nowy") + S);
+    EXPECT_TRUE(ZapiszKonfiguracjeFolderow(dane));
+    EXPECT_TRUE(WczytajKonfiguracjeFolderow(dane));
+    EXPECT_EQ(dane, p.Korzen() + QStringLiteral("nowy") + S);
     EXPECT_EQ(komunikaty.Pokazane.size(), 1);
+}
+
+// Another cookbook opens only from a folder that is there and can be read; the message names
+// the folder. An empty data root gets the usual folders.
+TEST(FolderyDanych, OtwieranieKsiazkiZFolderu) {
+    PlatformaTestowa p;
+    ASSERT_TRUE(WybierzJezyk(QStringLiteral("Polski")));
+    p.Zapisz(QStringLiteral("B/Przepisy/Zupy/Barszcz.txt"), "barszcz");
+    p.Zapisz(QStringLiteral("plik"), "x");
+    QDir().mkpath(p.Korzen() + QStringLiteral("zamkniety/Przepisy"));
+    QFile::setPermissions(p.Korzen() + QStringLiteral("zamkniety/Przepisy"), QFileDevice::WriteOwner);
+    const bool root = QFileInfo(p.Korzen() + QStringLiteral("zamkniety/Przepisy")).isReadable();
+    struct Przypadek {
+        const char* nazwa;
+        QString folder;
+        const char* fraza;
+    };
+    const Przypadek przypadki[] = {
+        {"jest", p.Korzen() + QStringLiteral("B"), ""},
+        {"nie ma", p.Korzen() + QStringLiteral("nie ma"), "bookMissing"},
+        {"pusta nazwa", QString(), "bookMissing"},
+        {"plik", p.Korzen() + QStringLiteral("plik"), "bookMissing"},
+        {"przepisy nieczytelne", p.Korzen() + QStringLiteral("zamkniety"),
+         root ? "" : "bookUnreadable"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        const Wynik w = SprawdzFolderKsiazki(c.folder);
+        EXPECT_EQ(w.Udany(), !*c.fraza);
+        if (*c.fraza) {
+            ASSERT_EQ(w.Bledy().size(), 1);
+            EXPECT_EQ(w.Blad().Fraza, QString::fromLatin1(c.fraza));
+            EXPECT_TRUE(w.Blad().Tekst().contains(
+                QDir::toNativeSeparators(QDir::cleanPath(QDir(c.folder).absolutePath()))));
+        }
+    }
+    QFile::setPermissions(p.Korzen() + QStringLiteral("zamkniety/Przepisy"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    Ksiazka k;
+    ASSERT_TRUE(PrzygotujKsiazke(p.Korzen() + QStringLiteral("B"), k));
+    EXPECT_EQ(k, Ksiazka::ZFolderu(p.Korzen() + QStringLiteral("B")));
+    EXPECT_TRUE(QFileInfo(k.style + QStringLiteral("Podglad - Ksiazka.css")).isFile());
+    EXPECT_TRUE(QFileInfo(k.wydruk).isDir());
+    EXPECT_TRUE(QFileInfo(k.przepisy + QStringLiteral("Zupy/Barszcz.txt")).isFile());
+    ZwolnijFrazy();
+}
+
+// The recent cookbooks: the opened one first, each once however it was written, five at most.
+TEST(FolderyDanych, OstatnieKsiazki) {
+    const QString a = QDir::toNativeSeparators(QStringLiteral("/dane/A"));
+    const QString b = QDir::toNativeSeparators(QStringLiteral("/dane/B"));
+    EXPECT_EQ(OtwartaKsiazka::DodajDoOstatnich({a}, b), (QStringList{b, a}));
+    EXPECT_EQ(OtwartaKsiazka::DodajDoOstatnich({b, a}, QStringLiteral("/dane/A/")),
+              (QStringList{a, b}));
+    EXPECT_EQ(OtwartaKsiazka::DodajDoOstatnich({a, QString(), QStringLiteral("/dane/./A")}, a),
+              QStringList{a});
+    QStringList wiele;
+    for (int i = 0; i < 7; ++i)
+        wiele << QDir::toNativeSeparators(QStringLiteral("/k%1").arg(i));
+    const QStringList piec = OtwartaKsiazka::DodajDoOstatnich(wiele, b);
+    EXPECT_EQ(piec.size(), OtwartaKsiazka::IleOstatnich);
+    EXPECT_EQ(piec.first(), b);
+    EXPECT_EQ(piec.last(), wiele[3]);
+
+    OtwartaKsiazka otwarta;
+    QList<Ksiazka> uslyszane;
+    QObject::connect(&otwarta, &OtwartaKsiazka::ZmienionoKsiazke,
+                     [&](const Ksiazka& k) { uslyszane.append(k); });
+    otwarta.Ustaw(Ksiazka::ZFolderu(a));
+    otwarta.UstawOstatnie({b, a});
+    EXPECT_EQ(otwarta.Ostatnie(), (QStringList{a, b}));
+    otwarta.Ustaw(Ksiazka::ZFolderu(b));
+    EXPECT_EQ(otwarta.Ostatnie(), (QStringList{b, a}));
+    ASSERT_EQ(uslyszane.size(), 2);
+    EXPECT_EQ(uslyszane[1].przepisy, Ksiazka::ZFolderu(b).przepisy);
 }

@@ -20,16 +20,11 @@ namespace {
 class KonfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FolderDanych = platforma.Korzen() + QStringLiteral("dane") + QDir::separator();
-        FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + QDir::separator();
-        QDir().mkpath(FolderPrzepisow);
-    }
-    void TearDown() override {
-        FolderDanych.clear();
-        FolderPrzepisow.clear();
+        ksiazka = Ksiazka::ZFolderu(platforma.Korzen() + QStringLiteral("dane"));
+        QDir().mkpath(ksiazka.przepisy);
     }
 
-    QString Plik() const { return FolderDanych + QStringLiteral("TarvelPrzepisy.kfg"); }
+    QString Plik() const { return ksiazka.dane + QStringLiteral("TarvelPrzepisy.kfg"); }
     void ZapiszPlik(const QByteArray& tresc) const {
         QFile f(Plik());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -49,6 +44,7 @@ protected:
     KomunikatyTestowe komunikaty;
     UstawieniaProgramu u = UstawieniaZaprojektowane();
     TKonfig konfig;
+    Ksiazka ksiazka;
 };
 
 const QByteArray PlikZDomyslnych =
@@ -88,7 +84,7 @@ TEST_F(KonfigTest, PierwszyStartWybieraStyleDomyslnePoNazwie) {
         UstawieniaProgramu w = UstawieniaZaprojektowane();
         w.StylDruku.clear();
         w.StylPodgladu.clear();
-        konfig.Wczytaj(w, p.style, EkranTestowy);
+        konfig.Wczytaj(ksiazka, w, p.style, EkranTestowy);
         EXPECT_EQ(w.StylDruku, p.druk) << p.style.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(w.StylPodgladu, p.podglad) << p.style.join(QLatin1Char(',')).toStdString();
     }
@@ -96,7 +92,7 @@ TEST_F(KonfigTest, PierwszyStartWybieraStyleDomyslnePoNazwie) {
 
 TEST_F(KonfigTest, PierwszyStartBezPlikuIBezStarychUstawien) {
     u.Czytanie = true;
-    konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
+    konfig.Wczytaj(ksiazka, u, StyleTestowe, EkranTestowy);
 
     EXPECT_FALSE(u.Czytanie);
     EXPECT_EQ(u.Granice, QRect((1280 - 949) / 2, (1024 - 597) / 2, 949, 597));
@@ -112,7 +108,7 @@ TEST_F(KonfigTest, PierwszyStartBezPlikuIBezStarychUstawien) {
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
 
     u.Granice = QRect(100, 50, 949, 597);
-    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, u, StyleTestowe));
     EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
 }
 
@@ -123,7 +119,7 @@ TEST_F(KonfigTest, CzesciowyPlikUzupelnionyINieznanyCzlonekZachowany) {
                 "Style" : { "Bold" : true } } }, "cssStyles" : { "style1" : 2, "style2" : 9 },
                 "customize" : { "colors" : { "bg1" : { "default" : false, "color" : -2147483633 } } },
                 "import" : { "add_asterisk" : false } })");
-    konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
+    konfig.Wczytaj(ksiazka, u, StyleTestowe, EkranTestowy);
 
     // Missing bounds come from the current ones: right = left + width.
     EXPECT_EQ(u.Granice, QRect(10, 20, 100 + 949 - 10, 50 + 597 - 20));
@@ -145,7 +141,7 @@ TEST_F(KonfigTest, CzesciowyPlikUzupelnionyINieznanyCzlonekZachowany) {
     EXPECT_EQ(u.WysokoscElementuDrzewa, 40);
     EXPECT_FALSE(u.DodawajGwiazdke);
 
-    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, u, StyleTestowe));
     const QByteArray zapisany = CzytajPlik(Plik());
     EXPECT_TRUE(zapisany.startsWith("{ \"nieznany\" : [1, \"a\"], \"frmMain\" : { \"position\" : "
                                     "{ \"left\" : 10, \"top\" : 20, \"right\" : 1049, "))
@@ -166,19 +162,19 @@ TEST_F(KonfigTest, CzesciowyPlikUzupelnionyINieznanyCzlonekZachowany) {
 TEST_F(KonfigTest, StanOkna) {
     // Minimised at exit: the next start opens normally.
     u.StanOkna = UstawieniaProgramu::Zminimalizowany;
-    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, u, StyleTestowe));
     EXPECT_EQ(Magazyn().Int(QStringLiteral("frmMain/position/state"), -1), 0);
 
     u.StanOkna = UstawieniaProgramu::Zmaksymalizowany;
-    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, u, StyleTestowe));
     UstawieniaProgramu drugie = UstawieniaZaprojektowane();
-    konfig.Wczytaj(drugie, StyleTestowe, EkranTestowy);
+    konfig.Wczytaj(ksiazka, drugie, StyleTestowe, EkranTestowy);
     EXPECT_EQ(drugie.StanOkna, UstawieniaProgramu::Zmaksymalizowany);
 
     // A stored 1 starts the program minimised.
     ZapiszPlik(R"({ "frmMain" : { "position" : { "state" : 1 } } })");
     UstawieniaProgramu trzecie = UstawieniaZaprojektowane();
-    konfig.Wczytaj(trzecie, StyleTestowe, EkranTestowy);
+    konfig.Wczytaj(ksiazka, trzecie, StyleTestowe, EkranTestowy);
     EXPECT_EQ(trzecie.StanOkna, UstawieniaProgramu::Zminimalizowany);
 }
 
@@ -186,9 +182,9 @@ TEST_F(KonfigTest, StylCzcionkiInnyNizPogrubienieIKursywaPomijany) {
     u.CzcionkaDrzewa = {QStringLiteral("Liberation Serif"), -20, 0x00123456, 238,
                         fsBold | fsUnderline | fsStrikeOut};
     u.CzcionkaPrzepisu = {QStringLiteral("Arial"), 11, 0, 0, fsItalic | fsUnderline};
-    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, u, StyleTestowe));
     UstawieniaProgramu drugi = UstawieniaZaprojektowane();
-    konfig.Wczytaj(drugi, StyleTestowe, EkranTestowy);
+    konfig.Wczytaj(ksiazka, drugi, StyleTestowe, EkranTestowy);
     EXPECT_EQ(drugi.CzcionkaDrzewa,
               (OpisCzcionki{QStringLiteral("Liberation Serif"), -20, 0x00123456, 238, fsBold}));
     EXPECT_EQ(drugi.CzcionkaPrzepisu, (OpisCzcionki{QStringLiteral("Arial"), 11, 0, 0, fsItalic}));
@@ -197,7 +193,7 @@ TEST_F(KonfigTest, StylCzcionkiInnyNizPogrubienieIKursywaPomijany) {
 TEST_F(KonfigTest, OknoZOdlaczonegoEkranuPrzesunieteNaWidoczny) {
     ZapiszPlik(
         R"({ "frmMain" : { "position" : { "left" : 2000, "top" : 100, "right" : 2800, "bottom" : 700 } } })");
-    konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
+    konfig.Wczytaj(ksiazka, u, StyleTestowe, EkranTestowy);
     EXPECT_EQ(u.Granice.size(), QSize(800, 600));
     EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(u.Granice)) << u.Granice.x();
 
@@ -231,7 +227,7 @@ TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
         komunikaty.Pokazane.clear();
         UstawieniaProgramu nowe = UstawieniaZaprojektowane();
         nowe.Czytanie = true;
-        const Wynik wynik = konfig.Wczytaj(nowe, StyleTestowe, EkranTestowy);
+        const Wynik wynik = konfig.Wczytaj(ksiazka, nowe, StyleTestowe, EkranTestowy);
         // The start goes on; the notice is the window's to show.
         EXPECT_TRUE(wynik);
         EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
@@ -251,12 +247,12 @@ TEST_F(KonfigTest, UszkodzonyPlikOdlozonyIStartZDomyslnymi) {
     EXPECT_TRUE(komunikaty.Pokazane[0].Tekst.contains(Plik() + QStringLiteral(".uszkodzony3")));
 
     u.Granice = QRect(100, 50, 949, 597);
-    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, u, StyleTestowe));
     EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
 
     // A file damaged while the program ran is set aside at close too, never overwritten.
     ZapiszPlik("zepsuty");
-    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, u, StyleTestowe));
     EXPECT_EQ(CzytajPlik(Plik() + QStringLiteral(".uszkodzony4")), QByteArray("zepsuty"));
     EXPECT_EQ(CzytajPlik(Plik()), PlikZDomyslnych);
 }
@@ -280,7 +276,7 @@ TEST_F(KonfigTest, PrzejecieStarychUstawien) {
         {QStringLiteral("Styl1"), 2},
     };
     u.CzcionkaDrzewa.Styl = fsBold | fsUnderline;
-    konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
+    konfig.Wczytaj(ksiazka, u, StyleTestowe, EkranTestowy);
 
     EXPECT_TRUE(platforma.Usuniety);
     EXPECT_EQ(u.Granice, QRect(30, 40, 800, 50 + 597 - 40));
@@ -307,7 +303,7 @@ TEST_F(KonfigTest, StaryKluczZSamymPodgladem) {
         platforma.Klucz = QMap<QString, QVariant>{{QStringLiteral("Podglad"), tresc}};
         platforma.Usuniety = false;
         UstawieniaProgramu nowe = UstawieniaZaprojektowane();
-        konfig.Wczytaj(nowe, StyleTestowe, EkranTestowy);
+        konfig.Wczytaj(ksiazka, nowe, StyleTestowe, EkranTestowy);
         EXPECT_TRUE(nowe.Czytanie);
         EXPECT_TRUE(platforma.Usuniety);
         // Found: the window is not centred, the missing bounds keep the current ones.
@@ -317,9 +313,8 @@ TEST_F(KonfigTest, StaryKluczZSamymPodgladem) {
 
 TEST_F(KonfigTest, FolderDanychTylkoDoOdczytu) {
     // Without a data root nothing can be written: the store stays quiet and writes nothing.
-    FolderDanych = platforma.Korzen() + QStringLiteral("nie ma") + QDir::separator();
-    FolderPrzepisow = FolderDanych + QStringLiteral("Przepisy") + QDir::separator();
-    const Wynik wynik = konfig.Wczytaj(u, StyleTestowe, EkranTestowy);
+    ksiazka = Ksiazka::ZFolderu(platforma.Korzen() + QStringLiteral("nie ma"));
+    const Wynik wynik = konfig.Wczytaj(ksiazka, u, StyleTestowe, EkranTestowy);
     EXPECT_TRUE(u.TylkoOdczyt);
     EXPECT_TRUE(komunikaty.Pokazane.isEmpty());
     ASSERT_EQ(wynik.Bledy().size(), 1);
@@ -327,7 +322,7 @@ TEST_F(KonfigTest, FolderDanychTylkoDoOdczytu) {
     PokazBlad(wynik);
     ASSERT_EQ(komunikaty.Pokazane.size(), 1);
     EXPECT_EQ(komunikaty.Pokazane[0].Rodzaj, rkInfo);
-    EXPECT_FALSE(konfig.Zapisz(u, StyleTestowe));
+    EXPECT_FALSE(konfig.Zapisz(ksiazka, u, StyleTestowe));
     EXPECT_FALSE(QFileInfo::exists(Plik()));
 }
 
@@ -352,10 +347,10 @@ TEST_F(KonfigTest, UstawieniaPrzezPlikWracajaRowne) {
     zapisane.DodawajGwiazdke = false;
     zapisane.DzialySklepu = QString::fromUtf16(u"Pieczywo: chleb, bułk\nNabiał: \"mleko\"");
     zapisane.ZakupyWedlugDzialow = true;
-    ASSERT_TRUE(konfig.Zapisz(zapisane, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, zapisane, StyleTestowe));
 
     UstawieniaProgramu wczytane = UstawieniaZaprojektowane();
-    const Wynik wynik = konfig.Wczytaj(wczytane, StyleTestowe, EkranTestowy);
+    const Wynik wynik = konfig.Wczytaj(ksiazka, wczytane, StyleTestowe, EkranTestowy);
     EXPECT_TRUE(wynik.Bledy().isEmpty());
     EXPECT_EQ(wczytane, zapisane);
     EXPECT_EQ(wczytane.TekstSzukania, zapisane.TekstSzukania);
@@ -364,14 +359,14 @@ TEST_F(KonfigTest, UstawieniaPrzezPlikWracajaRowne) {
 
 TEST_F(KonfigTest, PisowniaWylaczonaZostajeWylaczona) {
     u.SprawdzajPisownie = false;
-    ASSERT_TRUE(konfig.Zapisz(u, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, u, StyleTestowe));
     EXPECT_FALSE(Magazyn().Bool(QStringLiteral("editor/spellCheck"), true));
     UstawieniaProgramu drugie = UstawieniaZaprojektowane();
-    konfig.Wczytaj(drugie, StyleTestowe, EkranTestowy);
+    konfig.Wczytaj(ksiazka, drugie, StyleTestowe, EkranTestowy);
     EXPECT_FALSE(drugie.SprawdzajPisownie);
     // Switched on again, the stored key says so.
     drugie.SprawdzajPisownie = true;
-    ASSERT_TRUE(konfig.Zapisz(drugie, StyleTestowe));
+    ASSERT_TRUE(konfig.Zapisz(ksiazka, drugie, StyleTestowe));
     EXPECT_TRUE(Magazyn().Bool(QStringLiteral("editor/spellCheck"), false));
 }
 

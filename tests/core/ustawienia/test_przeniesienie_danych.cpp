@@ -27,7 +27,6 @@ protected:
         ASSERT_TRUE(WybierzJezyk(QStringLiteral("Polski")));
         stary = p.Korzen() + QStringLiteral("stare") + S;
         p.Zapisz(QStringLiteral("stare/Przepisy/Zupy/Barszcz.txt"), "barszcz");
-        FolderDanych = stary;
         cel = p.Korzen() + QStringLiteral("nowe");
     }
     void TearDown() override { ZwolnijFrazy(); }
@@ -53,17 +52,16 @@ TEST_F(PrzeniesienieDanych, CelDomyslnyINiepusty) {
 }
 
 TEST_F(PrzeniesienieDanych, PrzeniesioneIZapisane) {
-    const WynikPrzeniesienia wynik = PrzeniesFolderDanych(cel, cel);
+    const WynikPrzeniesienia wynik = PrzeniesFolderDanych(stary, cel, cel);
     EXPECT_EQ(wynik.Stan, StanPrzeniesienia::Przeniesione);
     EXPECT_TRUE(wynik.Komunikaty);
     EXPECT_TRUE(wynik.Komunikaty.Bledy().isEmpty());
-    EXPECT_EQ(FolderDanych, cel);
     EXPECT_EQ(Czytaj(cel + S + QStringLiteral("Przepisy/Zupy/Barszcz.txt")), "barszcz");
     EXPECT_FALSE(QFileInfo::exists(stary));
     // The next start finds the data in the new place.
-    FolderDanych.clear();
-    ASSERT_TRUE(WczytajKonfiguracjeFolderow());
-    EXPECT_EQ(FolderDanych, cel + S);
+    QString zapisany;
+    ASSERT_TRUE(WczytajKonfiguracjeFolderow(zapisany));
+    EXPECT_EQ(zapisany, cel + S);
     EXPECT_TRUE(k.Pokazane.isEmpty());
 }
 
@@ -71,10 +69,10 @@ TEST_F(PrzeniesienieDanych, BezZapisuPolozeniaDaneWracaja) {
     // The folder-configuration file would have to live below a plain file.
     p.Zapisz(QStringLiteral("plik"), "x");
     p.Konfiguracja = p.Korzen() + QStringLiteral("plik") + S + QStringLiteral("konfiguracja") + S;
-    const WynikPrzeniesienia wynik = PrzeniesFolderDanych(cel, cel);
+    const WynikPrzeniesienia wynik = PrzeniesFolderDanych(stary, cel, cel);
     EXPECT_EQ(wynik.Stan, StanPrzeniesienia::Cofniete);
     EXPECT_FALSE(wynik.Komunikaty);
-    EXPECT_EQ(FolderDanych, stary);
+    EXPECT_FALSE(QFileInfo::exists(PlikKonfiguracjiFolderow()));
     EXPECT_EQ(Czytaj(stary + QStringLiteral("Przepisy/Zupy/Barszcz.txt")), "barszcz");
     EXPECT_FALSE(QFileInfo::exists(cel + S + QStringLiteral("Przepisy")));
     // The writer's reason first, then where the data are.
@@ -90,12 +88,11 @@ TEST_F(PrzeniesienieDanych, BezZapisuPolozeniaDaneWracaja) {
 TEST_F(PrzeniesienieDanych, NieudanePrzeniesienieNicNieRusza) {
     // Into a folder inside the data root: refused before anything moves.
     const QString wewnatrz = stary + QStringLiteral("Przepisy") + S + QStringLiteral("nowe");
-    const WynikPrzeniesienia wynik = PrzeniesFolderDanych(wewnatrz, wewnatrz);
+    const WynikPrzeniesienia wynik = PrzeniesFolderDanych(stary, wewnatrz, wewnatrz);
     EXPECT_EQ(wynik.Stan, StanPrzeniesienia::Nieudane);
     ASSERT_EQ(wynik.Komunikaty.Bledy().size(), 1);
     EXPECT_EQ(wynik.Komunikaty.Blad().Rodzaj, rkBlad);
     EXPECT_TRUE(wynik.Komunikaty.Blad().Tekst().contains(wewnatrz));
-    EXPECT_EQ(FolderDanych, stary);
     EXPECT_EQ(Czytaj(stary + QStringLiteral("Przepisy/Zupy/Barszcz.txt")), "barszcz");
     EXPECT_FALSE(QFileInfo::exists(PlikKonfiguracjiFolderow()));
 }

@@ -39,8 +39,7 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Przepisy/Obiady/Zupy")));
         ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Przepisy/Inne")));
-        poprzedni = FolderPrzepisow;
-        FolderPrzepisow = QDir::toNativeSeparators(tmp.path() + QStringLiteral("/Przepisy/"));
+        ksiazka = Ksiazka::ZFolderu(tmp.path());
         rosol.Skladniki = QStringLiteral("*500 g kurczaka\r\n* 2 marchewki\r\n==Do podania\r\n"
                                          "makaron &amp; natka");
         rosol.Tresc = QStringLiteral("Gotuj <b>2 h</b> na małym ogniu.\r\n\r\n==Na koniec\r\n"
@@ -49,25 +48,23 @@ protected:
         rosol.IleKalorii = QStringLiteral("300 kcal");
         rosol.GlownyId = 1;
         ASSERT_TRUE(
-            ZapiszPlikPrzepisu(FolderPrzepisow + QStringLiteral("Obiady/Zupy/Rosół.txt"), rosol)
+            ZapiszPlikPrzepisu(ksiazka.przepisy + QStringLiteral("Obiady/Zupy/Rosół.txt"), rosol)
                 .Udany());
         QImage obraz(20, 10, QImage::Format_RGB32);
         obraz.fill(Qt::yellow);
-        ASSERT_TRUE(obraz.save(FolderPrzepisow + QStringLiteral("Obiady/Zupy/Rosół.jpg")));
-        ASSERT_TRUE(obraz.save(FolderPrzepisow + QStringLiteral("Obiady/Zupy/Rosół_!picId!1.jpg")));
+        ASSERT_TRUE(obraz.save(ksiazka.przepisy + QStringLiteral("Obiady/Zupy/Rosół.jpg")));
+        ASSERT_TRUE(obraz.save(ksiazka.przepisy + QStringLiteral("Obiady/Zupy/Rosół_!picId!1.jpg")));
         RecipeData kotlet;
         kotlet.Skladniki = QStringLiteral("schab &lt;/script&gt;");
         kotlet.Tresc = QStringLiteral(
             "1. Rozbij.\r\n2. Usmaż.\r\n\r\nCzas: 1 h 5 min\r\nKategorie: Obiad, szybkie");
         ASSERT_TRUE(
-            ZapiszPlikPrzepisu(FolderPrzepisow + QStringLiteral("Obiady/Kotlet.txt"), kotlet)
+            ZapiszPlikPrzepisu(ksiazka.przepisy + QStringLiteral("Obiady/Kotlet.txt"), kotlet)
                 .Udany());
-        WczytajDrzewo(drzewo, FolderPrzepisow);
+        WczytajDrzewo(drzewo, ksiazka.przepisy);
     }
-    void TearDown() override { FolderPrzepisow = poprzedni; }
-
     QTemporaryDir tmp;
-    QString poprzedni;
+    Ksiazka ksiazka;
     RecipeData rosol;
     DrzewoPrzepisow drzewo;
 };
@@ -79,7 +76,7 @@ TEST_F(JsonLd, PolaPrzepisu) {
                              WezelPrzepis);
     ASSERT_GE(w, 0);
     QStringList bledy;
-    const json p = JsonLdWezla(drzewo, w, bledy);
+    const json p = JsonLdWezla(drzewo, w, bledy, false, ksiazka.przepisy);
     EXPECT_TRUE(bledy.isEmpty());
     EXPECT_EQ(p["@type"], "Recipe");
     EXPECT_EQ(p["@context"], "https://schema.org");
@@ -101,7 +98,8 @@ TEST_F(JsonLd, PolaPrzepisu) {
 
     // A category: every recipe below it, in the tree's order.
     const json k =
-        JsonLdWezla(drzewo, drzewo.ZnajdzSciezke(QStringLiteral("Obiady"), WezelKategoria), bledy);
+        JsonLdWezla(drzewo, drzewo.ZnajdzSciezke(QStringLiteral("Obiady"), WezelKategoria), bledy,
+                    false, ksiazka.przepisy);
     ASSERT_TRUE(k.is_array());
     ASSERT_EQ(k.size(), 2u);
     EXPECT_EQ(k[0]["name"], "Rosół");
@@ -127,10 +125,10 @@ TEST_F(JsonLd, EksportIImportWInnejKategorii) {
     const QString plik = tmp.path() + QStringLiteral("/rosol.json");
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(TekstJsonLd(JsonLdWezla(drzewo, w, bledy), true));
+    f.write(TekstJsonLd(JsonLdWezla(drzewo, w, bledy, false, ksiazka.przepisy), true));
     f.close();
 
-    const WynikImportu wynik = ImportujPlik(plik, QStringLiteral("Inne"), FolderPrzepisow);
+    const WynikImportu wynik = ImportujPlik(plik, QStringLiteral("Inne"), ksiazka.przepisy);
     ASSERT_EQ(wynik.Klucze, QStringList{QStringLiteral("Inne/Rosół")});
     const WynikWczytania nowy = WczytajPrzepis(QStringLiteral("Inne/Rosół"), false);
     ASSERT_TRUE(nowy.Udany());
@@ -145,7 +143,7 @@ TEST_F(JsonLd, EksportIImportWInnejKategorii) {
 }
 
 TEST_F(JsonLd, EksportHtmlNiesiePrzepisyDlaInnychProgramow) {
-    TDruk druk;
+    TDruk druk(ksiazka);
     druk.KopiujObrazki = true;
     const QString plik = tmp.path() + QStringLiteral("/eksport.html");
     druk.FolderObrazkow = FolderObrazkowDla(plik);
@@ -164,10 +162,10 @@ TEST_F(JsonLd, EksportHtmlNiesiePrzepisyDlaInnychProgramow) {
     EXPECT_TRUE(w.Przepisy[1].Obrazek.isEmpty());
 
     // The preview carries no data block; the export's line is the same but for it.
-    TDruk podglad;
+    TDruk podglad(ksiazka);
     const QString wiersz = podglad.WierszPrzepisu(QStringLiteral("Rosół"), rosol, {});
     EXPECT_FALSE(wiersz.contains(QStringLiteral("application/ld+json")));
-    TDruk eksport;
+    TDruk eksport(ksiazka);
     eksport.KopiujObrazki = true;
     QString zBlokiem =
         eksport.WierszPrzepisu(QStringLiteral("Rosół"), rosol, {}, QStringLiteral("Obiady"));

@@ -254,8 +254,7 @@ TEST(ListaZakupow, PlikWFolderzeDanych) {
 TEST(ListaZakupow, PrzepisyZPlikow) {
     QTemporaryDir dane;
     ASSERT_TRUE(dane.isValid());
-    const QString stary = FolderPrzepisow;
-    FolderPrzepisow = QDir::toNativeSeparators(dane.path()) + QDir::separator();
+    const QString przepisy = QDir::toNativeSeparators(dane.path()) + QDir::separator();
     RecipeData rosol;
     rosol.Skladniki = T(u"1 kg kurczaka\r\n2 marchewki");
     rosol.IlePorcji = T(u"4 porcje");
@@ -269,7 +268,7 @@ TEST(ListaZakupow, PrzepisyZPlikow) {
     l.Dodaj({K(u"Ciasta/Placek"), false, 2});
     l.Dodaj({K(u"Ciasta/Nie ma"), false, 1});
     l.Dodaj({K(u"Ciasta/Placek"), true, 4});
-    PrzepisyZakupow p = WczytajPrzepisyZakupow(l, true);
+    PrzepisyZakupow p = WczytajPrzepisyZakupow(l, true, przepisy);
     ASSERT_EQ(p.Przepisy.size(), 1u);
     EXPECT_EQ(p.Przepisy[0].Klucz, K(u"Zupy/Rosół"));
     EXPECT_DOUBLE_EQ(p.Przepisy[0].Czynnik, 1.5);
@@ -282,9 +281,8 @@ TEST(ListaZakupow, PrzepisyZPlikow) {
 
     ListaZakupow razy;
     razy.Dodaj({K(u"Ciasta/Placek"), false, 2});
-    p = WczytajPrzepisyZakupow(razy, true);
+    p = WczytajPrzepisyZakupow(razy, true, przepisy);
     EXPECT_TRUE(p.Bledy.Udany());
     ASSERT_EQ(p.Przepisy.size(), 1u);
     EXPECT_DOUBLE_EQ(p.Przepisy[0].Czynnik, 2);
-    FolderPrzepisow = stary;
 }

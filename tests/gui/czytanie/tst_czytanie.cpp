@@ -79,14 +79,14 @@ private:
             dane.PoziomCzasu = 2;
             dane.GlownyId = 0;
             rosol = QStringLiteral("Zupy") + QDir::separator() + T(u"Rosół");
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Ciasta"));
-            ZapiszPrzepis(rosol, dane);
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Ciasta"));
+            ZapiszPrzepis(rosol, dane, KsiazkaOkna().przepisy);
             ZapiszPrzepis(QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Placek"),
-                          RecipeData{});
-            Zdjecie(FolderPrzepisow + rosol + QStringLiteral("_!picId!0.jpg"), Qt::darkYellow);
-            Zdjecie(FolderPrzepisow + rosol + QStringLiteral("_!picId!2.jpg"), Qt::darkGreen);
-            WczytajDrzewo(zrodlo.drzewo, FolderPrzepisow);
+                          RecipeData{}, KsiazkaOkna().przepisy);
+            Zdjecie(KsiazkaOkna().przepisy + rosol + QStringLiteral("_!picId!0.jpg"), Qt::darkYellow);
+            Zdjecie(KsiazkaOkna().przepisy + rosol + QStringLiteral("_!picId!2.jpg"), Qt::darkGreen);
+            WczytajDrzewo(zrodlo.drzewo, KsiazkaOkna().przepisy);
             zrodlo.wybrany = zrodlo.drzewo.ZnajdzSciezke(rosol, WezelPrzepis);
             okno->Czytanie().UstawZrodloWezlow(&zrodlo);
             okno->show();
@@ -157,7 +157,7 @@ private Q_SLOTS:
             QVERIFY2(tekst.contains(s, Qt::CaseInsensitive),
                      qPrintable(s + QStringLiteral(" :: ") + tekst));
         QCOMPARE(k.Widok()->url().adjusted(QUrl::RemoveQuery),
-                 QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
+                 QUrl::fromLocalFile(KsiazkaOkna().wydruk + QStringLiteral("podgladtemp.html")));
         QCOMPARE(k.okno->Czytanie().Zaladowane().WPodgladzie, k.rosol);
         // Both photos come from their file addresses: the main one and the one in the text.
         QCOMPARE(Skrypt(k.Widok(), QStringLiteral("Array.from(document.images).map(i => "
@@ -169,9 +169,9 @@ private Q_SLOTS:
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
 
         // The same item again is not written again.
-        QFile::remove(FolderWydruku + QStringLiteral("podgladtemp.html"));
+        QFile::remove(KsiazkaOkna().wydruk + QStringLiteral("podgladtemp.html"));
         k.okno->Czytanie().Podglad(k.rosol);
-        QVERIFY(!QFile::exists(FolderWydruku + QStringLiteral("podgladtemp.html")));
+        QVERIFY(!QFile::exists(KsiazkaOkna().wydruk + QStringLiteral("podgladtemp.html")));
     }
 
     void KliknietyOdnosnikOtwieraPrzegladarkeSystemu() {
@@ -194,7 +194,7 @@ private Q_SLOTS:
                                   QStringLiteral("https://example.com/rosol"), 10000);
         QTest::qWait(200);
         QCOMPARE(k.Widok()->url().adjusted(QUrl::RemoveQuery),
-                 QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
+                 QUrl::fromLocalFile(KsiazkaOkna().wydruk + QStringLiteral("podgladtemp.html")));
     }
 
     // A preview style chosen in the settings dialog shows on the open page at once, without
@@ -202,7 +202,7 @@ private Q_SLOTS:
     void NowyStylPodgladuOdswiezaStrone() {
         Ksiazka k;
         const QString tlo = QStringLiteral("rgb(1, 2, 3)");
-        QFile css(FolderStylow + QStringLiteral("Zielony.css"));
+        QFile css(KsiazkaOkna().style + QStringLiteral("Zielony.css"));
         QVERIFY(css.open(QIODevice::WriteOnly));
         css.write("body { background-color: rgb(1, 2, 3); }");
         css.close();
@@ -237,7 +237,7 @@ private Q_SLOTS:
             "<a id=\"poczta\" href=\"mailto:kucharz@example.com\">poczta</a><br/><br/>"
             "<a id=\"www\" href=\"http://example.com/zupa\">www</a>");
         dane.GlownyId = -1;
-        QVERIFY(ZapiszPrzepis(k.rosol, dane));
+        QVERIFY(ZapiszPrzepis(k.rosol, dane, KsiazkaOkna().przepisy));
         QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
         QVERIFY(TekstStrony(k.Widok()).contains(QStringLiteral("skrypt")));
         auto* stan = k.Znajdz<QLabel>("LabelStatus");
@@ -282,7 +282,7 @@ private Q_SLOTS:
         // Nothing else went out, and the page still shows the recipe.
         QCOMPARE(k.platforma.Otwarte.size(), 2);
         QCOMPARE(k.Widok()->url().adjusted(QUrl::RemoveQuery),
-                 QUrl::fromLocalFile(FolderWydruku + QStringLiteral("podgladtemp.html")));
+                 QUrl::fromLocalFile(KsiazkaOkna().wydruk + QStringLiteral("podgladtemp.html")));
     }
 
     void KategoriaPokazujeSwojNaglowek() {
@@ -308,7 +308,7 @@ private Q_SLOTS:
         Ksiazka k;
         KontrolerDrzewa& drzewo = k.okno->Drzewo();
         k.okno->Czytanie().UstawZrodloWezlow(&drzewo);
-        QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy/Kremy"));
+        QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy/Kremy"));
         QTest::mouseClick(k.Znajdz<QPushButton>("BtnPokazWszystkie"), Qt::LeftButton);
         drzewo.Wybierz(drzewo.Drzewo().ZnajdzSciezke(QStringLiteral("Zupy"), WezelKategoria));
         QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
@@ -339,7 +339,7 @@ private Q_SLOTS:
         // Printing the category writes no links.
         drzewo.Wybierz(drzewo.Drzewo().ZnajdzSciezke(QStringLiteral("Zupy"), WezelKategoria));
         k.okno->Akcje().acDrukujWybrane->trigger();
-        QFile wydruk(FolderWydruku + QStringLiteral("printtemp.html"));
+        QFile wydruk(KsiazkaOkna().wydruk + QStringLiteral("printtemp.html"));
         QVERIFY(wydruk.open(QIODevice::ReadOnly));
         const QByteArray html = wydruk.readAll();
         QVERIFY(html.contains("Zupy"));
@@ -371,7 +371,7 @@ private Q_SLOTS:
         k.okno->Sesja().UstawZmieniony(true);
 
         k.okno->Akcje().acDrukujWybrane->trigger();
-        const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
+        const QString wydruk = KsiazkaOkna().wydruk + QStringLiteral("printtemp.html");
         // The page is written, then the print dialog asks; no other program is started.
         QCOMPARE(k.dialogiDruku, 1);
         QVERIFY(k.platforma.Otwarte.isEmpty());
@@ -413,7 +413,7 @@ private Q_SLOTS:
     // A photo that is not a JPEG image stays out of the export, and the user is told which.
     void EksportPomijaZdjecieKtoreNieJestJpeg() {
         Ksiazka k;
-        const QString obcy = FolderPrzepisow + k.rosol + QStringLiteral("_!picId!2.jpg");
+        const QString obcy = KsiazkaOkna().przepisy + k.rosol + QStringLiteral("_!picId!2.jpg");
         QFile::remove(obcy);
         {
             QFile f(obcy);
@@ -442,8 +442,8 @@ private Q_SLOTS:
         tresc->setPlainText(QStringLiteral("Nowa treść"));
         QVERIFY(k.okno->Sesja().Zmieniony());
         // The recipe's folder turns into a file: the save cannot be written.
-        QVERIFY(QDir(FolderPrzepisow + QStringLiteral("Zupy")).removeRecursively());
-        QFile zawada(FolderPrzepisow + QStringLiteral("Zupy"));
+        QVERIFY(QDir(KsiazkaOkna().przepisy + QStringLiteral("Zupy")).removeRecursively());
+        QFile zawada(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
         QVERIFY(zawada.open(QIODevice::WriteOnly));
         zawada.close();
         k.komunikaty.Odpowiedzi = {mrYes};
@@ -462,7 +462,7 @@ private Q_SLOTS:
         k.zrodlo.drzewo.Wyczysc();
         k.zrodlo.wybrany = -1;
         k.okno->Akcje().acDrukujWszystkie->trigger();
-        const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
+        const QString wydruk = KsiazkaOkna().wydruk + QStringLiteral("printtemp.html");
         QCOMPARE(k.dialogiDruku, 1);
         QFile f(wydruk);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -1,4 +1,5 @@
 #include "czytanie/ObslugaCzytania.h"
+#include "OknoTestowe.h"
 #include "czytanie/PelnyEkran.h"
 #include "czytanie/Przegladarka.h"
 #include "dialogi/TfrmUstawienia.h"
@@ -28,14 +29,14 @@
 namespace {
 
 // Two long recipes, the main window with the application's settings dialog, reading mode.
-struct Ksiazka {
+struct KsiazkaTestu {
     PlatformaTestowa platforma;
     KomunikatyTestowe komunikaty;
     OknoProgramu okno;
     std::unique_ptr<TfrmUstawienia> dialog;
 
-    Ksiazka() { Otworz(true); }
-    ~Ksiazka() {
+    KsiazkaTestu() { Otworz(true); }
+    ~KsiazkaTestu() {
         dialog.reset();
         okno.reset();
     }
@@ -46,12 +47,12 @@ struct Ksiazka {
                                                   QList<QWidget*>{okno.get()}, okno.get());
         okno->UstawDialogUstawien(dialog.get());
         if (przepisy) {
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
             RecipeData dane;
             for (int i = 0; i < 150; ++i)
                 dane.Tresc += QStringLiteral("Wiersz przepisu numer %1.\r\n").arg(i);
-            QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Barszcz"), dane));
-            QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Grochowa"), dane));
+            QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Barszcz"), dane, KsiazkaOkna().przepisy));
+            QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Grochowa"), dane, KsiazkaOkna().przepisy));
         }
         okno->resize(800, 600);
         okno->show();
@@ -87,7 +88,7 @@ private Q_SLOTS:
     // Ctrl+plus, Ctrl+minus and Ctrl+0 zoom the page in reading mode only; the zoom lasts
     // to the next start.
     void PowiekszenieZapamietane() {
-        Ksiazka k;
+        KsiazkaTestu k;
         QAction* wiecej = k.Akcja("acPowieksz");
         QAction* mniej = k.Akcja("acPomniejsz");
         QAction* zwykle = k.Akcja("acPowiekszenieDomyslne");
@@ -130,7 +131,7 @@ private Q_SLOTS:
 
     // A page opens at its top, even when the one before was read further down.
     void StronaOdGory() {
-        Ksiazka k;
+        KsiazkaTestu k;
         k.okno->Czytanie().UstawCzytanie(true);
         QVERIFY(k.Zaladowana());
         for (const char* klucz : {"Zupy/Grochowa", "Zupy/Barszcz"}) {
@@ -146,7 +147,7 @@ private Q_SLOTS:
     // F11 shows the page alone on the whole screen, entering reading mode when needed; Esc
     // leaves it with the tree back.
     void PelnyEkranIEsc() {
-        Ksiazka k;
+        KsiazkaTestu k;
         QWidget* lewy = k.okno->findChild<QWidget*>(QStringLiteral("PanelLewy"));
         QVERIFY(lewy && lewy->isVisible());
         QVERIFY(!k.okno->Czytanie().Czytanie());
@@ -167,15 +168,15 @@ private Q_SLOTS:
     // A style picked in the settings shows on the open page at once; Cancel brings the page
     // back in its style.
     void StylOdRazuNaStronie() {
-        Ksiazka k;
-        QFile zielony(FolderStylow + QStringLiteral("Zielony.css"));
+        KsiazkaTestu k;
+        QFile zielony(KsiazkaOkna().style + QStringLiteral("Zielony.css"));
         QVERIFY(zielony.open(QIODevice::WriteOnly));
         zielony.write("body { color: rgb(0, 128, 0); }");
         zielony.close();
         k.dialog->WczytajStyle();
         k.okno->Czytanie().UstawCzytanie(true);
         QVERIFY(k.Zaladowana());
-        const QString podglad = FolderWydruku + QStringLiteral("podgladtemp.html");
+        const QString podglad = KsiazkaOkna().wydruk + QStringLiteral("podgladtemp.html");
         const auto strona = [&] {
             QFile f(podglad);
             return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -190,7 +191,7 @@ private Q_SLOTS:
         k.dialog->exec();
         QVERIFY(!strona().contains(QStringLiteral("rgb(0, 128, 0)")));
         QCOMPARE(k.okno->UstawieniaModel().Wartosc().StylPodgladu,
-                 QStringLiteral("Podglad - Ksiazka"));
+                 QStringLiteral("Podglad - KsiazkaTestu"));
     }
 };
 

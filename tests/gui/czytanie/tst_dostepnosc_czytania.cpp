@@ -1,4 +1,5 @@
 #include "czytanie/ObslugaCzytania.h"
+#include "OknoTestowe.h"
 #include "czytanie/Przegladarka.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
@@ -60,8 +61,8 @@ private Q_SLOTS:
         dane.Skladniki = QString::fromUtf16(u"*kura\r\n*2 marchewki\r\n*natka pietruszki");
         dane.Tresc = QString::fromUtf16(u"Gotować na małym ogniu trzy godziny.");
         const QString rosol = QStringLiteral("Zupy") + QDir::separator() + QString::fromUtf16(u"Rosół");
-        QVERIFY(QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy")));
-        QVERIFY(ZapiszPrzepis(rosol, dane));
+        QVERIFY(QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy")));
+        QVERIFY(ZapiszPrzepis(rosol, dane, KsiazkaOkna().przepisy));
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         KontrolerDrzewa& drzewo = okno.Drzewo();

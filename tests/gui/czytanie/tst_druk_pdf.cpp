@@ -79,17 +79,17 @@ private:
             dane.Skladniki = QStringLiteral("*kura\r\n*marchew");
             dane.Tresc = T(u"Gotować długo.");
             dane.GlownyId = 0;
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Ciasta"));
-            QVERIFY(ZapiszPrzepis(rosol, dane));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Ciasta"));
+            QVERIFY(ZapiszPrzepis(rosol, dane, KsiazkaOkna().przepisy));
             RecipeData placek;
             placek.Skladniki = T(u"*mąka");
             QVERIFY(ZapiszPrzepis(QStringLiteral("Ciasta") + QDir::separator() +
                                       QStringLiteral("Placek"),
-                                  placek));
-            QVERIFY(ZapiszJpeg(FolderPrzepisow + rosol + QStringLiteral("_!picId!0.jpg"), 200,
+                                  placek, KsiazkaOkna().przepisy));
+            QVERIFY(ZapiszJpeg(KsiazkaOkna().przepisy + rosol + QStringLiteral("_!picId!0.jpg"), 200,
                                150, Qt::darkGreen));
-            WczytajDrzewo(zrodlo.drzewo, FolderPrzepisow);
+            WczytajDrzewo(zrodlo.drzewo, KsiazkaOkna().przepisy);
             zrodlo.wybrany = zrodlo.drzewo.ZnajdzSciezke(rosol, WezelPrzepis);
             okno->Czytanie().UstawZrodloWezlow(&zrodlo);
             okno->show();

@@ -1,4 +1,5 @@
 #include "czytanie/DrukIEksport.h"
+#include "OknoTestowe.h"
 #include "czytanie/DrukowanieStrony.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "drzewo/KontrolerDrzewa.h"
@@ -36,7 +37,7 @@ QString Natywna(const QString& sciezka) {
 }
 
 // A cookbook with Zupy/Rosół and its two photos, the main window on it, Rosół selected.
-struct Ksiazka {
+struct KsiazkaTestu {
     PlatformaTestowa platforma;
     KomunikatyTestowe komunikaty;
     OknoProgramu okno;
@@ -45,16 +46,16 @@ struct Ksiazka {
     QString zaproponowany;
     QString wybrany;
 
-    Ksiazka() { Otworz(true); }
+    KsiazkaTestu() { Otworz(true); }
     void Otworz(bool przepisy) {
         okno.Utworz();
         if (przepisy) {
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
             RecipeData dane;
             dane.Skladniki = QStringLiteral("*kura");
             dane.Tresc = QStringLiteral("Gotować [img2] długo.");
             dane.GlownyId = 0;
-            QVERIFY(ZapiszPrzepis(rosol, dane));
+            QVERIFY(ZapiszPrzepis(rosol, dane, KsiazkaOkna().przepisy));
             Zdjecie(0, Qt::darkYellow);
             Zdjecie(2, Qt::darkGreen);
         }
@@ -74,7 +75,7 @@ struct Ksiazka {
     void Zdjecie(int numer, QColor kolor) const {
         QImage obraz(64, 48, QImage::Format_RGB32);
         obraz.fill(kolor);
-        QVERIFY(obraz.save(FolderPrzepisow + rosol + QStringLiteral("_!picId!%1.jpg").arg(numer),
+        QVERIFY(obraz.save(KsiazkaOkna().przepisy + rosol + QStringLiteral("_!picId!%1.jpg").arg(numer),
                            "jpeg"));
     }
     QString Status() const {
@@ -94,14 +95,14 @@ private Q_SLOTS:
     // export that succeeded (also after a restart), never in the temporary print folder; a
     // success says so with the file's name and offers to open its folder.
     void FolderEksportuISukces() {
-        Ksiazka k;
+        KsiazkaTestu k;
         const QString cel = k.platforma.Korzen() + QStringLiteral("Eksporty");
         QVERIFY(QDir().mkpath(cel));
         k.wybrany = cel + T(u"/Rosół.html");
         k.komunikaty.Odpowiedzi = {mrYes};
         k.okno->Akcje().acEksportujWybrane->trigger();
         QCOMPARE(k.zaproponowany, Natywna(k.platforma.Dokumenty) + QDir::separator() + T(u"Rosół.html"));
-        QVERIFY(!k.zaproponowany.startsWith(FolderWydruku));
+        QVERIFY(!k.zaproponowany.startsWith(KsiazkaOkna().wydruk));
         QVERIFY(QFile::exists(k.wybrany));
         QCOMPARE(k.Status(), T(u"Wyeksportowano do pliku „Rosół.html”."));
         QCOMPARE(k.komunikaty.Pokazane.size(), 1);
@@ -125,7 +126,7 @@ private Q_SLOTS:
     // A failed export says what, where and why, names no success, and the dialog then
     // offers a folder that exists; a folder that is gone gives way to the nearest one above.
     void NieudanyEksportMowiGdzieIDlaczego() {
-        Ksiazka k;
+        KsiazkaTestu k;
         const QString brak = k.platforma.Korzen() + QStringLiteral("brak/folderu");
         k.wybrany = brak + QStringLiteral("/x.html");
         k.okno->Akcje().acEksportujWybrane->trigger();
@@ -155,7 +156,7 @@ private Q_SLOTS:
     // Exporting again into the same place reuses the photos already in "pic_files" when
     // their bytes are the same; a photo that changed is copied anew.
     void PonownyEksportUzywaTychSamychZdjec() {
-        Ksiazka k;
+        KsiazkaTestu k;
         const QString cel = k.platforma.Korzen() + QStringLiteral("Eksport");
         QVERIFY(QDir().mkpath(cel));
         k.wybrany = cel + T(u"/Rosół.html");
@@ -163,24 +164,24 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i) {
             k.komunikaty.Odpowiedzi = {mrNo};
             k.okno->Akcje().acEksportujWybrane->trigger();
-            QCOMPARE(Ksiazka::Zdjecia(cel).size(), 2);
+            QCOMPARE(KsiazkaTestu::Zdjecia(cel).size(), 2);
         }
         QFile f(dokument);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(f.readAll());
-        for (const QString& zdjecie : Ksiazka::Zdjecia(cel))
+        for (const QString& zdjecie : KsiazkaTestu::Zdjecia(cel))
             QVERIFY2(html.contains(QStringLiteral("pic_files/") + zdjecie), qPrintable(zdjecie));
 
         k.Zdjecie(2, Qt::red);
         k.komunikaty.Odpowiedzi = {mrNo};
         k.okno->Akcje().acEksportujWybrane->trigger();
-        QCOMPARE(Ksiazka::Zdjecia(cel).size(), 3);
+        QCOMPARE(KsiazkaTestu::Zdjecia(cel).size(), 3);
     }
 
     // Printing needs no other program: the page is written and the print dialog asks, even
     // where nothing could open the page; cancelled, nothing is opened and nothing is said.
     void WydrukBezProgramuIdzieDoDialogu() {
-        Ksiazka k;
+        KsiazkaTestu k;
         k.platforma.Otwiera = false;
         int pytania = 0;
         k.okno->Czytanie().Drukowanie().Wydruk().ZapytajODruk = [&pytania](QPrinter&) {
@@ -189,7 +190,7 @@ private Q_SLOTS:
         };
         k.okno->Akcje().acDrukujWybrane->trigger();
         QCOMPARE(pytania, 1);
-        QVERIFY(QFileInfo::exists(FolderWydruku + QStringLiteral("printtemp.html")));
+        QVERIFY(QFileInfo::exists(KsiazkaOkna().wydruk + QStringLiteral("printtemp.html")));
         QVERIFY(k.platforma.Otwarte.isEmpty());
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
     }
@@ -197,7 +198,7 @@ private Q_SLOTS:
     // The photo dialog starts in the pictures folder, then where the last photos came from
     // (also after a restart); never in the program's folder, the current one.
     void FolderZdjec() {
-        Ksiazka k;
+        KsiazkaTestu k;
         QCOMPARE(k.okno->Edytor().FolderNaZdjecia(), Natywna(k.platforma.Obrazy));
         QVERIFY(!k.okno->Edytor().FolderNaZdjecia().startsWith(
             Natywna(k.platforma.FolderProgramu())));

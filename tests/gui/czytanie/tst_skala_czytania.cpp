@@ -72,22 +72,22 @@ private:
                 ++dialogiDruku;
                 return DrukowanieStrony::Odpowiedz::Anuluj;
             };
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Ciasta"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Ciasta"));
             RecipeData dane;
             dane.IlePorcji = QStringLiteral("4 osoby");
             dane.Skladniki = T(u"*2 szklanki mąki\r\n*1 łyżeczka soli\r\n*Masło: 200 g\r\n"
                                u"*sól do smaku");
             dane.Tresc = T(u"Piec 40 minut w 180 stopniach.");
-            QVERIFY(ZapiszPrzepis(placek, dane));
+            QVERIFY(ZapiszPrzepis(placek, dane, KsiazkaOkna().przepisy));
             RecipeData bez;
             bez.IlePorcji = T(u"na blachę");
             bez.Skladniki = T(u"*3 jajka\r\n*500 g mąki");
-            QVERIFY(ZapiszPrzepis(bulki, bez));
+            QVERIFY(ZapiszPrzepis(bulki, bez, KsiazkaOkna().przepisy));
             RecipeData herbata;
             herbata.Skladniki = T(u"*woda\r\n*cukier do smaku");
             QVERIFY(ZapiszPrzepis(
-                QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Herbata"), herbata));
-            WczytajDrzewo(zrodlo.drzewo, FolderPrzepisow);
+                QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Herbata"), herbata, KsiazkaOkna().przepisy));
+            WczytajDrzewo(zrodlo.drzewo, KsiazkaOkna().przepisy);
             okno->Czytanie().UstawZrodloWezlow(&zrodlo);
             okno->show();
             QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
@@ -143,7 +143,7 @@ private:
 private Q_SLOTS:
     void PorcjePrzeliczajaStrone() {
         Ksiazka k;
-        const QString plik = SciezkaPlikuPrzepisu(k.placek);
+        const QString plik = SciezkaPlikuPrzepisu(k.placek, KsiazkaOkna().przepisy);
         const QByteArray przed = Bajty(plik);
         auto* pasek = k.Znajdz("PasekSkali");
         auto* porcje = k.Znajdz<QSpinBox>("SpinPorcje");
@@ -344,9 +344,9 @@ private Q_SLOTS:
 
     void DrukWidocznegoPrzepisuJestPrzeliczony() {
         Ksiazka k;
-        const QString plik = SciezkaPlikuPrzepisu(k.placek);
+        const QString plik = SciezkaPlikuPrzepisu(k.placek, KsiazkaOkna().przepisy);
         const QByteArray przed = Bajty(plik);
-        const QString wydruk = FolderWydruku + QStringLiteral("printtemp.html");
+        const QString wydruk = KsiazkaOkna().wydruk + QStringLiteral("printtemp.html");
         QVERIFY(!k.Strona().isEmpty());
         Ksiazka::Wpisz(k.Znajdz<QSpinBox>("SpinPorcje"), QStringLiteral("6"));
         QVERIFY(k.Strona().contains(T(u"3 szklanki mąki")));

@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(d.lbCzcionka1->size(), QSize(395, 42));
         QCOMPARE(d.seDrzewoItemHeight->minimum(), 9);
         QCOMPARE(d.seDrzewoItemHeight->maximum(), 60);
-        QCOMPARE(d.edFolderGlowny->text(), FolderDanych);
+        QCOMPARE(d.edFolderGlowny->text(), p.okno->BiezacaKsiazka().dane);
         QVERIFY(d.edFolderGlowny->isReadOnly());
         QVERIFY(!d.colbTlo1->isEnabled());
         d.cbKolorTla->setChecked(true);
@@ -153,7 +153,7 @@ private Q_SLOTS:
 
         d.PageControl1->setCurrentWidget(d.tbFoldery);
         d.btnFolderGlownyOtworz->click();
-        QCOMPARE(platforma.Otwarte, QStringList{FolderDanych});
+        QCOMPARE(platforma.Otwarte, QStringList{p.okno->BiezacaKsiazka().dane});
     }
 
     // Saved maximised, the window opens maximised; a stored 1 opens it minimised.
@@ -367,7 +367,9 @@ private Q_SLOTS:
             p.okno->close();
         }
         // A style the user added beside the shipped ones.
-        Zapisz(FolderStylow + QStringLiteral("Zielony.css"), "body { color: green; }");
+        const QString style =
+            Ksiazka::ZFolderu(platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy")).style;
+        Zapisz(style + QStringLiteral("Zielony.css"), "body { color: green; }");
         {
             Program p;
             TfrmUstawienia& d = *p.dialog;
@@ -377,7 +379,7 @@ private Q_SLOTS:
             d.cbStylPodglad->setCurrentIndex(2);
             d.BtnOK->click();
             QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu, QStringLiteral("Zielony"));
-            QCOMPARE(Czytaj(FolderStylow + p.okno->UstawieniaModel().Wartosc().StylPodgladu +
+            QCOMPARE(Czytaj(style + p.okno->UstawieniaModel().Wartosc().StylPodgladu +
                             QStringLiteral(".css")),
                      QByteArray("body { color: green; }"));
             QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylDruku,
@@ -401,9 +403,9 @@ private Q_SLOTS:
         Zapisz(cel + QStringLiteral("/cos.txt"), "x");
         d.WyborFolderu = [&](const QString& start) {
             // The chooser starts in the data root.
-            return start == FolderDanych ? cel : QString();
+            return start == p.okno->BiezacaKsiazka().dane ? cel : QString();
         };
-        const QString przed = FolderDanych;
+        const QString przed = p.okno->BiezacaKsiazka().dane;
         d.show();
         d.PageControl1->setCurrentWidget(d.tbFoldery);
         d.btnFolderGlownyPrzenies->click();
@@ -412,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(komunikaty.Pokazane[0].Tekst,
                  Formatuj(Fraza(QStringLiteral("dirNotEmpty")), {cel}));
         QVERIFY(komunikaty.Pokazane[0].Tekst.contains(cel));
-        QCOMPARE(FolderDanych, przed);
+        QCOMPARE(p.okno->BiezacaKsiazka().dane, przed);
         QVERIFY(QDir(przed + QStringLiteral("Przepisy")).exists());
         QCOMPARE(zakonczen, 0);
 
@@ -421,7 +423,7 @@ private Q_SLOTS:
         d.btnFolderGlownyPrzeniesDomyslne->click();
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QCOMPARE(komunikaty.Pokazane[0].Tekst,
-                 Formatuj(Fraza(QStringLiteral("dirNotEmpty")), {FolderDanych}));
+                 Formatuj(Fraza(QStringLiteral("dirNotEmpty")), {p.okno->BiezacaKsiazka().dane}));
         QCOMPARE(zakonczen, 0);
         QVERIFY(!QFile::exists(PlikKonfiguracjiFolderow()));
     }
@@ -433,8 +435,8 @@ private Q_SLOTS:
         TfrmUstawienia& d = *p.dialog;
         int zakonczen = 0;
         d.ZakonczProgram = [&] { ++zakonczen; };
-        const QString stary = FolderDanych;
-        Zapisz(FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt"), "barszcz");
+        const QString stary = p.okno->BiezacaKsiazka().dane;
+        Zapisz(p.okno->BiezacaKsiazka().przepisy + QStringLiteral("Zupy/Barszcz.txt"), "barszcz");
         const QString cel = platforma.Korzen() + QStringLiteral("nowe miejsce");
         d.WyborFolderu = [&](const QString&) { return cel; };
 
@@ -456,7 +458,6 @@ private Q_SLOTS:
         QCOMPARE(Czytaj(cel + QStringLiteral("/Przepisy/Zupy/Barszcz.txt")), QByteArray("barszcz"));
         QVERIFY(QDir(cel + QStringLiteral("/Style")).exists());
         QVERIFY(!QDir(stary).exists());
-        QCOMPARE(FolderDanych, cel);
         QVERIFY(Czytaj(PlikKonfiguracjiFolderow()).contains(cel.toUtf8()));
         QCOMPARE(komunikaty.Powiadomienia.size(), 1);
         QCOMPARE(komunikaty.Powiadomienia[0].first,
@@ -468,8 +469,9 @@ private Q_SLOTS:
         QCOMPARE(komunikaty.Pokazane[1].Rodzaj, rkInfo);
         QCOMPARE(komunikaty.Pokazane[1].Tekst, Fraza(QStringLiteral("set_moveFolder_finish")));
         // The next start reads the data from the new place.
-        WczytajKonfiguracjeFolderow();
-        QCOMPARE(FolderDanych, cel + QDir::separator());
+        QString zapisany;
+        WczytajKonfiguracjeFolderow(zapisany);
+        QCOMPARE(zapisany, cel + QDir::separator());
     }
 
     // The program ends after a move: a recipe's unsaved edits are asked about first and travel
@@ -478,7 +480,7 @@ private Q_SLOTS:
         PlatformaTestowa platforma;
         KomunikatyTestowe komunikaty;
         Program p;
-        Zapisz(FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt"),
+        Zapisz(p.okno->BiezacaKsiazka().przepisy + QStringLiteral("Zupy/Barszcz.txt"),
                TrescPlikuPrzepisu(RecipeData{}));
         TfrmUstawienia& d = *p.dialog;
         int zakonczen = 0;
@@ -509,8 +511,8 @@ private Q_SLOTS:
         TfrmUstawienia& d = *p.dialog;
         int zakonczen = 0;
         d.ZakonczProgram = [&] { ++zakonczen; };
-        const QString stary = FolderDanych;
-        Zapisz(FolderPrzepisow + QStringLiteral("Barszcz.txt"), "barszcz");
+        const QString stary = p.okno->BiezacaKsiazka().dane;
+        Zapisz(p.okno->BiezacaKsiazka().przepisy + QStringLiteral("Barszcz.txt"), "barszcz");
         // The folder-configuration file would have to live below a plain file.
         Zapisz(platforma.Korzen() + QStringLiteral("plik"), "x");
         platforma.Konfiguracja = platforma.Korzen() + QStringLiteral("plik/konfiguracja/");
@@ -519,7 +521,7 @@ private Q_SLOTS:
         komunikaty.Odpowiedzi = {mrYes};
         d.btnFolderGlownyPrzenies->click();
         QCOMPARE(zakonczen, 0);
-        QCOMPARE(FolderDanych, stary);
+        QCOMPARE(p.okno->BiezacaKsiazka().dane, stary);
         QCOMPARE(Czytaj(stary + QStringLiteral("Przepisy/Barszcz.txt")), QByteArray("barszcz"));
         QVERIFY(!QFile::exists(cel + QStringLiteral("/Przepisy/Barszcz.txt")));
         QVERIFY(!komunikaty.Pokazane.isEmpty());
@@ -560,9 +562,11 @@ private Q_SLOTS:
             QTest::keyClick(p.okno.get(), Qt::Key_Q, Qt::ControlModifier);
             QVERIFY(!p.okno->isVisible());
         }
-        QVERIFY(QFile::exists(TKonfig::PlikKonfiguracji()));
+        const Ksiazka ksiazka =
+            Ksiazka::ZFolderu(platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy"));
+        QVERIFY(QFile::exists(TKonfig::PlikKonfiguracji(ksiazka)));
         TMagazynJson plik;
-        plik.Otworz(TKonfig::PlikKonfiguracji());
+        plik.Otworz(TKonfig::PlikKonfiguracji(ksiazka));
         QCOMPARE(plik.Tekst(QStringLiteral("fonts/font1/Name"), {}),
                  QStringLiteral("DejaVu Sans Mono"));
         QCOMPARE(plik.Int(QStringLiteral("fonts/font1/Height"), 0), -17);

@@ -319,16 +319,19 @@ private Q_SLOTS:
         std::atomic<bool> czeka = false;
         std::atomic<bool> dalej = false;
         o.import().UstawFunkcjeImportu(
-            [&](const QStringList& z, const QString& k, const PostepImportu& postep,
-                const PrzerwanieImportu&) {
-                return ImportujZrodla(z, k, [&](int gotowe, int wszystkie) {
-                    if (gotowe == 1) {
-                        czeka = true;
-                        while (!dalej)
-                            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    }
-                    return postep(gotowe, wszystkie);
-                });
+            [&](const QStringList& z, const QString& k, const QString& folder,
+                const PostepImportu& postep, const PrzerwanieImportu&) {
+                return ImportujZrodla(
+                    z, k,
+                    [&](int gotowe, int wszystkie) {
+                        if (gotowe == 1) {
+                            czeka = true;
+                            while (!dalej)
+                                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                        }
+                        return postep(gotowe, wszystkie);
+                    },
+                    folder);
             });
         o.import().UstawWyborPlikow([&](QWidget*) { return pliki; });
         o.k().Wybierz(o.Wezel(QStringLiteral("Zupy"), WezelKategoria));

@@ -31,7 +31,7 @@ RecipeData Przepis(const char* skladniki) {
 
 // Another program's write: a whole new file put in place, as sync tools do.
 void ZapiszNaZewnatrz(const QString& klucz, const char* skladniki) {
-    QVERIFY(ZapiszPlikPrzepisu(SciezkaPlikuPrzepisu(klucz), Przepis(skladniki)).Udany());
+    QVERIFY(ZapiszPlikPrzepisu(SciezkaPlikuPrzepisu(klucz, KsiazkaOkna().przepisy), Przepis(skladniki)).Udany());
 }
 
 } // namespace
@@ -68,7 +68,7 @@ private:
         QPlainTextEdit* Skladniki() const { return Znajdz<QPlainTextEdit>("Skladniki"); }
         bool PasekWidoczny() const { return Znajdz("PasekZmianZewnetrznych")->isVisible(); }
         QString NaDysku(const QString& klucz) const {
-            return WczytajPrzepis(klucz, false).Dane.Skladniki;
+            return WczytajPrzepis(klucz, false, KsiazkaOkna().przepisy).Dane.Skladniki;
         }
     };
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
 
         // A new recipe and a new category with a recipe in it.
         ZapiszNaZewnatrz(QStringLiteral("Zupy/Żurek"), "zakwas");
-        QVERIFY(QDir(FolderPrzepisow).mkpath(QStringLiteral("Desery")));
+        QVERIFY(QDir(KsiazkaOkna().przepisy).mkpath(QStringLiteral("Desery")));
         ZapiszNaZewnatrz(QStringLiteral("Desery/Kisiel"), "skrobia");
         QTRY_VERIFY_WITH_TIMEOUT(o.Wezel(QStringLiteral("Desery/Kisiel")) >= 0, 3000);
         QTRY_VERIFY(o.Wezel(QStringLiteral("Zupy/Żurek")) >= 0);
@@ -100,20 +100,20 @@ private Q_SLOTS:
 
         // The open recipe deleted outside (unedited): its row goes, the next one is selected
         // and shown.
-        QVERIFY(QFile::remove(SciezkaPlikuPrzepisu(QStringLiteral("Zupy/Pomidorowa"))));
+        QVERIFY(QFile::remove(SciezkaPlikuPrzepisu(QStringLiteral("Zupy/Pomidorowa"), KsiazkaOkna().przepisy)));
         QTRY_COMPARE_WITH_TIMEOUT(o.Wezel(QStringLiteral("Zupy/Pomidorowa")), -1, 3000);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Rosół"));
         QCOMPARE(o.Skladniki()->toPlainText(), QStringLiteral("Zupy/Rosół"));
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 6, kategorii: 3"));
 
         // The last one in its category: the one before it.
-        QVERIFY(QFile::remove(SciezkaPlikuPrzepisu(QStringLiteral("Zupy/Żurek"))));
-        QVERIFY(QFile::remove(SciezkaPlikuPrzepisu(QStringLiteral("Zupy/Rosół"))));
+        QVERIFY(QFile::remove(SciezkaPlikuPrzepisu(QStringLiteral("Zupy/Żurek"), KsiazkaOkna().przepisy)));
+        QVERIFY(QFile::remove(SciezkaPlikuPrzepisu(QStringLiteral("Zupy/Rosół"), KsiazkaOkna().przepisy)));
         QTRY_COMPARE_WITH_TIMEOUT(o.Wezel(QStringLiteral("Zupy/Rosół")), -1, 3000);
         QCOMPARE(o.Wybrany(), QStringLiteral("Zupy/Barszcz"));
         // A whole category removed: its parent (the top level) is the nearest that stays.
         o.Wybierz(QStringLiteral("Ciasta/Placek"));
-        QVERIFY(QDir(FolderPrzepisow + QStringLiteral("Ciasta")).removeRecursively());
+        QVERIFY(QDir(KsiazkaOkna().przepisy + QStringLiteral("Ciasta")).removeRecursively());
         QTRY_COMPARE_WITH_TIMEOUT(o.Wezel(QStringLiteral("Ciasta"), WezelKategoria), -1, 3000);
         QVERIFY(o.Wybrany() == QStringLiteral("Desery") || o.Wybrany() == QStringLiteral("Zupy"));
         QCOMPARE(o.Status(), QStringLiteral("Przepisów: 3, kategorii: 2"));
@@ -208,7 +208,7 @@ private Q_SLOTS:
         Okno o;
         o.Wybierz(QStringLiteral("Zupy/Rosół"));
         o.Skladniki()->setPlainText(QStringLiteral("kura, marchew"));
-        QVERIFY(QDir(FolderPrzepisow + QStringLiteral("Zupy")).removeRecursively());
+        QVERIFY(QDir(KsiazkaOkna().przepisy + QStringLiteral("Zupy")).removeRecursively());
         QTRY_VERIFY_WITH_TIMEOUT(o.PasekWidoczny(), 3000);
         QCOMPARE(o.Znajdz<QLabel>("lbZmianaZewnetrzna")->text(),
                  QStringLiteral("Przepis został usunięty poza programem"));
@@ -231,7 +231,7 @@ private Q_SLOTS:
         o.Wybierz(QStringLiteral("Ciasta/Placek"));
         o.komunikaty.Odpowiedzi = {mrYes};
         // Gone before the watcher told the tree.
-        QVERIFY(QFile::remove(SciezkaPlikuPrzepisu(QStringLiteral("Ciasta/Placek"))));
+        QVERIFY(QFile::remove(SciezkaPlikuPrzepisu(QStringLiteral("Ciasta/Placek"), KsiazkaOkna().przepisy)));
         o.okno->Akcje().acUsunWybranyPrzepis->trigger();
         QCOMPARE(o.komunikaty.Pokazane.size(), 1);
         QCOMPARE(o.komunikaty.Pokazane.front().Tekst,

@@ -1,4 +1,5 @@
 #include "czytanie/ObslugaCzytania.h"
+#include "OknoTestowe.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
 #include "edytor/ListaMiniatur.h"
@@ -81,11 +82,11 @@ struct Okno {
             QFile::link(p.Korzen() + QStringLiteral("nie-ma"), korzen + QStringLiteral("chk0.tmp"));
         }
         okno.Utworz();
-        QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
+        QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
         pomidorowa = Klucz("Zupy", "Pomidorowa");
         rosol = Klucz("Zupy", "Rosół");
-        ZapiszPrzepis(pomidorowa, Przepis("pomidory", 2), FolderPrzepisow);
-        ZapiszPrzepis(rosol, Przepis("kura"), FolderPrzepisow);
+        ZapiszPrzepis(pomidorowa, Przepis("pomidory", 2), KsiazkaOkna().przepisy);
+        ZapiszPrzepis(rosol, Przepis("kura"), KsiazkaOkna().przepisy);
         Zdjecie(Baza(pomidorowa) + QStringLiteral("_!picId!0.jpg"), Qt::red);
         Zdjecie(Baza(pomidorowa) + QStringLiteral("_!picId!2.jpg"), Qt::blue);
         okno->show();
@@ -107,8 +108,8 @@ struct Okno {
             qWarning("brak %s", nazwa);
         return w;
     }
-    static QString Baza(const QString& klucz) { return FolderPrzepisow + klucz; }
-    static WynikWczytania Plik(const QString& klucz) { return WczytajPrzepis(klucz, false); }
+    static QString Baza(const QString& klucz) { return KsiazkaOkna().przepisy + klucz; }
+    static WynikWczytania Plik(const QString& klucz) { return WczytajPrzepis(klucz, false, KsiazkaOkna().przepisy); }
     AkcjeGlowne& Akcje() const { return okno->Akcje(); }
     PanelPrzepisu& Panel() const { return okno->Edytor().Panel(); }
     bool Gotowe() const { return Panel().Miniatury->Gotowe() && okno->Edytor().ZdjecieGotowe(); }
@@ -260,7 +261,7 @@ private Q_SLOTS:
         o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
         o.Znajdz<QPlainTextEdit>("Tresc")->moveCursor(QTextCursor::End);
         QTest::keyClicks(o.Znajdz("Tresc"), QStringLiteral(" Posolic."));
-        const QString plik = SciezkaPlikuPrzepisu(o.pomidorowa);
+        const QString plik = SciezkaPlikuPrzepisu(o.pomidorowa, KsiazkaOkna().przepisy);
         QFile::remove(plik);
         QDir().mkdir(plik); // no file can be written in a folder's place
         o.k.Odpowiedzi = {mrYes};
@@ -303,7 +304,7 @@ private Q_SLOTS:
             Okno o;
             o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
             QTest::keyClicks(o.Znajdz("IleKalorii"), QStringLiteral("350"));
-            const QString plik = SciezkaPlikuPrzepisu(o.pomidorowa);
+            const QString plik = SciezkaPlikuPrzepisu(o.pomidorowa, KsiazkaOkna().przepisy);
             if (c.zapis == Zawodzi) {
                 QFile::remove(plik);
                 QDir().mkdir(plik);
@@ -525,7 +526,7 @@ private Q_SLOTS:
     void StaryPlikZBledemNieZostawiaPrzepisu() {
         Okno o;
         const QString stary = Klucz("Zupy", "Stara");
-        QFile f(SciezkaPlikuPrzepisu(stary));
+        QFile f(SciezkaPlikuPrzepisu(stary, KsiazkaOkna().przepisy));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("jajka\r\n%#%\r\nsmazyc\r\n%#%\r\nja\r\n%#%\r\ntanio\r\n");
         f.close();

@@ -1,4 +1,5 @@
 #include "UslugiPulpitu.h"
+#include "OknoTestowe.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "gotowanie/OknoGotowania.h"
@@ -89,11 +90,11 @@ private Q_SLOTS:
         KomunikatyTestowe komunikaty;
         Aplikacja program;
         TFormGlowny& okno = program.Okno();
-        QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
+        QDir().mkpath(okno.BiezacaKsiazka().przepisy + QStringLiteral("Zupy"));
         RecipeData dane;
         dane.Skladniki = T(u"1 l wody");
         dane.Tresc = T(u"Zagotować wodę, gotować 1 sekundę.\r\nPodać.");
-        QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Woda"), dane));
+        QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Woda"), dane, KsiazkaOkna().przepisy));
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         KontrolerDrzewa& d = okno.Drzewo();

@@ -1,4 +1,5 @@
 #include "UslugiPulpitu.h"
+#include "OknoTestowe.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
@@ -83,15 +84,15 @@ private:
         Ksiazka() {
             // The window sets the data folders; the tree is read when it shows.
             okno.Utworz();
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
             RecipeData dane;
             dane.IlePorcji = QStringLiteral("4 porcje");
             dane.Skladniki = T(u"==Zupa==\r\n*2 cebule\r\n*500 g dyni\r\n*Masło: 20 g");
             dane.Tresc = T(u"1. Cebule zeszklić na maśle.\r\n"
                            u"2. Dodać dynię i gotować 2 sekundy.\r\n"
                            u"3. Zmiksować, gotować jeszcze 20 minut i podać.");
-            const bool zapisany = static_cast<bool>(ZapiszPrzepis(Krem, dane));
-            bajty = Bajty(FolderPrzepisow + Krem + QStringLiteral(".txt"));
+            const bool zapisany = static_cast<bool>(ZapiszPrzepis(Krem, dane, KsiazkaOkna().przepisy));
+            bajty = Bajty(KsiazkaOkna().przepisy + Krem + QStringLiteral(".txt"));
             okno->Gotowanie().UstawUslugi(std::make_unique<UslugiTestowe>(pulpit));
             okno->resize(900, 600);
             okno->show();
@@ -203,7 +204,7 @@ private Q_SLOTS:
         glowny->findChild<QPushButton*>(QStringLiteral("BtnAnuluj"))->click();
         QVERIFY(m.Lista().empty());
         QVERIFY(!glowny->isVisible());
-        QCOMPARE(Bajty(FolderPrzepisow + Krem + QStringLiteral(".txt")), k.bajty);
+        QCOMPARE(Bajty(KsiazkaOkna().przepisy + Krem + QStringLiteral(".txt")), k.bajty);
     }
 
     // The reading bar's scale carries over into the steps' ingredients.

@@ -1,4 +1,5 @@
 #include "czytanie/ObslugaCzytania.h"
+#include "OknoTestowe.h"
 #include "czytanie/Przegladarka.h"
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
@@ -59,15 +60,15 @@ struct Okno {
         formInfo = std::make_unique<TFormInfo>(okno.get());
         okno->UstawDialogi(formNazwa.get(), formInfo.get());
         if (przepisy) {
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Ciasta"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Ciasta"));
             RecipeData d;
             d.Skladniki = QStringLiteral("pomidory");
             d.GlownyId = 0;
-            ZapiszPrzepis(pomidorowa, d);
-            ZapiszPrzepis(QStringLiteral("Zupy") + S + T(u"Rosół"), RecipeData{});
+            ZapiszPrzepis(pomidorowa, d, KsiazkaOkna().przepisy);
+            ZapiszPrzepis(QStringLiteral("Zupy") + S + T(u"Rosół"), RecipeData{}, KsiazkaOkna().przepisy);
             for (int i = 0; i < 3; ++i)
-                ZapiszJpeg(FolderPrzepisow + pomidorowa + QStringLiteral("_!picId!") +
+                ZapiszJpeg(KsiazkaOkna().przepisy + pomidorowa + QStringLiteral("_!picId!") +
                                QString::number(i) + QStringLiteral(".jpg"),
                            64, 48, QColor::fromHsv(i * 100, 200, 200));
         }
@@ -189,7 +190,7 @@ private Q_SLOTS:
         o.Klawisz(Qt::Key_Delete);
         QCOMPARE(usun.count(), 1);
         QCOMPARE(o.k.Pokazane.size(), 1);
-        QVERIFY(QFile::exists(SciezkaPlikuPrzepisu(o.pomidorowa)));
+        QVERIFY(QFile::exists(SciezkaPlikuPrzepisu(o.pomidorowa, KsiazkaOkna().przepisy)));
         // Ctrl+S saves wherever the focus is.
         skladniki->setFocus();
         skladniki->moveCursor(QTextCursor::End);
@@ -197,7 +198,7 @@ private Q_SLOTS:
         o.Znajdz("Zrodlo")->setFocus();
         o.Klawisz(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!o.okno->Sesja().Zmieniony());
-        QCOMPARE(WczytajPrzepis(o.pomidorowa, false).Dane.Skladniki,
+        QCOMPARE(WczytajPrzepis(o.pomidorowa, false, KsiazkaOkna().przepisy).Dane.Skladniki,
                  QStringLiteral("pomidory i bazylia"));
     }
 
@@ -353,7 +354,7 @@ private Q_SLOTS:
 
         PodajNazwe(QStringLiteral("Zupy"));
         o.Klawisz(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_VERIFY(QDir(FolderPrzepisow + QStringLiteral("Zupy")).exists());
+        QTRY_VERIFY(QDir(KsiazkaOkna().przepisy + QStringLiteral("Zupy")).exists());
         QCOMPARE(o.Drzewo().RodzajWybranego(), int(WezelKategoria));
         o.PoDialogu();
         QCOMPARE(o.Fokus(), QStringLiteral("Drzewo"));
@@ -361,7 +362,7 @@ private Q_SLOTS:
         PodajNazwe(QStringLiteral("Barszcz"));
         o.Klawisz(Qt::Key_N, Qt::ControlModifier);
         const QString barszcz = QStringLiteral("Zupy") + S + QStringLiteral("Barszcz");
-        QTRY_VERIFY(QFile::exists(SciezkaPlikuPrzepisu(barszcz)));
+        QTRY_VERIFY(QFile::exists(SciezkaPlikuPrzepisu(barszcz, KsiazkaOkna().przepisy)));
         QCOMPARE(o.okno->Sesja().SciezkaPrzepisu(), barszcz);
         o.PoDialogu();
         QCOMPARE(o.Fokus(), QStringLiteral("Drzewo"));
@@ -374,7 +375,7 @@ private Q_SLOTS:
         QCOMPARE(o.Fokus(), QStringLiteral("Tresc"));
         o.Pisz(T(u"Gotować godzinę."));
         o.Klawisz(Qt::Key_S, Qt::ControlModifier);
-        const RecipeData zapisany = WczytajPrzepis(barszcz, false).Dane;
+        const RecipeData zapisany = WczytajPrzepis(barszcz, false, KsiazkaOkna().przepisy).Dane;
         QCOMPARE(zapisany.Skladniki, QStringLiteral("buraki\r\nczosnek"));
         QCOMPARE(zapisany.Tresc, T(u"Gotować godzinę."));
         QVERIFY(o.k.Pokazane.isEmpty());

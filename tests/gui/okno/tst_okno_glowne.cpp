@@ -1,4 +1,5 @@
 #include "GlebokieFoldery.h"
+#include "OknoTestowe.h"
 #include "dialogi/TFormInfo.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(!Znajdz<QTreeView>(&okno, "Drzewo")->dragEnabled());
 
         // The modified flag never turns on, whatever the editor reports.
-        QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
+        QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData(), KsiazkaOkna().przepisy));
         okno.Drzewo().WczytajDrzewo(QString());
         okno.Drzewo().Wybierz(okno.Drzewo().Model().Drzewo().ZnajdzSciezke(
             QStringLiteral("Pomidorowa"), WezelPrzepis));
@@ -343,7 +344,7 @@ private Q_SLOTS:
                 QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
             okno.close();
             // The owner's settings are left alone.
-            QVERIFY(!QFile::exists(TKonfig::PlikKonfiguracji()));
+            QVERIFY(!QFile::exists(TKonfig::PlikKonfiguracji(KsiazkaOkna())));
         }
         inny.kill();
         inny.waitForFinished();
@@ -375,7 +376,7 @@ private Q_SLOTS:
         okno.Sesja().UstawZmieniony(true); // no recipe in the editor: nothing to save
         QVERIFY(okno.Sesja().Zmieniony());
         QVERIFY(!zapisz->isEnabled() && !anuluj->isEnabled());
-        QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
+        QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData(), KsiazkaOkna().przepisy));
         okno.Edytor().OtworzPrzepis(QStringLiteral("Pomidorowa"));
         okno.Sesja().UstawZmieniony(true);
         QVERIFY(zapisz->isEnabled() && anuluj->isEnabled());
@@ -414,9 +415,9 @@ private Q_SLOTS:
         TFormGlowny& okno = program.Okno();
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
+        QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData(), KsiazkaOkna().przepisy));
         const QByteArray nazwa(100, 'k');
-        const QByteArray folder = QFile::encodeName(FolderPrzepisow);
+        const QByteArray folder = QFile::encodeName(KsiazkaOkna().przepisy);
         int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
         QVERIFY(fd >= 0);
         for (int i = 0; i < 60; ++i) { // about 6,000 bytes, beyond the 4,096 of a path
@@ -438,7 +439,7 @@ private Q_SLOTS:
         okno.Drzewo().WczytajDrzewo(QString());
         QCOMPARE(okno.Drzewo().Pominiete().size(), 1);
         const QString pominiety = okno.Drzewo().Pominiete().front();
-        QVERIFY(pominiety.startsWith(FolderPrzepisow));
+        QVERIFY(pominiety.startsWith(KsiazkaOkna().przepisy));
         QVERIFY(QFile::encodeName(pominiety).size() > 4000);
         QVERIFY2(status->text().endsWith(uwaga), qPrintable(status->text()));
         QVERIFY(status->toolTip().contains(QStringLiteral("zbyt długa ścieżka lub brak dostępu")));
@@ -473,13 +474,13 @@ private Q_SLOTS:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         const QString zupy = QStringLiteral("Zupy") + QDir::separator();
-        QVERIFY(QDir(FolderPrzepisow).mkpath(QStringLiteral("Zupy")));
+        QVERIFY(QDir(KsiazkaOkna().przepisy).mkpath(QStringLiteral("Zupy")));
         RecipeData dane;
         dane.Skladniki = QStringLiteral("pomidory");
-        QVERIFY(ZapiszPrzepis(zupy + QStringLiteral("Pomidorowa"), dane));
-        QVERIFY(ZapiszPrzepis(zupy + QStringLiteral("Wielka"), RecipeData()));
+        QVERIFY(ZapiszPrzepis(zupy + QStringLiteral("Pomidorowa"), dane, KsiazkaOkna().przepisy));
+        QVERIFY(ZapiszPrzepis(zupy + QStringLiteral("Wielka"), RecipeData(), KsiazkaOkna().przepisy));
         {
-            QFile wielka(SciezkaPlikuPrzepisu(zupy + QStringLiteral("Wielka")));
+            QFile wielka(SciezkaPlikuPrzepisu(zupy + QStringLiteral("Wielka"), KsiazkaOkna().przepisy));
             QVERIFY(wielka.resize(NajwiekszyPlikTekstowy + 1));
         }
         okno.Drzewo().WczytajDrzewo(QString());

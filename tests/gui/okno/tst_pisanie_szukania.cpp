@@ -144,7 +144,7 @@ private Q_SLOTS:
         PamiecWyszukiwania& pamiec = o.Szukanie().Pamiec();
         QTRY_VERIFY_WITH_TIMEOUT(pamiec.Gotowa(), 20000);
         pamiec.UzywajOznaczen(oznaczenia);
-        const QString barszcz = FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt");
+        const QString barszcz = KsiazkaOkna().przepisy + QStringLiteral("Zupy/Barszcz.txt");
         Okno::ZmienZZewnatrz(barszcz, PrzepisTestowy(u"buraki", u"Szafranu."));
         if (oznaczenia)
             pamiec.OznaczZmienione({barszcz});
@@ -170,7 +170,7 @@ private Q_SLOTS:
         o.Wpisz(QString::fromUtf16(u"gotować"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QString::fromUtf16(u"gotować"));
         QCOMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Barszcz\n"));
-        Okno::ZmienZZewnatrz(FolderPrzepisow + QStringLiteral("Zupy/Barszcz.txt"),
+        Okno::ZmienZZewnatrz(KsiazkaOkna().przepisy + QStringLiteral("Zupy/Barszcz.txt"),
                              PrzepisTestowy(u"buraki", u"Szafranu."));
         o.Wpisz(QStringLiteral("szafran"));
         QTRY_COMPARE(o.okno->Drzewo().Fraza(), QStringLiteral("szafran"));
@@ -194,7 +194,7 @@ private Q_SLOTS:
         const int sprawdzajacych = pamiec.SprawdzajacychWszystko();
         o.Wpisz(QStringLiteral("dyn"));
         QTRY_COMPARE(ObrazDrzewa(o.Drzewo()), QStringLiteral("Zupy/+\n  Krem/+\n    Dyniowy\n"));
-        const QString nowa = FolderPrzepisow + QString::fromUtf16(u"Zupy/Kiszone");
+        const QString nowa = KsiazkaOkna().przepisy + QString::fromUtf16(u"Zupy/Kiszone");
         QVERIFY(QDir().mkdir(nowa));
         const QString kapusniak = nowa + QString::fromUtf16(u"/Kapuśniak.txt");
         // The search selects its first hit, whose file has a watch of its own: the recipe
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(pamiec.Gotowa(), 20000);
         QVERIFY(pamiec.OznaczeniaZaufane());
         o.Znajdz<ObserwatorKsiazki>("ObserwatorKsiazki")->UstawLimit(0);
-        const QString nowa = FolderPrzepisow + QStringLiteral("Zupy/Nowe");
+        const QString nowa = KsiazkaOkna().przepisy + QStringLiteral("Zupy/Nowe");
         QVERIFY(QDir().mkdir(nowa));
         QTRY_VERIFY(!pamiec.OznaczeniaZaufane());
         const QString zurek = nowa + QString::fromUtf16(u"/Żurek.txt");

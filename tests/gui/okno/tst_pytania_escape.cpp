@@ -1,4 +1,5 @@
 #include "dialogi/TFormInfo.h"
+#include "OknoTestowe.h"
 #include "dialogi/TFormNazwa.h"
 #include "dialogi/WyswietlaczKomunikatowQt.h"
 #include "czytanie/ObslugaCzytania.h"
@@ -92,11 +93,11 @@ class TestPytaniaEscape : public QObject {
             formNazwa = std::make_unique<TFormNazwa>(okno.get());
             formInfo = std::make_unique<TFormInfo>(okno.get());
             okno->UstawDialogi(formNazwa.get(), formInfo.get());
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Pusta"));
-            ZapiszPrzepis(pomidorowa, Przepis("pomidory", 0), FolderPrzepisow);
-            ZapiszPrzepis(rosol, Przepis("kura"), FolderPrzepisow);
-            ZapiszJpeg(FolderPrzepisow + pomidorowa + QStringLiteral("_!picId!0.jpg"), 64, 48);
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Pusta"));
+            ZapiszPrzepis(pomidorowa, Przepis("pomidory", 0), KsiazkaOkna().przepisy);
+            ZapiszPrzepis(rosol, Przepis("kura"), KsiazkaOkna().przepisy);
+            ZapiszJpeg(KsiazkaOkna().przepisy + pomidorowa + QStringLiteral("_!picId!0.jpg"), 64, 48);
             okno->show();
             okno->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(okno.get()));
@@ -176,7 +177,7 @@ private Q_SLOTS:
             QVERIFY2(odpowiedz.Teksty.size() == 1, c.nazwa); // asked once, not again
             QVERIFY2(o.okno->Sesja().Zmieniony(), c.nazwa);
             QVERIFY2(o.Skladniki()->toPlainText() == QStringLiteral("pomidory i bazylia"), c.nazwa);
-            QVERIFY2(WczytajPrzepis(o.pomidorowa, false).Dane.Skladniki == QStringLiteral("pomidory"),
+            QVERIFY2(WczytajPrzepis(o.pomidorowa, false, KsiazkaOkna().przepisy).Dane.Skladniki == QStringLiteral("pomidory"),
                      c.nazwa);
             QVERIFY2(o.Drzewo().Model().LiczbaPrzepisow() == 2, c.nazwa);
         }
@@ -222,7 +223,7 @@ private Q_SLOTS:
             QTRY_VERIFY2(!odpowiedz.Teksty.isEmpty(), c.nazwa);
             QVERIFY2(odpowiedz.Teksty == QStringList{c.pytanie}, c.nazwa);
             QVERIFY2(odpowiedz.Przyciski == QStringList{QStringLiteral("Tak/Nie")}, c.nazwa);
-            QVERIFY2(QFile::exists(FolderPrzepisow + c.plik), c.nazwa);
+            QVERIFY2(QFile::exists(KsiazkaOkna().przepisy + c.plik), c.nazwa);
             QVERIFY2(o.Drzewo().Model().LiczbaPrzepisow() == 2, c.nazwa);
             QVERIFY2(o.Drzewo().Model().LiczbaKategorii() == 2, c.nazwa);
         }

@@ -141,6 +141,11 @@ private Q_SLOTS:
         QCOMPARE(w.Importuj, !stan.TylkoOdczyt);
         // Cooking only reads the recipe: a selected one is enough, read-only mode too.
         QCOMPARE(w.TrybGotowania, stan.RodzajWybranego == WezelPrzepis);
+        // Another cookbook opens in any state but while an import writes into this one.
+        QVERIFY(w.OtworzKsiazke);
+        StanOkna importuje = stan;
+        importuje.ImportTrwa = true;
+        QVERIFY(!ObliczWidokOkna(importuje).OtworzKsiazke);
     }
 
     // The mode button offers the other mode; the status line counts what the tree holds;

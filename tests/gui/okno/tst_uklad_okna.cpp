@@ -1,4 +1,5 @@
 #include "czytanie/ObslugaCzytania.h"
+#include "OknoTestowe.h"
 #include "czytanie/Przegladarka.h"
 #include "drzewo/KontrolerDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
@@ -34,7 +35,7 @@ struct Okno {
     void Otworz(QSize rozmiar, bool przepis) {
         okno.Utworz();
         if (przepis) {
-            QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
+            QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
             RecipeData dane;
             for (int i = 0; i < 30; ++i) {
                 dane.Skladniki += QStringLiteral("*%1 g składnika\r\n").arg(i * 10);
@@ -42,7 +43,7 @@ struct Okno {
             }
             dane.IlePorcji = QStringLiteral("4");
             dane.IleKalorii = QStringLiteral("ok. 250 kcal");
-            QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Rosół"), dane));
+            QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Rosół"), dane, KsiazkaOkna().przepisy));
         }
         // As a user would: the window opens at its own size and is then made larger or
         // smaller, before a recipe is opened.

@@ -160,7 +160,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!Podkreslone(o.skladniki, T(u"prazuchy")));
         QVERIFY(!Podkreslone(o.tresc, T(u"prazuchy")));
         QVERIFY(!o.okno->Sesja().Zmieniony());
-        QVERIFY(CzytajPlik(FolderDanych + QStringLiteral("slownik.txt")).contains("prazuchy"));
+        QVERIFY(CzytajPlik(KsiazkaOkna().dane + QStringLiteral("slownik.txt")).contains("prazuchy"));
 
         QVERIFY(Podkreslone(o.tresc, T(u"kartaczki")));
         menu = o.Menu(o.tresc, T(u"kartaczki"));

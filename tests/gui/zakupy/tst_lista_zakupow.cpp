@@ -1,4 +1,5 @@
 #include "czytanie/DrukIEksport.h"
+#include "OknoTestowe.h"
 #include "czytanie/DrukowanieStrony.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "drzewo/KontrolerDrzewa.h"
@@ -74,13 +75,13 @@ private:
             herbata.Skladniki = T(u"1 łyżeczka cukru\r\nwoda");
             Zapisz(K(u"Obiady/Herbata"), herbata);
             if (!zapisanaLista.isEmpty())
-                QVERIFY(ZapiszPlik(ListaZakupow::Plik(), zapisanaLista));
+                QVERIFY(ZapiszPlik(ListaZakupow::Plik(KsiazkaOkna()), zapisanaLista));
             okno->show();
             QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
         }
         static void Zapisz(const QString& klucz, const RecipeData& dane) {
-            QDir().mkpath(QFileInfo(SciezkaPlikuPrzepisu(klucz, FolderPrzepisow)).absolutePath());
-            QVERIFY(ZapiszPrzepis(klucz, dane));
+            QDir().mkpath(QFileInfo(SciezkaPlikuPrzepisu(klucz, KsiazkaOkna().przepisy)).absolutePath());
+            QVERIFY(ZapiszPrzepis(klucz, dane, KsiazkaOkna().przepisy));
         }
         OknoListyZakupow& Lista() const { return okno->Zakupy(); }
         template <typename W = QWidget> W* Znajdz(const char* nazwa) const {
@@ -158,7 +159,7 @@ private Q_SLOTS:
                                             T(u"5 szklanek mąki"), T(u"sól do smaku (Placek)"),
                                             T(u"[Obiady]"), T(u"1 cebula")}));
         ListaZakupow zapisana;
-        QVERIFY(ListaZakupow::Wczytaj(ListaZakupow::Plik(), zapisana).Udany());
+        QVERIFY(ListaZakupow::Wczytaj(ListaZakupow::Plik(KsiazkaOkna()), zapisana).Udany());
         QCOMPARE(zapisana.Pozycje().size(), std::size_t(2));
         QCOMPARE(zapisana.Pozycje()[0].Liczba, 8.0);
 
@@ -168,7 +169,7 @@ private Q_SLOTS:
         QTRY_COMPARE(tabela->rowCount(), 1);
         QCOMPARE(k.Widoczna(), (QStringList{T(u"[Ciasta]"), T(u"400 g masła"),
                                             T(u"4 szklanki mąki"), T(u"sól do smaku (Placek)")}));
-        QVERIFY(ListaZakupow::Wczytaj(ListaZakupow::Plik(), zapisana).Udany());
+        QVERIFY(ListaZakupow::Wczytaj(ListaZakupow::Plik(KsiazkaOkna()), zapisana).Udany());
         QCOMPARE(zapisana, k.Lista().Lista());
     }
 
@@ -190,7 +191,7 @@ private Q_SLOTS:
         k.DodajZDrzewa(K(u"Obiady/Zupa"));
         QVERIFY(k.Widoczna().contains(T(u"x sól do smaku (Placek)")));
         ListaZakupow zapisana;
-        QVERIFY(ListaZakupow::Wczytaj(ListaZakupow::Plik(), zapisana).Udany());
+        QVERIFY(ListaZakupow::Wczytaj(ListaZakupow::Plik(KsiazkaOkna()), zapisana).Udany());
         QCOMPARE(zapisana.Odhaczone().size(), 1);
     }
 
@@ -259,7 +260,7 @@ private Q_SLOTS:
         };
         QTest::mouseClick(k.Znajdz<QPushButton>("BtnDrukujListe"), Qt::LeftButton);
         QCOMPARE(pytania, 1);
-        const QString strona = FolderWydruku + PlikWydruku;
+        const QString strona = KsiazkaOkna().wydruk + PlikWydruku;
         const QString html = QString::fromUtf8(CzytajPlik(strona));
         QVERIFY(html.contains(T(u"Lista zakupów")));
         QVERIFY(html.contains(T(u"2 szklanki mąki")));
@@ -277,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(k.Znajdz<QLabel>("LbPustaListaZakupow")->isVisible());
         QVERIFY(!k.Znajdz<QPushButton>("BtnKopiujListe")->isEnabled());
         ListaZakupow zapisana;
-        QVERIFY(ListaZakupow::Wczytaj(ListaZakupow::Plik(), zapisana).Udany());
+        QVERIFY(ListaZakupow::Wczytaj(ListaZakupow::Plik(KsiazkaOkna()), zapisana).Udany());
         QVERIFY(zapisana.Pusta());
     }
 
@@ -316,7 +317,7 @@ private Q_SLOTS:
         // The row shows what the list holds, not a value cut to the box's range.
         QCOMPARE(qobject_cast<QSpinBox*>(k.Liczba(0))->value(), 6000);
         ListaZakupow zapisana;
-        const Wynik w = ListaZakupow::Wczytaj(ListaZakupow::Plik(), zapisana);
+        const Wynik w = ListaZakupow::Wczytaj(ListaZakupow::Plik(KsiazkaOkna()), zapisana);
         QVERIFY(w.Udany());
         QVERIFY(w.Bledy().isEmpty());
         QCOMPARE(zapisana, k.Lista().Lista());
@@ -326,7 +327,7 @@ private Q_SLOTS:
         Ksiazka k("{ zepsute");
         QCOMPARE(k.komunikaty.Pokazane.size(), 1);
         QVERIFY(k.Lista().Lista().Pusta());
-        QCOMPARE(CzytajPlik(ListaZakupow::Plik() + QStringLiteral(".uszkodzony")),
+        QCOMPARE(CzytajPlik(ListaZakupow::Plik(KsiazkaOkna()) + QStringLiteral(".uszkodzony")),
                  QByteArray("{ zepsute"));
     }
 
