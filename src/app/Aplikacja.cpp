@@ -34,7 +34,7 @@ void Aplikacja::Posprzataj() {
     // What a crash left: a move of a recipe with its photos half done, temporary files of
     // saves and write probes in the data root (the recipe folders are tidied by the scan).
     // Only the owner: the other window may be in the middle of a move or a save.
-    if (!okno_->WlascicielKsiazki())
+    if (!okno_->Wlasciciel())
         return;
     const Ksiazka k = KsiazkaOkna();
     DziennikPrzeniesien::Dokoncz(k.przepisy);
@@ -45,9 +45,10 @@ void Aplikacja::Posprzataj() {
 
 void Aplikacja::Wczytaj() {
     UstawieniaProgramu u = okno_->Ustawienia();
-    const Wynik wczytanie = TKonfig::Wczytaj(u, ListaStylow(KsiazkaOkna().style), EkranyKomputera());
+    const Wynik wczytanie =
+        TKonfig::Wczytaj(u, ListaStylow(KsiazkaOkna().style), EkranyKomputera());
     // The cookbook's owner is another window: this one only reads.
-    if (!okno_->WlascicielKsiazki())
+    if (!okno_->Wlasciciel())
         u.TylkoOdczyt = true;
     ustawienia_.UstawWszystko(u);
     wczytane_ = true;
@@ -56,6 +57,6 @@ void Aplikacja::Wczytaj() {
 
 void Aplikacja::Zapisz() {
     // A read-only window on another's cookbook leaves the owner's settings alone.
-    if (wczytane_ && okno_->WlascicielKsiazki())
+    if (wczytane_ && okno_->Wlasciciel())
         PokazBlad(TKonfig::Zapisz(okno_->Ustawienia(), ListaStylow(KsiazkaOkna().style)));
 }

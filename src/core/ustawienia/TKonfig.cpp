@@ -65,8 +65,7 @@ bool TKonfig::CzyDaneZapisywalne() {
     return Zapisywalny(FolderDanych) && Zapisywalny(FolderPrzepisow);
 }
 
-Wynik TKonfig::Wczytaj(UstawieniaProgramu& u, const QStringList& style,
-                     const EkranyOkna& ekrany) {
+Wynik TKonfig::Wczytaj(UstawieniaProgramu& u, const QStringList& style, const EkranyOkna& ekrany) {
     Wynik wynik;
     u.DodawajGwiazdke = true;
     u.TylkoOdczyt = false;
@@ -122,8 +121,8 @@ QString TKonfig::OdlozUszkodzony(const QString& plik) {
     return QFile::rename(plik, cel) ? cel : QString();
 }
 
-void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u,
-                           const QStringList& style, const EkranyOkna& ekrany) {
+void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u, const QStringList& style,
+                            const EkranyOkna& ekrany) {
     const KontekstPliku kontekst{style, ekrany};
     DlaKazdegoPola([&](const auto& pole) {
         if (pole.Plik.Wczytaj)
@@ -132,7 +131,7 @@ void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u,
 }
 
 bool TKonfig::PrzejmijZRejestru(UstawieniaProgramu& u, const QStringList& style,
-                               const EkranyOkna& ekrany) {
+                                const EkranyOkna& ekrany) {
     const std::unique_ptr<StareUstawienia> klucz = Platforma::Biezaca().OtworzStareUstawienia();
     if (!klucz)
         return false;
@@ -148,8 +147,7 @@ bool TKonfig::PrzejmijZRejestru(UstawieniaProgramu& u, const QStringList& style,
     u.StanOkna = liczba("State").value_or(0);
 
     const std::array<const char*, 3> nazwyPaneli = {"Szerokosc1", "Szerokosc2", "Wysokosc1"};
-    const std::array<int*, 3> panele = {&u.SzerokoscDrzewa, &u.SzerokoscSkladu,
-                                        &u.WysokoscObrazka};
+    const std::array<int*, 3> panele = {&u.SzerokoscDrzewa, &u.SzerokoscSkladu, &u.WysokoscObrazka};
     for (std::size_t i = 0; i < nazwyPaneli.size(); ++i)
         if (const auto v = liczba(nazwyPaneli[i]))
             *panele[i] = *v;

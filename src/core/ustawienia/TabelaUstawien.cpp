@@ -1,8 +1,8 @@
 #include "ustawienia/TabelaUstawien.h"
 
+#include "ustawienia/EkranyOkna.h"
 #include "ustawienia/ListaStylow.h"
 #include "ustawienia/MagazynJson.h"
-#include "ustawienia/EkranyOkna.h"
 #include "wyglad/TFontTextOut.h"
 
 #include <QDir>
@@ -73,7 +73,7 @@ ZapisPola<QRect> Granice(const char* prefiks) {
                 const int lewa = m.Int(p + K("left"), g.x());
                 const int gora = m.Int(p + K("top"), g.y());
                 g = NaWidocznymEkranie(QRect(lewa, gora, prawa - lewa, dol - gora),
-                                                k.Ekrany.Widoczne);
+                                       k.Ekrany.Widoczne);
             },
             [=](TMagazynJson& m, const QRect& g, const KontekstPliku&) {
                 m.UstawInt(p + K("right"), g.x() + g.width());

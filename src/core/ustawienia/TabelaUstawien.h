@@ -22,15 +22,13 @@ struct KontekstPliku {
 };
 
 // How one setting is kept in the settings file; without functions it is not kept at all.
-template <typename T>
-struct ZapisPola {
+template <typename T> struct ZapisPola {
     std::function<void(const TMagazynJson&, T&, const KontekstPliku&)> Wczytaj;
     std::function<void(TMagazynJson&, const T&, const KontekstPliku&)> Zapisz;
 };
 
 // One field of UstawieniaProgramu: its name, its change flag and its place in the file.
-template <typename T>
-struct PoleTabeli {
+template <typename T> struct PoleTabeli {
     const char* Nazwa;
     T UstawieniaProgramu::*Pole;
     PoleUstawien Flaga;
@@ -61,8 +59,8 @@ ZapisPola<OpisCzcionki> Czcionka(const char* nazwa);
 ZapisPola<QString> Styl(const char* klucz, const QString& domyslny);
 // Kept as "default" flags: true when the scheme takes the system's colour.
 ZapisPola<std::array<bool, 2>> WlasneKolory(const char* klucz1, const char* klucz2);
-ZapisPola<std::array<TKolor, 2>> Kolory(const char* klucz1, TKolor domyslny1,
-                                        const char* klucz2, TKolor domyslny2);
+ZapisPola<std::array<TKolor, 2>> Kolory(const char* klucz1, TKolor domyslny1, const char* klucz2,
+                                        TKolor domyslny2);
 } // namespace zapis
 
 // The styles a first start chooses, by name.
@@ -130,8 +128,7 @@ inline const auto& TabelaUstawien() {
         // Written once they differ from the start, so a file of defaults keeps its known form.
         PoleTabeli<bool>{"SprawdzajPisownie", &U::SprawdzajPisownie, P::Pisownia,
                          zapis::Znacznik("editor/spellCheck", true, Kiedy::GdyInnyNizDomyslny)},
-        PoleTabeli<int>{"PowiekszenieCzytania", &U::PowiekszenieCzytania,
-                        P::PowiekszenieCzytania,
+        PoleTabeli<int>{"PowiekszenieCzytania", &U::PowiekszenieCzytania, P::PowiekszenieCzytania,
                         zapis::Liczba("frmMain/zoom", 100, Kiedy::GdyInnyNizDomyslny)},
         PoleTabeli<QString>{"FolderEksportu", &U::FolderEksportu, P::FolderyDialogow,
                             zapis::Tekst("folders/export", QString(), Kiedy::GdyInnyNizDomyslny)},
@@ -144,8 +141,7 @@ inline const auto& TabelaUstawien() {
 }
 
 // Calls f with every entry of the table, in its order.
-template <typename F>
-void DlaKazdegoPola(F&& f) {
+template <typename F> void DlaKazdegoPola(F&& f) {
     std::apply([&](const auto&... pole) { (f(pole), ...); }, TabelaUstawien());
 }
 
@@ -157,12 +153,10 @@ PolaUstawien WszystkiePolaUstawien();
 namespace szczegoly {
 // Stands for a value of any type, only where nothing is evaluated.
 struct DowolnaWartosc {
-    template <typename T>
-    operator T() const;
+    template <typename T> operator T() const;
 };
 // The number of fields of an aggregate: the most values it can be brace-initialised with.
-template <typename S, typename... A>
-consteval std::size_t LiczbaPol() {
+template <typename S, typename... A> consteval std::size_t LiczbaPol() {
     if constexpr (requires { S{A{}..., DowolnaWartosc{}}; })
         return LiczbaPol<S, A..., DowolnaWartosc>();
     else

@@ -92,7 +92,7 @@ TFormGlowny::~TFormGlowny() {
     ZwolnijFrazy();
 }
 
-bool TFormGlowny::WlascicielKsiazki() const {
+bool TFormGlowny::Wlasciciel() const {
     return wlasciciel_ && wlasciciel_->Wlasciciel();
 }
 

@@ -34,9 +34,9 @@ struct StanOkna;
 
 // The program's main window: the tree column on the left, the editor, category, empty or
 // reading panel on the right, the search bar on top. It creates the owners of the state
-// (editing session, tree controller, reading controller, settings model), lays out their
-// widgets and connects their signals; it keeps no state of its own beyond its layout. The
-// settings model comes from the program, which loads and saves it.
+// (editing session, tree controller, reading controller), lays out their widgets and connects
+// their signals; it keeps no state of its own beyond its layout. The settings model comes
+// from the program, which loads and saves it.
 class TFormGlowny : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,7 +49,7 @@ public:
     // that one to the front or to end: the program ends without an error.
     bool KoniecBezBledu() const { return koniecBezBledu_; }
     // True when this window owns its cookbook; false when it only reads another's.
-    bool WlascicielKsiazki() const;
+    bool Wlasciciel() const;
 
     // The dialogs the application owns; the window only shows them.
     void UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo);
@@ -79,7 +79,8 @@ Q_SIGNALS:
     // The first showing, with the designed state in place and the cookbook not yet read: the
     // settings are due in the model now.
     void Pokazano();
-    // The window closed (the user agreed to leave unsaved edits): the settings are due in the file.
+    // The window closed (the user agreed to leave unsaved edits): the settings are due in
+    // the file.
     void Zamknieto();
 
 protected:
