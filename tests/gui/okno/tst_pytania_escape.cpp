@@ -14,6 +14,7 @@
 #include "ustawienia/FolderyDanych.h"
 
 #include "FolderTestowy.h"
+#include "OknoProgramu.h"
 #include "PlikiTestowe.h"
 
 #include <QAbstractButton>
@@ -232,4 +233,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestPytaniaEscape)
 #include "tst_pytania_escape.moc"
-#include "OknoProgramu.h"
