@@ -35,7 +35,8 @@ TEST(OpcjeOkna, DaneJakWPoleceniu) {
             EXPECT_TRUE(w.Wyjscie.contains(QStringLiteral("dane użytkownika:  ") + c.naWyjsciu))
                 << w.Wyjscie.toStdString();
         }
-        if (!c.naBledach.isEmpty())
+        if (!c.naBledach.isEmpty()) {
             EXPECT_TRUE(w.Bledy.contains(c.naBledach)) << w.Bledy.toStdString();
+        }
     }
 }

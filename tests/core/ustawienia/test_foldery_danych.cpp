@@ -168,7 +168,7 @@ TEST(FolderyDanych, UstalFolderyTworzyStrukture) {
     EXPECT_EQ(f.readAll(), QByteArray("moj"));
 }
 
-TEST(FolderyDanych, Tymczasowyk.wydrukZGrafem) {
+TEST(FolderyDanych, TymczasowyFolderWydrukuZGrafem) {
     Ksiazka k;
     PlatformaTestowa p;
     KomunikatyTestowe komunikaty;

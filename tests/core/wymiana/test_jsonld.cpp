@@ -130,7 +130,7 @@ TEST_F(JsonLd, EksportIImportWInnejKategorii) {
 
     const WynikImportu wynik = ImportujPlik(plik, QStringLiteral("Inne"), ksiazka.przepisy);
     ASSERT_EQ(wynik.Klucze, QStringList{QStringLiteral("Inne/Rosół")});
-    const WynikWczytania nowy = WczytajPrzepis(QStringLiteral("Inne/Rosół"), false);
+    const WynikWczytania nowy = WczytajPrzepis(QStringLiteral("Inne/Rosół"), false, ksiazka.przepisy);
     ASSERT_TRUE(nowy.Udany());
     EXPECT_EQ(Zwykle(nowy.Dane.Skladniki), Zwykle(rosol.Skladniki));
     // The category path comes back as the last line.

@@ -191,7 +191,7 @@ private Q_SLOTS:
         k.dialog->exec();
         QVERIFY(!strona().contains(QStringLiteral("rgb(0, 128, 0)")));
         QCOMPARE(k.okno->UstawieniaModel().Wartosc().StylPodgladu,
-                 QStringLiteral("Podglad - KsiazkaTestu"));
+                 QStringLiteral("Podglad - Ksiazka"));
     }
 };
 

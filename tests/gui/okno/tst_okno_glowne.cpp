@@ -200,6 +200,8 @@ private Q_SLOTS:
             {"acListaZakupow", "Lista zakupów", "Pokaż listę zakupów z wybranych przepisów", -1},
             {"acTrybGotowania", "Tryb gotowania",
              "Tryb gotowania: przepis krok po kroku na całym ekranie, z minutnikami", -1},
+            {"acOtworzKsiazke", "Otwórz książkę kucharską…",
+             "Otwórz książkę kucharską z innego folderu danych", -1},
         };
         QCOMPARE(okno.Akcje().Wszystkie().size(), static_cast<qsizetype>(std::size(akcje)));
         for (const auto& a : akcje) {
@@ -213,7 +215,7 @@ private Q_SLOTS:
         // Each toolbar carries its actions as buttons.
         QCOMPARE(
             okno.findChild<QWidget*>(QStringLiteral("tbLewy"))->findChildren<QToolButton*>().size(),
-            17);
+            18);
         QCOMPARE(okno.findChild<QWidget*>(QStringLiteral("tbPrawy"))
                      ->findChildren<QToolButton*>()
                      .size(),
