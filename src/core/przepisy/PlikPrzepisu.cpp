@@ -217,8 +217,22 @@ RecipeData WczytajPrzepisV2(CzytnikWierszy& plik) {
         QUtf8StringView(reszta).isValidUtf8()) {
         const QString calosc = QString::fromUtf8(reszta);
         int biezacy = -1;
-        for (const QStringView wiersz : PodzielNaWiersze(calosc)) {
-            const int znacznik = NumerZnacznika(wiersz);
+        // Lines end with CR LF, LF or a lone CR, as CzytnikWierszy cuts them.
+        const char16_t* z = reinterpret_cast<const char16_t*>(calosc.constData());
+        const char16_t* const koniec = z + calosc.size();
+        while (z < koniec) {
+            const char16_t* const poczatek = z;
+            while (z < koniec && *z != u'\r' && *z != u'\n')
+                ++z;
+            const QStringView wiersz(poczatek, z - poczatek);
+            if (z < koniec && *z == u'\r')
+                ++z;
+            if (z < koniec && *z == u'\n')
+                ++z;
+            // Only a line starting with the brace, or with a blank before it, can be one.
+            const bool moze = wiersz.startsWith(u"{#{") ||
+                              (!wiersz.isEmpty() && wiersz.front().unicode() <= 0x20);
+            const int znacznik = moze ? NumerZnacznika(wiersz) : -1;
             if (znacznik == static_cast<int>(Sekcje.size()))
                 break;
             if (znacznik != -1 && znacznik != biezacy) {
