@@ -7,8 +7,9 @@
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/WidokDrzewa.h"
 #include "okno/TFormGlowny.h"
-#include "ustawienia/ModelUstawien.h"
+#include "przepisy/KluczeSortowania.h"
 #include "przepisy/SkanowanieDrzewa.h"
+#include "ustawienia/ModelUstawien.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +115,52 @@ void BM_DrzewoSkanWzgledemFind(benchmark::State& stan) {
     stan.counters["stosunek"] = skan / przeszukanie;
 }
 BENCHMARK(BM_DrzewoSkanWzgledemFind)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The command's scan: the names' sort keys read from the kept file (written by a first run
+// before the measure), as a second run of `przepisy drzewo` finds them.
+void BM_DrzewoSkanZKluczamiWzgledemFind(benchmark::State& stan) {
+    const QString korzen = Dane().Przepisy;
+    QTemporaryDir pamiec;
+    const QString plik = pamiec.filePath(QStringLiteral("klucze"));
+    {
+        KluczeSortowania klucze(plik);
+        OpcjeSkanu opcje;
+        opcje.Klucze = &klucze;
+        DrzewoPrzepisow d;
+        WczytajDrzewo(d, korzen, opcje);
+        klucze.Zapisz();
+    }
+    double f = 0;
+    const auto find = [&] {
+        Uruchom(QStringLiteral("find"), {korzen, QStringLiteral("-name"), QStringLiteral("*.txt")}, f);
+        return f;
+    };
+    find();
+    double skan = 0, przeszukanie = 0;
+    for (auto _ : stan) {
+        QElapsedTimer t;
+        t.start();
+        KluczeSortowania klucze(plik);
+        klucze.Wczytaj();
+        OpcjeSkanu opcje;
+        opcje.Klucze = &klucze;
+        DrzewoPrzepisow d;
+        WczytajDrzewo(d, korzen, opcje);
+        const double s = Sekundy(t);
+        benchmark::DoNotOptimize(d);
+        przeszukanie += find();
+        skan += s;
+        stan.SetIterationTime(s);
+    }
+    const double n = static_cast<double>(stan.iterations());
+    stan.counters["skan_s"] = skan / n;
+    stan.counters["find_s"] = przeszukanie / n;
+    stan.counters["stosunek"] = skan / przeszukanie;
+}
+BENCHMARK(BM_DrzewoSkanZKluczamiWzgledemFind)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // From the scanned tree to the first rows on screen, the first node selected.
 void BM_DrzewoModelIPierwszeWiersze(benchmark::State& stan) {

@@ -4,6 +4,7 @@
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/SkanowanieDrzewa.h"
 #include "ustawienia/FolderyDanych.h"
+#include "wymiana/ZapisJsonLd.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,5 +94,42 @@ void BM_EksportCalejKsiazki(benchmark::State& stan) {
     stan.counters["stosunek_cpu"] = tarCpu > 0 ? eksportCpu / tarCpu : 0;
 }
 BENCHMARK(BM_EksportCalejKsiazki)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+
+} // namespace
+
+namespace {
+
+// One recipe's JSON-LD block as an export writes it, against the JSON value it once built
+// (the jsonld command still does): a whole cookbook makes this block per recipe.
+RecipeData PrzepisDoBloku() {
+    RecipeData d;
+    for (int i = 0; i < 8; ++i)
+        d.Skladniki += QString::fromUtf16(u"*mąka pszenna typ 450 i sól\r\n");
+    for (int i = 0; i < 10; ++i)
+        d.Tresc += QString::fromUtf16(u"Wymieszać mąkę z jajkami, dodać masło i zagnieść ciasto.\r\n");
+    d.Tresc += QStringLiteral("== Podanie\r\nPodać \"na ciepło\".");
+    d.IlePorcji = QStringLiteral("4");
+    d.IleKalorii = QStringLiteral("350");
+    return d;
+}
+
+void BM_BlokJsonLdStrumieniem(benchmark::State& stan) {
+    const RecipeData d = PrzepisDoBloku();
+    for (auto _ : stan) {
+        QString w;
+        DopiszElementJsonLd(w, QStringLiteral("Placek"), d, QStringLiteral("Ciasta"), {});
+        benchmark::DoNotOptimize(w);
+    }
+}
+BENCHMARK(BM_BlokJsonLdStrumieniem);
+
+void BM_BlokJsonLdZWartosciJson(benchmark::State& stan) {
+    const RecipeData d = PrzepisDoBloku();
+    for (auto _ : stan) {
+        QString w = ElementJsonLd(JsonLdPrzepisu(QStringLiteral("Placek"), d, QStringLiteral("Ciasta"), {}));
+        benchmark::DoNotOptimize(w);
+    }
+}
+BENCHMARK(BM_BlokJsonLdZWartosciJson);
 
 } // namespace

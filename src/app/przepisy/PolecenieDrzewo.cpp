@@ -1,6 +1,7 @@
 #include "Polecenia.h"
 
 #include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/KluczeSortowania.h"
 #include "przepisy/SkanowanieDrzewa.h"
 #include "ustawienia/FolderyDanych.h"
 
@@ -15,7 +16,10 @@ void WypiszGalaz(const DrzewoPrzepisow& d, int rodzic, int poziom, QString& wyni
         if (d.Rodzaj(w) == WezelKategoria)
             wynik += QLatin1Char('/');
         wynik += QLatin1Char('\n');
-        const QString klucz = d.SciezkaWezla(w, QLatin1Char('/'));
+        // The path only for the rare marked node.
+        const QString klucz = d.Znaki(w) & (ZnakNazwaNieznana | ZnakDowiazanieNaZewnatrz)
+                                  ? d.SciezkaWezla(w, QLatin1Char('/'))
+                                  : QString();
         if (d.Znaki(w) & ZnakNazwaNieznana)
             uwagi += QString::fromUtf16(u"przepisy drzewo: nazwa w nieznanym kodowaniu, "
                                         u"polecenia na niej nie działają: ") +
@@ -42,7 +46,14 @@ int PolecenieDrzewo(const ArgumentyPolecenia& a) {
         return KodBledu;
     }
     DrzewoPrzepisow drzewo;
-    const WynikSkanu w = WczytajDrzewo(drzewo, a.Ksiazka.przepisy);
+    // The names' sort keys from the last run: sorting then makes keys only for new names.
+    KluczeSortowania klucze(KluczeSortowania::PlikUzytkownika());
+    klucze.Wczytaj();
+    OpcjeSkanu opcje;
+    opcje.Klucze = &klucze;
+    const WynikSkanu w = WczytajDrzewo(drzewo, a.Ksiazka.przepisy, opcje);
+    if (klucze.Zmienione())
+        klucze.Zapisz();
     QString wynik;
     QString uwagi;
     WypiszGalaz(drzewo, DrzewoPrzepisow::Korzen, 0, wynik, uwagi);

@@ -3,6 +3,7 @@
 #include "Polecenia.h"
 
 #include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/KluczeSortowania.h"
 #include "przepisy/SkanowanieDrzewa.h"
 #include "teksty/Zasoby.h"
 #include "ustawienia/Ksiazka.h"
@@ -74,7 +75,13 @@ std::optional<int> WybierzKsiazke(const ArgumentyPolecenia& a, const char* werb,
     }
     if (!FolderPrzepisowIstnieje(a.Ksiazka, werb))
         return KodBledu;
-    const WynikSkanu skan = WczytajDrzewo(drzewo, a.Ksiazka.przepisy);
+    KluczeSortowania kluczeSortowania(KluczeSortowania::PlikUzytkownika());
+    kluczeSortowania.Wczytaj();
+    OpcjeSkanu opcje;
+    opcje.Klucze = &kluczeSortowania;
+    const WynikSkanu skan = WczytajDrzewo(drzewo, a.Ksiazka.przepisy, opcje);
+    if (kluczeSortowania.Zmienione())
+        kluczeSortowania.Zapisz();
     for (const QString& folder : skan.Pominiete)
         WypiszBlad(przedrostek +
                    QString::fromUtf16(u"nie można odczytać folderu, jego zawartość pominięto: ") +

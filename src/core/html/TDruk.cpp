@@ -414,7 +414,9 @@ QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
                               const QString& przeliczenie) {
     // Appended piece by piece: a whole cookbook makes this line 100,000 times.
     QString w;
-    w.reserve(512 + nazwa.size() + 2 * (dane.Skladniki.size() + dane.Tresc.size()));
+    // The export's data block takes the texts once more, with a few dozen characters a line.
+    w.reserve((KopiujObrazki ? 1024 : 512) + 2 * nazwa.size() +
+              (KopiujObrazki ? 3 : 2) * (dane.Skladniki.size() + dane.Tresc.size()));
     w += QStringLiteral("<div class=\"naglowek\"></div><h2>");
     w += TekstHtml(nazwa);
     w += QStringLiteral("</h2>");
@@ -467,9 +469,8 @@ QString TDruk::WierszPrzepisu(const QString& nazwa, const RecipeData& dane,
     pozycja(QStringLiteral("Źródło/autor:"), dane.Zrodlo);
     w += QStringLiteral("</ul></div>");
     if (KopiujObrazki)
-        w += ElementJsonLd(
-            JsonLdPrzepisu(nazwa, dane, kategoria,
-                           glowne.isEmpty() ? QStringList() : QStringList{ZrodloObrazka(glowne)}));
+        DopiszElementJsonLd(w, nazwa, dane, kategoria,
+                            glowne.isEmpty() ? QStringList() : QStringList{zrodloGlownego});
     w += QStringLiteral("</div><div class=\"odstep\"></div>");
     return w;
 }

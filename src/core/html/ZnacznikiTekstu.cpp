@@ -177,7 +177,8 @@ QString ZamienKonceWierszy(const QString& tekst) {
 QString KonwertujTekst(const QString& tekst, const ElementObrazka& element) {
     // The five passes in one walk over the lines: what each pass would write out and split
     // again is decided line by line instead (the fuzz entry holds the two ways equal).
-    const QString t = ZamienObrazki(tekst, element);
+    // Without "[" there is no photo tag: the walk would only copy the text.
+    const QString t = tekst.contains(QLatin1Char('[')) ? ZamienObrazki(tekst, element) : tekst;
     QString wynik;
     wynik.reserve(t.size() + t.size() / 4 + 16);
     const QStringView widok(t);

@@ -83,6 +83,14 @@ QByteArray CzytnikWierszy::CzytajReszte() {
     return reszta;
 }
 
+QByteArrayView CzytnikWierszy::CzytajReszteWidok() {
+    if (Koniec())
+        return {};
+    const QByteArrayView reszta = QByteArrayView(tresc_).sliced(pozycja_);
+    pozycja_ = tresc_.size();
+    return reszta;
+}
+
 QList<QStringView> PodzielNaWiersze(QStringView tekst) {
     QList<QStringView> wiersze;
     qsizetype poczatek = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -34,6 +35,8 @@ public:
     QByteArray CzytajWiersz();
     // Everything not read yet; the reader is at the end afterwards.
     QByteArray CzytajReszte();
+    // The same without a copy, valid while the reader lives.
+    QByteArrayView CzytajReszteWidok();
     // Back to the first line.
     void NaPoczatek() { pozycja_ = 0; }
 

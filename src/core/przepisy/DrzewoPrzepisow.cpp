@@ -1,5 +1,7 @@
 #include "przepisy/DrzewoPrzepisow.h"
 
+#include "przepisy/KluczeSortowania.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QLocale>
@@ -128,19 +130,35 @@ int DrzewoPrzepisow::ZnajdzSciezke(const QString& sciezka, int rodzaj) const {
     return w;
 }
 
-void DrzewoPrzepisow::SortujDzieci(int rodzic) {
+void DrzewoPrzepisow::SortujDzieci(int rodzic, KluczeSortowania* zapamietane) {
     std::vector<int>& d = DzieciZmienne(rodzic);
     if (d.size() < 2)
         return;
+    if (zapamietane) {
+        // The same order from keys kept between runs.
+        std::vector<QByteArrayView> klucze;
+        klucze.reserve(d.size());
+        for (int w : d)
+            klucze.push_back(zapamietane->Klucz(w_[Idx(w)].Tekst));
+        UlozWedlugKluczy(d, [&](std::size_t a, std::size_t b) {
+            return QByteArrayView(klucze[a]).compare(klucze[b]);
+        });
+        return;
+    }
     // Collating compares slowly: each name gets its sort key once, and the keys are compared.
     const QCollator& kolacja = KolacjaPolska();
     std::vector<QCollatorSortKey> klucze;
     klucze.reserve(d.size());
+    for (int w : d)
+        klucze.push_back(kolacja.sortKey(w_[Idx(w)].Tekst));
+    UlozWedlugKluczy(d, [&](std::size_t a, std::size_t b) { return klucze[a].compare(klucze[b]); });
+}
+
+template <typename Porownaj>
+void DrzewoPrzepisow::UlozWedlugKluczy(std::vector<int>& d, Porownaj porownajKlucze) const {
     std::vector<int> kolejnosc(d.size());
-    for (std::size_t i = 0; i < d.size(); ++i) {
-        klucze.push_back(kolacja.sortKey(w_[Idx(d[i])].Tekst));
+    for (std::size_t i = 0; i < d.size(); ++i)
         kolejnosc[i] = static_cast<int>(i);
-    }
     std::sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
         const WezelDrzewa& wa = w_[Idx(d[static_cast<std::size_t>(a)])];
         const WezelDrzewa& wb = w_[Idx(d[static_cast<std::size_t>(b)])];
@@ -148,8 +166,7 @@ void DrzewoPrzepisow::SortujDzieci(int rodzic) {
         const bool kb = wb.Rodzaj == WezelKategoria;
         if (ka != kb)
             return ka;
-        const int k =
-            klucze[static_cast<std::size_t>(a)].compare(klucze[static_cast<std::size_t>(b)]);
+        const int k = porownajKlucze(static_cast<std::size_t>(a), static_cast<std::size_t>(b));
         if (k != 0)
             return k < 0;
         const int t = wa.Tekst.compare(wb.Tekst);
@@ -161,11 +178,11 @@ void DrzewoPrzepisow::SortujDzieci(int rodzic) {
     d = std::move(posortowane);
 }
 
-void DrzewoPrzepisow::Sortuj() {
-    SortujDzieci(Korzen);
+void DrzewoPrzepisow::Sortuj(KluczeSortowania* klucze) {
+    SortujDzieci(Korzen, klucze);
     for (std::size_t i = 0; i < w_.size(); ++i)
         if (!w_[i].Usuniety && w_[i].Dzieci.size() > 1)
-            SortujDzieci(static_cast<int>(i));
+            SortujDzieci(static_cast<int>(i), klucze);
 }
 
 int DrzewoPrzepisow::LiczbaPrzepisow() const {

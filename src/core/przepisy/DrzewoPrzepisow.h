@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class KluczeSortowania;
+
 // Node kinds as the tree's image index carries them.
 inline constexpr int WezelKategoria = 0;
 inline constexpr int WezelPrzepis = 1;
@@ -69,10 +71,10 @@ public:
     // The child of a parent with this text and kind, or -1.
     int ZnajdzDziecko(int rodzic, const QString& tekst, int rodzaj) const;
 
-    // Every level in the tree's order.
-    void Sortuj();
+    // Every level in the tree's order; with klucze the names' sort keys come from there.
+    void Sortuj(KluczeSortowania* klucze = nullptr);
     // One parent's children only (after a command changed them).
-    void SortujDzieci(int rodzic);
+    void SortujDzieci(int rodzic, KluczeSortowania* klucze = nullptr);
 
     int LiczbaPrzepisow() const;
     int LiczbaKategorii() const;
@@ -83,6 +85,10 @@ private:
         return wezel == Korzen ? glowne_ : w_[Idx(wezel)].Dzieci;
     }
     void Odlacz(int wezel);
+    // Orders siblings: categories first, then by the keys (compared by position in d), then
+    // by the characters' codes.
+    template <typename Porownaj>
+    void UlozWedlugKluczy(std::vector<int>& d, Porownaj porownajKlucze) const;
 
     std::vector<WezelDrzewa> w_;
     std::vector<int> glowne_;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -167,13 +168,87 @@ int RozpoznajFormat(CzytnikWierszy& plik) {
     return 0;
 }
 
+namespace {
+
+// The section a trimmed line marks: 0..7 in file order, Sekcje.size() for the end, -2 for
+// the file's first line again, -1 for none.
+int NumerZnacznika(QStringView wiersz) {
+    const QStringView przyciety = PrzytnijWidok(wiersz);
+    if (!przyciety.startsWith(u"{#{"))
+        return -1;
+    for (size_t i = 0; i < Sekcje.size(); ++i)
+        if (przyciety == Sekcje[i])
+            return static_cast<int>(i);
+    if (przyciety == KoniecPliku)
+        return static_cast<int>(Sekcje.size());
+    return przyciety == Naglowek ? -2 : -1;
+}
+
+void DopiszWidok(QString& tekst, QStringView wiersz) {
+    if (!tekst.isEmpty())
+        tekst += KoniecWiersza;
+    tekst += wiersz;
+}
+
+RecipeData DaneV2(std::array<QString, LiczbaSekcji>& teksty) {
+    RecipeData dane;
+    dane.Skladniki = std::move(teksty[0]);
+    dane.Tresc = std::move(teksty[1]);
+    dane.Zrodlo = std::move(teksty[2]);
+    dane.PoziomCeny = Poziom(LiczbaLubZero(Przytnij(teksty[3])));
+    dane.PoziomCzasu = Poziom(LiczbaLubZero(Przytnij(teksty[4])));
+    dane.IlePorcji = std::move(teksty[5]);
+    dane.IleKalorii = std::move(teksty[6]);
+    dane.GlownyId = LiczbaLubZero(teksty[7]);
+    return dane;
+}
+
+} // namespace
+
 RecipeData WczytajPrzepisV2(CzytnikWierszy& plik) {
     std::array<QString, LiczbaSekcji> teksty;
+    // Valid UTF-8 decodes in one piece as it does line by line (a line end is never part of
+    // a character): one decoding and no text per line. Other bytes go line by line, so that
+    // each bad sequence is replaced just as before, and so does a byte-order mark, which the
+    // decoder drops at the start of each line only.
+    const QByteArrayView reszta = plik.CzytajReszteWidok();
+    if (std::string_view(reszta.data(), static_cast<std::size_t>(reszta.size()))
+                .find("\xEF\xBB\xBF") == std::string_view::npos &&
+        QUtf8StringView(reszta).isValidUtf8()) {
+        const QString calosc = QString::fromUtf8(reszta);
+        int biezacy = -1;
+        // Lines end with CR LF, LF or a lone CR, as CzytnikWierszy cuts them.
+        const char16_t* z = reinterpret_cast<const char16_t*>(calosc.constData());
+        const char16_t* const koniec = z + calosc.size();
+        while (z < koniec) {
+            const char16_t* const poczatek = z;
+            while (z < koniec && *z != u'\r' && *z != u'\n')
+                ++z;
+            const QStringView wiersz(poczatek, z - poczatek);
+            if (z < koniec && *z == u'\r')
+                ++z;
+            if (z < koniec && *z == u'\n')
+                ++z;
+            // Only a line starting with the brace, or with a blank before it, can be one.
+            const bool moze = wiersz.startsWith(u"{#{") ||
+                              (!wiersz.isEmpty() && wiersz.front().unicode() <= 0x20);
+            const int znacznik = moze ? NumerZnacznika(wiersz) : -1;
+            if (znacznik == static_cast<int>(Sekcje.size()))
+                break;
+            if (znacznik != -1 && znacznik != biezacy) {
+                biezacy = znacznik;
+                continue;
+            }
+            // Content, or a repeat of the current marker, which the format cannot tell apart.
+            if (biezacy >= 0)
+                DopiszWidok(teksty[static_cast<size_t>(biezacy)], wiersz);
+        }
+        return DaneV2(teksty);
+    }
+    CzytnikWierszy wiersze(reszta.toByteArray());
     QString biezacy;
-    while (!plik.Koniec()) {
-        const QString wiersz = QString::fromUtf8(plik.CzytajWiersz());
-        if (plik.Blad())
-            break;
+    while (!wiersze.Koniec()) {
+        const QString wiersz = QString::fromUtf8(wiersze.CzytajWiersz());
         const QString znacznik = ZnacznikSekcji(wiersz);
         if (znacznik == KoniecPliku)
             break;
@@ -186,16 +261,7 @@ RecipeData WczytajPrzepisV2(CzytnikWierszy& plik) {
             if (biezacy == Sekcje[i])
                 DopiszWiersz(teksty[i], wiersz);
     }
-    RecipeData dane;
-    dane.Skladniki = teksty[0];
-    dane.Tresc = teksty[1];
-    dane.Zrodlo = teksty[2];
-    dane.PoziomCeny = Poziom(LiczbaLubZero(Przytnij(teksty[3])));
-    dane.PoziomCzasu = Poziom(LiczbaLubZero(Przytnij(teksty[4])));
-    dane.IlePorcji = teksty[5];
-    dane.IleKalorii = teksty[6];
-    dane.GlownyId = LiczbaLubZero(teksty[7]);
-    return dane;
+    return DaneV2(teksty);
 }
 
 RecipeData WczytajPrzepisStary(CzytnikWierszy& plik, bool dodawajGwiazdke) {

@@ -176,6 +176,6 @@ WynikSkanu WczytajDrzewo(DrzewoPrzepisow& drzewo, const QString& folderPrzepisow
                          const OpcjeSkanu& opcje) {
     drzewo.Wyczysc();
     WynikSkanu w = SkanujKatalog(drzewo, folderPrzepisow, DrzewoPrzepisow::Korzen, opcje);
-    drzewo.Sortuj();
+    drzewo.Sortuj(opcje.Klucze);
     return w;
 }

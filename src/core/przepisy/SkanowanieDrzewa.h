@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class KluczeSortowania;
 class ListowanieZWyprzedzeniem;
 
 // Decides which recipe files a filtered tree keeps (the search fills it in).
@@ -32,6 +33,8 @@ struct OpcjeSkanu {
     // A listing already started for this scan (made with the same stanPlikow); none: the
     // scan starts its own when it takes the files' states.
     ListowanieZWyprzedzeniem* Wyprzedzenie = nullptr;
+    // Sort keys kept between runs (WczytajDrzewo); none: made for this sort only.
+    KluczeSortowania* Klucze = nullptr;
 };
 
 struct WynikSkanu {

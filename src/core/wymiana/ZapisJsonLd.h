@@ -31,3 +31,9 @@ QByteArray TekstJsonLd(const nlohmann::json& dane, bool wciecia);
 
 // The element a page carries the data in.
 QString ElementJsonLd(const nlohmann::json& dane);
+
+// ElementJsonLd(JsonLdPrzepisu(nazwa, dane, kategoria, obrazy)) appended to the text, the
+// same characters, written as it goes with no JSON value built: an export writes one per
+// recipe.
+void DopiszElementJsonLd(QString& cel, const QString& nazwa, const RecipeData& dane,
+                         const QString& kategoria, const QStringList& obrazy);

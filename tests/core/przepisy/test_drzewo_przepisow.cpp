@@ -1,5 +1,6 @@
 #include "GlebokieFoldery.h"
 #include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/KluczeSortowania.h"
 #include "przepisy/SkanowanieDrzewa.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,92 @@ TEST_F(DrzewoZFolderu, PolskiPorzadek) {
                                            u"  Jajecznica\nZupy/\n  Barszcz\n  Zupa 1\n"
                                            u"  Zupa 2\n  Zupa 10\n  żurek\nAla\nala\n"
                                            u"Czosnek\nĆwikła\nLody\nŁosoś pieczony\n"));
+}
+
+// The same tree when the names' keys come from the kept store, and the store read back.
+TEST_F(DrzewoZFolderu, PolskiPorzadekZZapamietanychKluczy) {
+    for (const char16_t* p :
+         {u"Zupy/Zupa 10.txt", u"Zupy/Zupa 2.txt", u"Zupy/żurek.txt", u"Zupy/Zupa 1.txt",
+          u"Zupy/Barszcz.txt", u"Śniadania/Jajecznica.txt", u"Łososie/Łosoś.txt", u"Lody.txt",
+          u"Łosoś pieczony.txt", u"ala.txt", u"Ala.txt", u"Ćwikła.txt", u"Czosnek.txt"})
+        Plik(QString::fromUtf16(p));
+    Folder(QStringLiteral("Ciasta"));
+    DrzewoPrzepisow zwykle;
+    WczytajDrzewo(zwykle, korzen());
+    QTemporaryDir pamiec;
+    ASSERT_TRUE(pamiec.isValid());
+    const QString plik = pamiec.path() + QStringLiteral("/klucze");
+    qsizetype zapisane = 0;
+    {
+        KluczeSortowania klucze(plik);
+        EXPECT_FALSE(klucze.Wczytaj());
+        OpcjeSkanu opcje;
+        opcje.Klucze = &klucze;
+        DrzewoPrzepisow d;
+        WczytajDrzewo(d, korzen(), opcje);
+        EXPECT_EQ(Obraz(d), Obraz(zwykle));
+        EXPECT_TRUE(klucze.Zmienione());
+        zapisane = klucze.Liczba();
+        EXPECT_GE(zapisane, 10);
+        ASSERT_TRUE(klucze.Zapisz());
+    }
+    KluczeSortowania klucze(plik);
+    ASSERT_TRUE(klucze.Wczytaj());
+    EXPECT_EQ(klucze.Liczba(), zapisane);
+    OpcjeSkanu opcje;
+    opcje.Klucze = &klucze;
+    DrzewoPrzepisow d;
+    WczytajDrzewo(d, korzen(), opcje);
+    EXPECT_EQ(Obraz(d), Obraz(zwykle));
+    // Every name was known: no key made.
+    EXPECT_FALSE(klucze.Zmienione());
+    EXPECT_EQ(klucze.Klucz(QStringLiteral("Zupa 10")),
+              KluczeSortowania::Utworz(QStringLiteral("Zupa 10")));
+
+    // A file cut short is not used at all.
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(f.size() - 3));
+    f.close();
+    KluczeSortowania uciety(plik);
+    EXPECT_FALSE(uciety.Wczytaj());
+    EXPECT_EQ(uciety.Liczba(), 0);
+}
+
+// Kept keys order names as the collator compares them: every pair of the names the order's
+// cases and the measuring cookbooks use.
+TEST(PorzadekDrzewa, KluczeDajaTenSamPorzadekCoPorownanie) {
+    QStringList nazwy;
+    for (const char16_t* n :
+         {u"ala", u"Ala", u"ALA", u"Alb", u"Zupy", u"Śniadania", u"Łosoś", u"Zupa", u"Lody",
+          u"Mięsa", u"Czosnek", u"Ćwikła", u"Dorsz", u"Źrebię", u"Żurek", u"a", u"ą", u"Ser",
+          u"Serek", u"", u"Zupa 2", u"Zupa 10", u"Zupa 02", u"Zupa 1", u"Etap 9b", u"Etap 10a",
+          u"Barszcz", u"Jajecznica", u"Łososie", u"Łosoś pieczony", u"Ciasta", u"żurek",
+          u"a.txt", u"a b", u"a-b", u"a_b", u"(a)", u"1", u"10", u"9", u"Zupa  2", u"zupa 2"})
+        nazwy << QString::fromUtf16(n);
+    const QStringList slowa =
+        QString::fromUtf16(u"mąka jajka cebula czosnek sól pieprz masło mleko cukier drożdże marchew "
+                           u"pietruszka seler ziemniaki kurczak wołowina wieprzowina łosoś dorsz "
+                           u"śmietana ser twaróg pomidory papryka ogórek koperek majeranek kminek "
+                           u"liść laurowy ziele angielskie olej oliwa ocet miód cynamon wanilia "
+                           u"kakao orzechy rodzynki jabłka")
+            .split(QLatin1Char(' '));
+    for (int k : {0, 1, 2, 9, 10, 11, 19, 99, 100, 101, 317, 999, 1000, 99999})
+        for (qsizetype s = 0; s < slowa.size(); s += 3)
+            nazwy << QStringLiteral("Przepis %1 %2").arg(k).arg(slowa[s]);
+    for (int i : {0, 1, 2, 10, 49, 50, 51, 100, 1234})
+        for (int poz : {0, 1, 2})
+            nazwy << QStringLiteral("Kategoria %1 poz%2").arg(i).arg(poz);
+    std::vector<QByteArray> klucze;
+    for (const QString& n : nazwy)
+        klucze.push_back(KluczeSortowania::Utworz(n));
+    for (qsizetype a = 0; a < nazwy.size(); ++a)
+        for (qsizetype b = 0; b < nazwy.size(); ++b) {
+            const int k = QByteArrayView(klucze[static_cast<std::size_t>(a)])
+                              .compare(klucze[static_cast<std::size_t>(b)]);
+            ASSERT_EQ((k > 0) - (k < 0), PorownajTeksty(nazwy[a], nazwy[b]))
+                << nazwy[a].toStdString() << " / " << nazwy[b].toStdString();
+        }
 }
 
 TEST(PorzadekDrzewa, Porownanie) {

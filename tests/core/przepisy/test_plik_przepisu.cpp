@@ -520,3 +520,39 @@ TEST(PlikPrzepisu, KluczSpozaFolderuPrzepisow) {
                               Przepis("a", "b", "", 0, 0, "", "", 0), folder));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Nowy.txt")));
 }
+
+// A file of valid UTF-8 is decoded in one piece, any other line by line: both ways must give
+// the same recipe for the same lines.
+TEST(PlikPrzepisu, OdczytWCalosciIWierszamiDajeToSamo) {
+    const QByteArray n = QByteArrayLiteral("{#{Tarvel przepisy. Recipe file/v2.0}#}\r\n");
+    const QList<QByteArray> tresci = {
+        "{#{ingredients}#}\r\n*mąka\r\n\r\n* jajka\n{#{recipe}#}\rPiec.\r\n\r\n",
+        "{#{ingredients}#}\r\n\r\n\r\nx\r\n  {#{recipe}#}  \r\n{#{recipe}#}\r\ny\r\n",
+        "{#{recipe}#}\r\nbez\r\n{#{Tarvel przepisy. Recipe file/v2.0}#}\r\nzgubione\r\n"
+        "{#{source}#}\r\n\xef\xbb\xbfźródło\r\n{#{cost}#}\r\n 2 \r\n{#{time}#}\r\n1\r\n"
+        "{#{portions}#}\r\n4 osoby\r\n{#{calories}#}\r\n\r\n{#{mainPhotoId}#}\r\n-1",
+        "przed znacznikiem\r\n{#{nieznany}#}\r\n{#{ingredients}#}\r\n{#{nieznany}#}\r\n\t",
+        "",
+    };
+    for (const QByteArray& t : tresci) {
+        const QByteArray poprawny = n + t + "\r\n{#{eof}#}\r\n";
+        // One byte that is no UTF-8 after the end marker sends the file the other way.
+        const QByteArray zBledem = poprawny + "\xff";
+        const WynikWczytania a = WczytajPrzepisZBajtow(poprawny, false);
+        const WynikWczytania b = WczytajPrzepisZBajtow(zBledem, false);
+        ASSERT_TRUE(a.Udany()) << t.toStdString();
+        ASSERT_TRUE(b.Udany()) << t.toStdString();
+        EXPECT_EQ(a.Dane, b.Dane) << t.toStdString();
+    }
+    // The same content both ways, checked field by field once.
+    const WynikWczytania w = WczytajPrzepisZBajtow(n + tresci[2], false);
+    EXPECT_EQ(w.Dane.Tresc, QStringLiteral("bez"));
+    EXPECT_EQ(w.Dane.Zrodlo, QString::fromUtf8("\xef\xbb\xbfźródło"));
+    EXPECT_EQ(w.Dane.PoziomCeny, 2);
+    EXPECT_EQ(w.Dane.PoziomCzasu, 1);
+    EXPECT_EQ(w.Dane.IlePorcji, QStringLiteral("4 osoby"));
+    EXPECT_EQ(w.Dane.GlownyId, -1);
+    // A bad byte inside a line is replaced there, the rest read as before.
+    const WynikWczytania z = WczytajPrzepisZBajtow(n + "{#{recipe}#}\r\na\xc3\r\nb\r\n", false);
+    EXPECT_EQ(z.Dane.Tresc, QString::fromUtf16(u"a\uFFFD\r\nb"));
+}

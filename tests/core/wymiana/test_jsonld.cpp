@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using json = nlohmann::json;
@@ -176,3 +177,135 @@ TEST_F(JsonLd, EksportHtmlNiesiePrzepisyDlaInnychProgramow) {
 }
 
 } // namespace
+
+namespace {
+
+struct PrzypadekJsonLd {
+    QString Nazwa;
+    QString Kategoria;
+    QStringList Obrazy;
+    RecipeData Dane;
+};
+
+RecipeData Dane(const QString& skladniki, const QString& tresc, const QString& porcje = {},
+                const QString& kalorie = {}) {
+    RecipeData d;
+    d.Skladniki = skladniki;
+    d.Tresc = tresc;
+    d.IlePorcji = porcje;
+    d.IleKalorii = kalorie;
+    return d;
+}
+
+QString Element(const PrzypadekJsonLd& p) {
+    QString s = QStringLiteral("przed");
+    DopiszElementJsonLd(s, p.Nazwa, p.Dane, p.Kategoria, p.Obrazy);
+    EXPECT_TRUE(s.startsWith(QStringLiteral("przed")));
+    return s.mid(5);
+}
+
+QString Wzorzec(const PrzypadekJsonLd& p) {
+    return ElementJsonLd(JsonLdPrzepisu(p.Nazwa, p.Dane, p.Kategoria, p.Obrazy));
+}
+
+// The text as the document's bytes, for readable failures.
+std::string Bajty(const QString& t) {
+    QStringEncoder koder(QStringEncoder::Utf8);
+    return QByteArray(koder.encode(t)).toStdString();
+}
+
+} // namespace
+
+// The export writes the data block as it goes; every character must be what the JSON
+// value's writer gives, so that pages exported before and after read the same.
+TEST(JsonLdStrumien, TeSameZnakiCoWartoscJson) {
+    const QString n = QStringLiteral("Przepis");
+    const QList<PrzypadekJsonLd> przypadki = {
+        {n, {}, {}, Dane({}, {})},
+        {n, QStringLiteral("Zupy/Kremy"), {QStringLiteral("pic_files/a &quot;b&quot;.jpg")},
+         Dane(QStringLiteral("*mąka\r\n* 2 jajka\r\n1. sól\r\n12) pieprz\r\n1234. x"),
+              QStringLiteral("Gotować.\r\n\r\n== Krem ==\r\n2. Ubić.\r\n*** \r\n4."),
+              QStringLiteral(" 4 "), QStringLiteral("350 kcal"))},
+        // Quotes, backslashes, controls, "</script>", non-BMP letters, Polish letters.
+        {QStringLiteral("Żurek \"stary\" \\ \t\x01\x1f\x7f"), QStringLiteral("A<b>/C"),
+         {QStringLiteral("x\\y\"z</script>")},
+         Dane(QStringLiteral("a\\b \"c\"\r\n🍓 truskawki 𝄞\r\nŁÓDŹ ąęść"),
+              QStringLiteral("Podać </script><script>x</script>\r\n\\n nie nowa linia"))},
+        // Blanks to fold: tabs, runs, line ends of every kind, empty lines.
+        {n, {}, {},
+         Dane(QStringLiteral("  a  \t b  \r\r\n\n\t*\t x  y \n=  nagłówek  =\n==\n="),
+              QStringLiteral("\t==  Sekcja   pierwsza  \r\n krok   jeden \rkrok\ttwo\n==\n"),
+              QStringLiteral("\r\n 4 \t osoby \r\n"), QStringLiteral("\t"))},
+        // The import's lines for the time and the keywords, the last one counting.
+        {n, {}, {},
+         Dane(QStringLiteral("x"),
+              QStringLiteral("Czas: 45 min\r\nCzas:  1 h   5 min\r\nCzas: h\r\nKategorie: \r\n"
+                             "Kategorie:   a,  b \r\nKategorie: c\r\nCzasy: 1 h"))},
+        // Markup, entities, photo tags and unusual characters go the long way.
+        {n, {}, {},
+         Dane(QStringLiteral("<ul><li>jeden</li><li>dwa &amp; trzy</li></ul>\r\n[img2] x"),
+              QStringLiteral("<p>Akapit</p><br>nowa<!-- k -->linia<script>z()</script>\r\n"
+                             "&lt;b&gt; &#128512; &nbsp;x\u00a0y\u00adz\u2028w\r\n"
+                             "\u0661. cyfra \u0968) inna\u3000szeroka"),
+              QStringLiteral("<b>4</b>"), QStringLiteral("2\u00a0000 &amp; \x0b"))},
+        {n, {}, {}, Dane(QStringLiteral("a\x01" "b\x85" "c\u200b\ufeff"), QStringLiteral("\x1b[1m"))},
+        // A lone surrogate is no character of any text, yet must not change the bytes.
+        {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), {}, {},
+         Dane(QString(QChar(0xDC00)), QStringLiteral("x") + QChar(0xD800))},
+    };
+    for (const PrzypadekJsonLd& p : przypadki)
+        EXPECT_EQ(Bajty(Element(p)), Bajty(Wzorzec(p))) << p.Nazwa.toStdString() << " / "
+                                          << p.Dane.Skladniki.toStdString() << " / "
+                                          << p.Dane.Tresc.toStdString();
+}
+
+TEST(JsonLdStrumien, TeSameZnakiDlaLosowychTekstow) {
+    // Pieces that each rule of the conversion looks at, joined at random.
+    const QStringList kawalki = {
+        QStringLiteral("a"),   QStringLiteral("Ż"),     QStringLiteral(" "),   QStringLiteral("  "),
+        QStringLiteral("\t"),  QStringLiteral("\r\n"),  QStringLiteral("\n"),  QStringLiteral("\r"),
+        QStringLiteral("*"),   QStringLiteral("1"),     QStringLiteral("123"), QStringLiteral("."),
+        QStringLiteral(")"),   QStringLiteral("="),     QStringLiteral("=="),  QStringLiteral("\""),
+        QStringLiteral("\\"),  QStringLiteral("<"),     QStringLiteral("<b>"), QStringLiteral("&amp;"),
+        QStringLiteral("&"),   QStringLiteral("[img]"), QStringLiteral("["),   QStringLiteral("\x01"),
+        QStringLiteral("🎂"),  QStringLiteral("\u00a0"), QStringLiteral("Czas: "), QStringLiteral("5 min"),
+        QStringLiteral("Kategorie: "), QStringLiteral("/"), QStringLiteral("\u0663")};
+    quint32 ziarno = 12345;
+    const auto losuj = [&](quint32 n) {
+        ziarno = ziarno * 1664525u + 1013904223u;
+        return (ziarno >> 8) % n;
+    };
+    const auto tekst = [&] {
+        QString t;
+        const quint32 ile = losuj(24);
+        for (quint32 i = 0; i < ile; ++i)
+            t += kawalki[static_cast<qsizetype>(losuj(static_cast<quint32>(kawalki.size())))];
+        return t;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        PrzypadekJsonLd p{tekst(), tekst(), {}, Dane(tekst(), tekst(), tekst(), tekst())};
+        if (losuj(3) == 0)
+            p.Obrazy = {tekst()};
+        ASSERT_EQ(Bajty(Element(p)), Bajty(Wzorzec(p))) << "przypadek " << i;
+    }
+}
+
+// The bytes of one recipe's block as pages carry them: a change here changes every export.
+TEST(JsonLdStrumien, ZnakiBlokuPrzypiete) {
+    const PrzypadekJsonLd p{QStringLiteral("Żurek \"stary\" \\ 🎂\x01"), QStringLiteral("Zupy"),
+                            {QStringLiteral("pic_files/%C5%BC.jpg")},
+                            Dane(QStringLiteral("*mąka\r\n==Do podania\r\n1. chleb"),
+                                 QStringLiteral("Gotować &lt;/script&gt;.\r\n== Na koniec\r\nPodać.\r\n"
+                                                "Czas: 1 h 30 min\r\nKategorie: zupy"),
+                                 QStringLiteral("4"), QStringLiteral("350"))};
+    const QString oczekiwany = QString::fromUtf8(
+        R"(<script type="application/ld+json">{"@context":"https://schema.org","@type":"Recipe",)"
+        R"("image":["pic_files/%C5%BC.jpg"],"keywords":"zupy","name":"Żurek \"stary\" \\ 🎂\u0001",)"
+        R"("nutrition":{"@type":"NutritionInformation","calories":"350"},"recipeCategory":"Zupy",)"
+        R"("recipeIngredient":["mąka","Do podania","chleb"],"recipeInstructions":[{"@type":"HowToStep",)"
+        R"("text":"Gotować \u003c/script>."},{"@type":"HowToSection","itemListElement":[{"@type":)"
+        R"("HowToStep","text":"Podać."}],"name":"Na koniec"}],"recipeYield":"4","totalTime":"PT1H30M"})"
+        R"(</script>)");
+    EXPECT_EQ(Bajty(Element(p)), Bajty(oczekiwany));
+    EXPECT_EQ(Bajty(Wzorzec(p)), Bajty(oczekiwany));
+}
