@@ -70,8 +70,11 @@ inline QString ObrazKsiazkiDoSzukania() {
                               u"    Dyniowy\n  Barszcz\n");
 }
 
-// The main window shown on a temporary cookbook holding pliki (paths below the recipe
-// folder, ".txt" included, and their contents), with message boxes answered by the double.
+// The main window on a temporary cookbook, with message boxes answered by the double.
+// Given pliki (paths below the recipe folder, ".txt" included, and their contents), they
+// are written and the window is shown at once. Made without them, there is no window yet:
+// the test makes it (Utworz, which sets the data folders), writes its cookbook where the
+// window put the folders (FolderPrzepisow) and calls Pokaz.
 struct OknoNaKsiazce {
     PlatformaTestowa platforma;
     KomunikatyTestowe komunikaty;
@@ -83,12 +86,27 @@ struct OknoNaKsiazce {
                                  QStringLiteral("Tarvel Przepisy/Przepisy/");
         for (const auto& [klucz, tresc] : pliki)
             platforma.Zapisz(przepisy + klucz, tresc);
+        Utworz();
+        Pokaz();
+    }
+    OknoNaKsiazce() = default;
+    // A new window in place of the one there was (the data folder stays).
+    void Utworz() {
+        okno.reset();
         okno = std::make_unique<TFormGlowny>();
+        Wystawione = false;
+    }
+    bool Pokaz() {
         okno->show();
         Wystawione = QTest::qWaitForWindowExposed(okno.get());
+        return Wystawione;
     }
+    // A control of the window by its name; a missing one is said in the test's output.
     template <typename T = QWidget> T* Znajdz(const char* nazwa) const {
-        return okno->findChild<T*>(QString::fromLatin1(nazwa));
+        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w)
+            qWarning("brak %s", nazwa);
+        return w;
     }
     WidokDrzewa* Drzewo() const { return Znajdz<WidokDrzewa>("Drzewo"); }
 };

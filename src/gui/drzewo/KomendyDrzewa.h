@@ -6,7 +6,7 @@
 #include <functional>
 
 class KontekstDrzewa;
-class QAction;
+struct StanAkcjiDrzewa;
 
 // The commands that change the cookbook from the tree: new categories and recipes, rename,
 // delete and one level up. Each does its disk step first and changes the tree only when it
@@ -35,7 +35,8 @@ private:
     bool ZapytajONazwe(const QString& pytanie, const QString& tekst, const QString& kategoria,
                        int rodzaj, const QString& stara, QString& nazwa);
     static bool Blad(const QString& tekst);
-    bool Wolno(const QAction* akcja) const;
+    StanAkcjiDrzewa Stan() const;
+    bool Wolno(bool dozwolone) const;
 
     KontekstDrzewa& kontroler_;
 };

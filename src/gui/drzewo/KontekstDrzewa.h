@@ -1,6 +1,5 @@
 #pragma once
 
-class AkcjeGlowne;
 class ModelDrzewa;
 class SesjaPrzepisu;
 class TFormNazwa;
@@ -16,7 +15,6 @@ public:
     virtual WidokDrzewa& Widok() const = 0;
     virtual ModelDrzewa& Model() const = 0;
     virtual SesjaPrzepisu& Sesja() const = 0;
-    virtual AkcjeGlowne& Akcje() const = 0;
     virtual TFormNazwa* FormNazwa() const = 0;
     virtual TTreeHelper& PomocnikDrzewa() const = 0;
     virtual bool TylkoOdczyt() const = 0;

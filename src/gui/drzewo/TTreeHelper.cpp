@@ -13,7 +13,7 @@
 #include <QTimer>
 
 TTreeHelper::TTreeHelper(KontekstDrzewa& kontroler)
-    : Widok(&kontroler.Widok()), kontroler_(kontroler) {
+    : kontroler_(kontroler), Widok(&kontroler.Widok()) {
     Zegar = new QTimer(this);
     Zegar->setInterval(1000);
     connect(Zegar, &QTimer::timeout, this, &TTreeHelper::RozwinWezelNad);
@@ -58,27 +58,27 @@ void TTreeHelper::Przeciagaj(const QPoint& punkt, bool& akceptuj) {
     const bool zwinietaKategoria =
         cel >= 0 && RodzajWezla(cel) == 0 && !Widok->isExpanded(kontroler_.Model().Indeks(cel));
     if (zwinietaKategoria) {
-        if (cel == WezelNad)
+        if (cel == wezelNad_)
             return;
         Zegar->stop();
-        WezelNad = cel;
+        wezelNad_ = cel;
         Zegar->start();
         return;
     }
     Zegar->stop();
-    WezelNad = -1;
+    wezelNad_ = -1;
 }
 
 void TTreeHelper::RozwinWezelNad() {
     Zegar->stop();
-    if (WezelNad >= 0)
-        Widok->expand(kontroler_.Model().Indeks(WezelNad));
-    WezelNad = -1;
+    if (wezelNad_ >= 0)
+        Widok->expand(kontroler_.Model().Indeks(wezelNad_));
+    wezelNad_ = -1;
 }
 
 void TTreeHelper::KoniecPrzeciagania() {
     Zegar->stop();
-    WezelNad = -1;
+    wezelNad_ = -1;
 }
 
 void TTreeHelper::Upusc(const QPoint& punkt) {

@@ -33,10 +33,12 @@ public:
     // The drag ended or left the tree.
     void KoniecPrzeciagania();
 
-    QPointer<WidokDrzewa> Widok; // the window may destroy the view first
-    QTimer* Zegar;
-    int WezelNad = -1;
+    // The collapsed category the drag holds the mouse over; -1 for none.
+    int WezelNad() const { return wezelNad_; }
 
 private:
     KontekstDrzewa& kontroler_;
+    QPointer<WidokDrzewa> Widok; // the window may destroy the view first
+    QTimer* Zegar;
+    int wezelNad_ = -1;
 };

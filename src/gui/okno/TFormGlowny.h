@@ -17,6 +17,7 @@ class ZmianyZewnetrzne;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
+class PanelPrzepisu;
 class KorektorPisowni;
 class PelnyEkran;
 class UzupelnianieSkladnikow;
@@ -76,7 +77,6 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void FormCreate();
@@ -85,9 +85,6 @@ private:
     void Polacz();
     void BtnAboutClick();
     void BtnUstawieniaClick();
-    // Opens the cooking mode on the selected recipe, in reading mode, at the page's scale.
-    void WlaczGotowanie();
-    void LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja);
     void PodzialPrzesuniety(QWidget* panel);
     void RozmiescEdytor();
     void OgraniczZdjecie();
@@ -112,6 +109,7 @@ private:
     PanelGorny* pnlGora_ = nullptr;
     PanelLewyGlowny* PanelLewy_ = nullptr;
     PanelPrawy* PanelPrawy_ = nullptr;
+    PanelPrzepisu* PanelPrzepisu_ = nullptr;
     EdytorPrzepisu* edytor_ = nullptr;
     std::unique_ptr<StraznikZmian> straznik_;
     KontrolerDrzewa* Drzewo_ = nullptr;

@@ -12,6 +12,8 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
+#include "Kontrolki.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,10 +29,7 @@
 namespace {
 
 // Two long recipes, the main window with the application's settings dialog, reading mode.
-struct Ksiazka {
-    PlatformaTestowa platforma;
-    KomunikatyTestowe komunikaty;
-    std::unique_ptr<TFormGlowny> okno;
+struct Ksiazka : OknoNaKsiazce {
     std::unique_ptr<TfrmUstawienia> dialog;
 
     Ksiazka() { Otworz(true); }
@@ -40,7 +39,7 @@ struct Ksiazka {
     }
     void Otworz(bool przepisy) {
         dialog.reset();
-        okno = std::make_unique<TFormGlowny>();
+        Utworz();
         dialog = std::make_unique<TfrmUstawienia>(okno->UstawieniaModel(), okno->Straznik(),
                                                   QList<QWidget*>{okno.get()}, okno.get());
         okno->UstawDialogUstawien(dialog.get());
@@ -53,8 +52,7 @@ struct Ksiazka {
             QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Grochowa"), dane));
         }
         okno->resize(800, 600);
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QVERIFY(Pokaz());
         Wybierz(QStringLiteral("Zupy/Barszcz"));
     }
     void Wybierz(const QString& klucz) {
@@ -181,10 +179,10 @@ private Q_SLOTS:
         };
         QVERIFY(!strona().contains(QStringLiteral("rgb(0, 128, 0)")));
         QTimer::singleShot(0, k.dialog.get(), [&] {
-            k.dialog->cbStylPodglad->setCurrentIndex(k.dialog->cbStylPodglad->findText(
+            Kontrolka<QComboBox>(k.dialog, "cbStylPodglad")->setCurrentIndex(Kontrolka<QComboBox>(k.dialog, "cbStylPodglad")->findText(
                 QStringLiteral("Zielony")));
             QVERIFY(strona().contains(QStringLiteral("rgb(0, 128, 0)")));
-            k.dialog->BtnAnuluj->click();
+            Kontrolka<QPushButton>(k.dialog, "BtnAnuluj")->click();
         });
         k.dialog->exec();
         QVERIFY(!strona().contains(QStringLiteral("rgb(0, 128, 0)")));

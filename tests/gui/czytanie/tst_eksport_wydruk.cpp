@@ -13,6 +13,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,10 +36,7 @@ QString Natywna(const QString& sciezka) {
 }
 
 // A cookbook with Zupy/Rosół and its two photos, the main window on it, Rosół selected.
-struct Ksiazka {
-    PlatformaTestowa platforma;
-    KomunikatyTestowe komunikaty;
-    std::unique_ptr<TFormGlowny> okno;
+struct Ksiazka : OknoNaKsiazce {
     QString rosol = QStringLiteral("Zupy") + QDir::separator() + T(u"Rosół");
     // Where the export dialog started, and the file the "user" picks there.
     QString zaproponowany;
@@ -46,7 +44,7 @@ struct Ksiazka {
 
     Ksiazka() { Otworz(true); }
     void Otworz(bool przepisy) {
-        okno = std::make_unique<TFormGlowny>();
+        Utworz();
         if (przepisy) {
             QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
             RecipeData dane;
@@ -57,8 +55,7 @@ struct Ksiazka {
             Zdjecie(0, Qt::darkYellow);
             Zdjecie(2, Qt::darkGreen);
         }
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QVERIFY(Pokaz());
         Wybierz();
         okno->Czytanie().Drukowanie().ZapytajOPlik = [this](const QString& p) {
             zaproponowany = p;

@@ -12,6 +12,8 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
+#include "Kontrolki.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +71,7 @@ const QByteArray MealMaster = "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
                               "MMMMM\n";
 
 // The main window on a small cookbook, with files to import lying outside it.
-struct Okno {
+struct Okno : OknoNaKsiazce {
     explicit Okno(bool tylkoOdczyt = false) {
         const QString korzen = platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/");
         przepisy = korzen + QStringLiteral("Przepisy/");
@@ -86,7 +88,7 @@ struct Okno {
         if (tylkoOdczyt)
             QFile::link(platforma.Korzen() + QStringLiteral("nie-ma"),
                         korzen + QStringLiteral("chk0.tmp"));
-        okno = std::make_unique<TFormGlowny>();
+        Utworz();
         okno->UstawDialogi(new TFormNazwa(okno.get()), nullptr);
         okno->show();
     }
@@ -146,11 +148,8 @@ struct Okno {
         return komunikaty.Pokazane.isEmpty() ? QString() : komunikaty.Pokazane.last().Tekst;
     }
 
-    PlatformaTestowa platforma;
-    KomunikatyTestowe komunikaty;
     QString przepisy;
     QString zewnatrz;
-    std::unique_ptr<TFormGlowny> okno;
 };
 
 } // namespace
@@ -428,9 +427,9 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(bool, ok);
         ::DialogAdresu dialog;
-        QCOMPARE(dialog.EditAdres->accessibleName(), QStringLiteral("Adres strony z przepisem"));
-        dialog.EditAdres->setText(tekst);
-        QCOMPARE(dialog.BtnOK->isEnabled(), ok);
+        QCOMPARE(Kontrolka<QLineEdit>(dialog, "EditAdres")->accessibleName(), QStringLiteral("Adres strony z przepisem"));
+        Kontrolka<QLineEdit>(dialog, "EditAdres")->setText(tekst);
+        QCOMPARE(Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled(), ok);
         QCOMPARE(dialog.Adres(), tekst.trimmed());
     }
 

@@ -14,6 +14,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,17 +72,14 @@ class TestTrybGotowania : public QObject {
     Q_OBJECT
 
 private:
-    struct Ksiazka {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
+    struct Ksiazka : OknoNaKsiazce {
         std::shared_ptr<ZapisPulpitu> pulpit = std::make_shared<ZapisPulpitu>();
         QByteArray bajty;
         bool Gotowa = false;
 
         Ksiazka() {
             // The window sets the data folders; the tree is read when it shows.
-            okno = std::make_unique<TFormGlowny>();
+            Utworz();
             QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
             RecipeData dane;
             dane.IlePorcji = QStringLiteral("4 porcje");

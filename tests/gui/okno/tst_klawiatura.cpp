@@ -16,6 +16,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 #include "PlikiTestowe.h"
 
 #include <QAction>
@@ -44,16 +45,15 @@ QString T(const char16_t* t) {
 
 // The main window on a fresh data folder, active, with the application's name dialog.
 // With przepisy: Zupy/Pomidorowa (three photos) and Zupy/Rosół, and the category Ciasta.
-struct Okno {
-    PlatformaTestowa p;
-    KomunikatyTestowe k;
-    std::unique_ptr<TFormGlowny> okno;
+struct Okno : OknoNaKsiazce {
+    PlatformaTestowa& p = platforma;
+    KomunikatyTestowe& k = komunikaty;
     std::unique_ptr<TFormNazwa> formNazwa;
     std::unique_ptr<TFormInfo> formInfo;
     QString pomidorowa = QStringLiteral("Zupy") + S + QStringLiteral("Pomidorowa");
 
     explicit Okno(bool przepisy = true) {
-        okno = std::make_unique<TFormGlowny>();
+        Utworz();
         formNazwa = std::make_unique<TFormNazwa>(okno.get());
         formInfo = std::make_unique<TFormInfo>(okno.get());
         okno->UstawDialogi(formNazwa.get(), formInfo.get());

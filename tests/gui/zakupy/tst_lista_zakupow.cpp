@@ -16,6 +16,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 #include "PlikiTestowe.h"
 
 #include <QAction>
@@ -54,13 +55,9 @@ class TestListaZakupow : public QObject {
 private:
     // Ciasta/Placek (for 4), Obiady/Zupa (for 2), Obiady/Herbata (no portions), the window
     // shown on them.
-    struct Ksiazka {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        std::unique_ptr<TFormGlowny> okno;
-
+    struct Ksiazka : OknoNaKsiazce {
         explicit Ksiazka(const QByteArray& zapisanaLista = {}) {
-            okno = std::make_unique<TFormGlowny>();
+            Utworz();
             RecipeData placek;
             placek.IlePorcji = QStringLiteral("4 porcje");
             placek.Skladniki = T(u"*2 szklanki mąki\r\n*200 g masła\r\n*sól do smaku");
@@ -74,8 +71,7 @@ private:
             Zapisz(K(u"Obiady/Herbata"), herbata);
             if (!zapisanaLista.isEmpty())
                 QVERIFY(ZapiszPlik(ListaZakupow::Plik(), zapisanaLista));
-            okno->show();
-            QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+            QVERIFY(Pokaz());
         }
         static void Zapisz(const QString& klucz, const RecipeData& dane) {
             QDir().mkpath(QFileInfo(SciezkaPlikuPrzepisu(klucz, FolderPrzepisow)).absolutePath());
