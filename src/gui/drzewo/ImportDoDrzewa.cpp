@@ -65,7 +65,7 @@ ImportDoDrzewa::ImportDoDrzewa(QWidget& okno, KontrolerDrzewa& drzewo, QProgress
     connect(&obserwator_, &QFutureWatcher<WynikImportu>::finished, this, &ImportDoDrzewa::Zakoncz);
     WidokDrzewa& widok = drzewo.Widok();
     widok_ = &widok;
-    widok.OnPrzeciagajPliki = [this](const QPoint&) { return Wolno(); };
+    widok.UstawZgodeNaPliki(this);
     // After the drop has ended: the question about unsaved edits is no place for a drag.
     connect(
         &widok, &WidokDrzewa::UpuszczonoPliki, this,
@@ -75,7 +75,7 @@ ImportDoDrzewa::ImportDoDrzewa(QWidget& okno, KontrolerDrzewa& drzewo, QProgress
 
 ImportDoDrzewa::~ImportDoDrzewa() {
     if (widok_)
-        widok_->OnPrzeciagajPliki = {};
+        widok_->UstawZgodeNaPliki(nullptr);
     if (trwa_)
         qApp->removeEventFilter(this);
     *przerwij_ = true;

@@ -17,21 +17,21 @@ TTreeHelper::TTreeHelper(KontekstDrzewa& kontroler)
     Zegar = new QTimer(this);
     Zegar->setInterval(1000);
     connect(Zegar, &QTimer::timeout, this, &TTreeHelper::RozwinWezelNad);
-    Widok->OnPrzeciagaj = [this](const QPoint& p) {
-        bool akceptuj = false;
-        Przeciagaj(p, akceptuj);
-        return akceptuj;
-    };
-    Widok->OnUpusc = [this](const QPoint& p) { Upusc(p); };
-    Widok->OnKoniecPrzeciagania = [this] { KoniecPrzeciagania(); };
+    Widok->UstawZgodeNaWezly(this);
+    connect(Widok, &WidokDrzewa::UpuszczonoWezel, this, &TTreeHelper::Upusc);
+    connect(Widok, &WidokDrzewa::KoniecPrzeciagania, this, &TTreeHelper::KoniecPrzeciagania);
+}
+
+bool TTreeHelper::MoznaUpuscic(const QPoint& punkt) {
+    bool akceptuj = false;
+    Przeciagaj(punkt, akceptuj);
+    return akceptuj;
 }
 
 TTreeHelper::~TTreeHelper() {
     if (!Widok)
         return;
-    Widok->OnPrzeciagaj = {};
-    Widok->OnUpusc = {};
-    Widok->OnKoniecPrzeciagania = {};
+    Widok->UstawZgodeNaWezly(nullptr);
 }
 
 QString TTreeHelper::SciezkaWezla(int wezel) const {
