@@ -125,7 +125,7 @@ void TFormGlowny::UtworzUklad() {
          a.acUstawObrazekJakoGlowny, a.acWylaczObrazekGlowny, a.acPokazPomoc},
         {a.acUstawObrazekJakoGlowny, a.acWylaczObrazekGlowny, nullptr, a.acDodajObrazek,
          a.acUsunObrazek},
-        nullptr);
+        srodek); // the window's font from the start; the right side takes it in
     PanelPrawy_ = new PanelPrawy(*PanelPrzepisu_, splVDrzewo_);
     edytor_ = new EdytorPrzepisu(*PanelPrzepisu_, this);
     PanelPrawy_->setMinimumWidth(50);

@@ -10,6 +10,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QDir>
 #include <QLabel>
@@ -84,9 +85,9 @@ private Q_SLOTS:
     void WstrzymaniePowiadomienieZwolnienie() {
         Usluga usluga;
         QVERIFY(usluga.Uruchom());
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         QDir().mkpath(FolderPrzepisow + QStringLiteral("Zupy"));
         RecipeData dane;
         dane.Skladniki = T(u"1 l wody");

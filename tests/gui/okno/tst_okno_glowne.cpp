@@ -21,6 +21,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,9 +65,11 @@ private:
 
 private Q_SLOTS:
     void PustaKsiazkaPoStarcie() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        PlatformaTestowa& platforma = ksiazka.platforma;
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
+        TFormGlowny& okno = *ksiazka.okno;
         QVERIFY(okno.Uruchomiony());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -104,9 +107,9 @@ private Q_SLOTS:
 
     // A screen reader finds every control by words, never by a code name.
     void KazdaKontrolkaMaNazweDostepnosci() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         int kontrolek = 0;
@@ -142,9 +145,9 @@ private Q_SLOTS:
     }
 
     void AkcjeZPodpisamiIObrazkami() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         const struct {
             const char* nazwa;
             const char* podpis;
@@ -216,8 +219,9 @@ private Q_SLOTS:
     }
 
     void TrybTylkoDoOdczytu() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
+        OknoNaKsiazce ksiazka;
+        PlatformaTestowa& platforma = ksiazka.platforma;
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
         // A dangling link under the first probe name makes the data root refuse new files,
         // as read-only media do, even for root.
         const QString korzen = platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/");
@@ -225,7 +229,8 @@ private Q_SLOTS:
         QVERIFY(QFile::link(platforma.Korzen() + QStringLiteral("nie-ma"),
                             korzen + QStringLiteral("chk0.tmp")));
 
-        TFormGlowny okno;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         QVERIFY(okno.Uruchomiony());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -296,8 +301,9 @@ private Q_SLOTS:
             {"zakończ", WlascicielKsiazki::OdpZakoncz, false},
         };
         for (const auto& p : przypadki) {
-            PlatformaTestowa platforma;
-            KomunikatyTestowe komunikaty;
+            OknoNaKsiazce ksiazka;
+            PlatformaTestowa& platforma = ksiazka.platforma;
+            KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
             const QString korzen = platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/");
             QDir().mkpath(korzen + QStringLiteral("Przepisy/Zupy"));
             const QString blokada = BlokadaKsiazki::Plik(korzen);
@@ -316,7 +322,8 @@ private Q_SLOTS:
                 f.write("TarvelPrzepisy przenoszenie 1\n");
             }
             komunikaty.Odpowiedzi = {p.odpowiedz};
-            TFormGlowny okno;
+            ksiazka.Utworz();
+            TFormGlowny& okno = *ksiazka.okno;
             QVERIFY2(okno.Uruchomiony() == p.uruchomiony, p.opis);
             QVERIFY2(okno.KoniecBezBledu() == !p.uruchomiony, p.opis);
             QVERIFY2(!komunikaty.Pokazane.isEmpty(), p.opis);
@@ -356,9 +363,9 @@ private Q_SLOTS:
     }
 
     void FlagaZmianyWlaczaZapis() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QAction* zapisz = okno.Akcje().acAkceptujZmiany;
@@ -377,9 +384,9 @@ private Q_SLOTS:
     }
 
     void BrakWynikowWyszukiwania() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         okno.Drzewo().PokazDrzewo(DrzewoPrzepisow(), QStringLiteral("pierogi"), true);
@@ -399,9 +406,10 @@ private Q_SLOTS:
     // line says how many folders were left out and its tooltip names them, for the scan at
     // start and for the tree the search builds.
     void PominieteFolderyNaPaskuStanu() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData()));
@@ -456,9 +464,10 @@ private Q_SLOTS:
     // A recipe file over the size limit is an error naming the file; the selection and the
     // editor go back to the recipe shown before, not to an empty, locked page.
     void ZaDuzyPrzepisWracaDoPoprzedniego() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         const QString zupy = QStringLiteral("Zupy") + QDir::separator();
@@ -497,9 +506,9 @@ private Q_SLOTS:
     }
 
     void PrawyKlikNaInfoOtwieraMenu() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         auto* menu = Znajdz<QMenu>(&okno, "PopupDrzewo");
@@ -513,9 +522,9 @@ private Q_SLOTS:
     }
 
     void ProporcjeLewejKolumny() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QWidget* lewy = Znajdz(&okno, "PanelLewy");
@@ -534,9 +543,9 @@ private Q_SLOTS:
     }
 
     void PrzyciskOProgramiePokazujeOkno() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        TFormGlowny okno;
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         TFormInfo formInfo(&okno);
         okno.UstawDialogi(nullptr, &formInfo);
         okno.show();
@@ -554,12 +563,14 @@ private Q_SLOTS:
     }
 
     void BrakZapisywalnegoFolderuWydrukuKonczyProgram() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
+        OknoNaKsiazce ksiazka;
+        PlatformaTestowa& platforma = ksiazka.platforma;
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
         platforma.Zapisz(QStringLiteral("plik"), "x");
         platforma.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print"), "plik zamiast folderu");
         platforma.Tymczasowy = platforma.Korzen() + QStringLiteral("plik/");
-        TFormGlowny okno;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         QVERIFY(!okno.Uruchomiony());
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkBlad);
