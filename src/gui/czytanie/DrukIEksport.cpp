@@ -32,10 +32,10 @@ public:
 
 } // namespace
 
-DrukIEksport::DrukIEksport(QWidget& okno, const ModelUstawien& ustawienia,
-                           SkalaWezlow skalaWezla)
-    : okno_(okno), ustawienia_(ustawienia), skalaWezla_(std::move(skalaWezla)), druk_(std::make_unique<TDruk>()),
-      pasek_(new PasekPostepu(&okno)), drukowanie_(new DrukowanieStrony(okno, *pasek_, this)) {
+DrukIEksport::DrukIEksport(QWidget& okno, const ModelUstawien& ustawienia, SkalaWezlow skalaWezla)
+    : okno_(okno), ustawienia_(ustawienia), skalaWezla_(std::move(skalaWezla)),
+      druk_(std::make_unique<TDruk>()), pasek_(new PasekPostepu(&okno)),
+      drukowanie_(new DrukowanieStrony(okno, *pasek_, this)) {
     UstawieniaZmienione();
     setObjectName(QStringLiteral("DrukIEksport"));
     ZapytajOPlik = [this](const QString& p) { return DialogZapisu(p); };

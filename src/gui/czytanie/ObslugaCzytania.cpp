@@ -33,11 +33,11 @@
 ObslugaCzytania::ObslugaCzytania(QWidget& okno, QWidget& podglad, QAction& drukuj,
                                  const QList<QAction*>& akcjePaska, StraznikZmian& straznik,
                                  const ModelUstawien& ustawienia)
-    : QObject(&okno), okno_(okno), ustawienia_(ustawienia), straznik_(straznik),
-      podglad_(podglad), zaladowane_(std::make_unique<TZaladowane>(this)) {
+    : QObject(&okno), okno_(okno), ustawienia_(ustawienia), straznik_(straznik), podglad_(podglad),
+      zaladowane_(std::make_unique<TZaladowane>(this)) {
     setObjectName(QStringLiteral("ObslugaCzytania"));
-    drukowanie_ = std::make_unique<DrukIEksport>(
-        okno, ustawienia, [this](int wezel) { return SkalaWezla(wezel); });
+    drukowanie_ = std::make_unique<DrukIEksport>(okno, ustawienia,
+                                                 [this](int wezel) { return SkalaWezla(wezel); });
     pomoc_ = std::make_unique<PomocTagow>(okno.font());
     connect(&ustawienia_, &ModelUstawien::Zmieniono, this, [this](ModelUstawien::Pola co) {
         // An open page shows the new style at once.

@@ -451,8 +451,8 @@ QList<QWidget*> PanelPrzepisu::KolejnoscTab() const {
     for (QToolButton* b :
          tbPrawy->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
         kolejnosc.append(b);
-    kolejnosc += QList<QWidget*>{Czas,      Cena,       Skladniki, Tresc,
-                                 IlePorcji, IleKalorii, Zrodlo,    Miniatury};
+    kolejnosc +=
+        QList<QWidget*>{Czas, Cena, Skladniki, Tresc, IlePorcji, IleKalorii, Zrodlo, Miniatury};
     return kolejnosc;
 }
 

@@ -171,9 +171,8 @@ void PanelGorny::WyczyscFraze() {
 }
 
 QList<QWidget*> PanelGorny::KolejnoscTab() const {
-    return {EditSzukaj,     BtnSzukaj,   BtnPokazWszystkie, ChWNazwach,    ChWPrzepisach,
-            ChWSkladnikach, ChWZrodlach, BtnPodlgad,        BtnUstawienia, BtnPomoc,
-            BtnAbout};
+    return {EditSzukaj,  BtnSzukaj,  BtnPokazWszystkie, ChWNazwach, ChWPrzepisach, ChWSkladnikach,
+            ChWZrodlach, BtnPodlgad, BtnUstawienia,     BtnPomoc,   BtnAbout};
 }
 
 QAction* PanelGorny::Klawisz(QWidget& okno, const char* nazwa, const QString& podpis,
@@ -188,8 +187,8 @@ QAction* PanelGorny::Klawisz(QWidget& okno, const char* nazwa, const QString& po
 }
 
 void PanelGorny::DodajKlawisze(QWidget& okno) {
-    QAction* znajdz = Klawisz(okno, "acZnajdz", T(u"Szukaj w przepisach"),
-                              QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* znajdz =
+        Klawisz(okno, "acZnajdz", T(u"Szukaj w przepisach"), QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(znajdz, &QAction::triggered, this, &PanelGorny::ZacznijSzukanie);
     const struct {
         const char* nazwa;

@@ -132,8 +132,7 @@ void PolaczOkno(const ElementyOkna& e) {
                          QString klucz;
                          QString nazwa;
                          drzewo->KluczWybranego(klucz, nazwa);
-                         zakupy->DodajPrzepis(klucz,
-                                              czytanie->CzynnikWezla(drzewo->Wybrany()));
+                         zakupy->DodajPrzepis(klucz, czytanie->CzynnikWezla(drzewo->Wybrany()));
                      });
     QObject::connect(zakupy, &OknoListyZakupow::DrukujStrone, druk, &DrukIEksport::DrukujStrone);
     const ModelUstawien* ustawienia = &e.ustawienia;
@@ -147,8 +146,7 @@ void PolaczOkno(const ElementyOkna& e) {
     // The top bar.
     QObject::connect(&e.gora, &PanelGorny::ZadanoZmianyWidoku, czytanie,
                      &ObslugaCzytania::BtnPodlgadClick);
-    QObject::connect(&e.gora, &PanelGorny::ZadanoPomocy, czytanie,
-                     &ObslugaCzytania::BtnPomocClick);
+    QObject::connect(&e.gora, &PanelGorny::ZadanoPomocy, czytanie, &ObslugaCzytania::BtnPomocClick);
 
     // The selected node named above the editor and on the category panel.
     PanelPrawy* prawy = &e.prawy;

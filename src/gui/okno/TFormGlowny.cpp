@@ -119,13 +119,13 @@ void TFormGlowny::UtworzUklad() {
     splVDrzewo_->setChildrenCollapsible(false);
     PanelLewy_ = new PanelLewyGlowny(*aclDrzewo_, splVDrzewo_);
     const AkcjeGlowne& a = *aclDrzewo_;
-    PanelPrzepisu_ = new PanelPrzepisu(
-        {a.acDodajObrazek, a.acUsunObrazek, a.acAkceptujZmiany, a.acAnulujZmiany,
-         a.acEksportujBiezacy, a.acEksportujPdfBiezacy, a.acDrukujBiezacy,
-         a.acUstawObrazekJakoGlowny, a.acWylaczObrazekGlowny, a.acPokazPomoc},
-        {a.acUstawObrazekJakoGlowny, a.acWylaczObrazekGlowny, nullptr, a.acDodajObrazek,
-         a.acUsunObrazek},
-        srodek); // the window's font from the start; the right side takes it in
+    PanelPrzepisu_ =
+        new PanelPrzepisu({a.acDodajObrazek, a.acUsunObrazek, a.acAkceptujZmiany, a.acAnulujZmiany,
+                           a.acEksportujBiezacy, a.acEksportujPdfBiezacy, a.acDrukujBiezacy,
+                           a.acUstawObrazekJakoGlowny, a.acWylaczObrazekGlowny, a.acPokazPomoc},
+                          {a.acUstawObrazekJakoGlowny, a.acWylaczObrazekGlowny, nullptr,
+                           a.acDodajObrazek, a.acUsunObrazek},
+                          srodek); // the window's font from the start; the right side takes it in
     PanelPrawy_ = new PanelPrawy(*PanelPrzepisu_, splVDrzewo_);
     edytor_ = new EdytorPrzepisu(*PanelPrzepisu_, this);
     PanelPrawy_->setMinimumWidth(50);
@@ -164,9 +164,9 @@ void TFormGlowny::UtworzUklad() {
     Wyszukiwanie_ = new Wyszukiwanie(*this, *pnlGora_, PanelLewy_->Postep(), *straznik_, *Drzewo_);
     auto* import = new ImportDoDrzewa(*this, *Drzewo_, PanelLewy_->Postep(), *straznik_);
     connect(import, &ImportDoDrzewa::Zakonczono, this, &TFormGlowny::OdswiezAkcje);
-    Czytanie_ = new ObslugaCzytania(*this, PanelPrawy_->Podglad(), *aclDrzewo_->acDrukujBiezacy,
-                                    {aclDrzewo_->acDodajDoListyZakupow, aclDrzewo_->acTrybGotowania},
-                                    *straznik_, *ustawienia_);
+    Czytanie_ = new ObslugaCzytania(
+        *this, PanelPrawy_->Podglad(), *aclDrzewo_->acDrukujBiezacy,
+        {aclDrzewo_->acDodajDoListyZakupow, aclDrzewo_->acTrybGotowania}, *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
     // The progress of printing and of a PDF: a status bar shown only while one runs.
     PasekPostepu& postep = Czytanie_->Drukowanie().Pasek();
@@ -177,15 +177,13 @@ void TFormGlowny::UtworzUklad() {
     zakupy_ = new OknoListyZakupow(*ustawienia_, this);
     obserwator_ = new ObserwatorKsiazki(this);
     odswiezanie_ = new OdswiezanieDrzewa(*Drzewo_, *obserwator_, this);
-    zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_,
-                                             *PanelPrzepisu_, this);
+    zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_, *PanelPrzepisu_, this);
     PelnyEkran_ = new PelnyEkran(*this, *Czytanie_, {PanelLewy_, pnlGora_});
     // The timers started in the cooking mode stay in view under the window's panels.
     gotowanie_ = new TrybGotowania(*this);
     uklad->addWidget(gotowanie_->UtworzPasek(srodek));
     korektor_ = new KorektorPisowni(this);
-    auto* pisowniaPol = new PisowniaPol(*korektor_, edytor->Kolumny(), edytor->Wiersze(),
-                                        this);
+    auto* pisowniaPol = new PisowniaPol(*korektor_, edytor->Kolumny(), edytor->Wiersze(), this);
     connect(pisowniaPol, &PisowniaPol::Blad, this,
             [](const QString& tekst) { PokazBlad(Wynik(OpisBledu::ZTekstu(tekst, QStringLiteral("Błąd")))); });
     uzupelnianie_ = new UzupelnianieSkladnikow(edytor->PoleSkladnikow(), this);
@@ -643,4 +641,3 @@ void TFormGlowny::ZastosujTylkoOdczyt() {
     QApplication::setApplicationDisplayName(tytul);
     setWindowTitle(tytul);
 }
-

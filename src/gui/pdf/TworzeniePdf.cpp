@@ -78,8 +78,9 @@ void TworzeniePdf::Rozpocznij() {
 
 void TworzeniePdf::Przebieg() {
     ++przebieg_;
-    Q_EMIT Postep(przebieg_ == 1 ? QStringLiteral("Tworzenie PDF: układanie stron…")
-                              : QString::fromUtf16(u"Tworzenie PDF: numery stron w spisie treści…"));
+    Q_EMIT Postep(przebieg_ == 1
+                      ? QStringLiteral("Tworzenie PDF: układanie stron…")
+                      : QString::fromUtf16(u"Tworzenie PDF: numery stron w spisie treści…"));
     const QString html = folder_->filePath(QStringLiteral("ksiazka.html"));
     const Wynik zapisany = dokument_.Zapisz(*druk_, html, strony_, zadanie_.Dzien);
     if (!zapisany) {

@@ -23,8 +23,8 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
-#include "OknoTestowe.h"
 #include "Kontrolki.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,7 +209,8 @@ private Q_SLOTS:
         QVERIFY(Skrypt(k.Widok(), kolor).toString() != tlo);
 
         dialog.show();
-        const int zielony = Kontrolka<QComboBox>(dialog, "cbStylPodglad")->findText(QStringLiteral("Zielony"));
+        const int zielony =
+            Kontrolka<QComboBox>(dialog, "cbStylPodglad")->findText(QStringLiteral("Zielony"));
         QVERIFY(zielony >= 0);
         Kontrolka<QComboBox>(dialog, "cbStylPodglad")->setCurrentIndex(zielony);
         QTest::mouseClick(Kontrolka<QPushButton>(dialog, "BtnOK"), Qt::LeftButton);

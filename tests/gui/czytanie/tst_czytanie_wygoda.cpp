@@ -12,8 +12,8 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
-#include "OknoTestowe.h"
 #include "Kontrolki.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -179,8 +179,9 @@ private Q_SLOTS:
         };
         QVERIFY(!strona().contains(QStringLiteral("rgb(0, 128, 0)")));
         QTimer::singleShot(0, k.dialog.get(), [&] {
-            Kontrolka<QComboBox>(k.dialog, "cbStylPodglad")->setCurrentIndex(Kontrolka<QComboBox>(k.dialog, "cbStylPodglad")->findText(
-                QStringLiteral("Zielony")));
+            Kontrolka<QComboBox>(k.dialog, "cbStylPodglad")
+                ->setCurrentIndex(Kontrolka<QComboBox>(k.dialog, "cbStylPodglad")
+                                      ->findText(QStringLiteral("Zielony")));
             QVERIFY(strona().contains(QStringLiteral("rgb(0, 128, 0)")));
             Kontrolka<QPushButton>(k.dialog, "BtnAnuluj")->click();
         });

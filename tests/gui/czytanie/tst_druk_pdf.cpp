@@ -96,7 +96,9 @@ private:
             Skladniki()->setPlainText(QStringLiteral("niezapisane"));
             okno->Sesja().UstawZmieniony(true);
         }
-        QPlainTextEdit* Skladniki() const { return okno->findChild<QPlainTextEdit*>(QStringLiteral("Skladniki")); }
+        QPlainTextEdit* Skladniki() const {
+            return okno->findChild<QPlainTextEdit*>(QStringLiteral("Skladniki"));
+        }
         DrukIEksport& Druk() const { return okno->Czytanie().Drukowanie(); }
         QWidget* Pasek() const { return okno->findChild<QWidget*>(QStringLiteral("pnlPostep")); }
         // The editor and its pending edits are as they were.

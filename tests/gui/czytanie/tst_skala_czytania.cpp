@@ -19,8 +19,8 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
-#include "OknoTestowe.h"
 #include "Kontrolki.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,21 +246,27 @@ private Q_SLOTS:
             podane.clear();
             for (int i = 0; i < Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->count(); ++i)
                 podane << Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->item(i)->text();
-            pierwszyWybrany = Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->selectedItems() ==
-                              QList<QListWidgetItem*>{Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->item(0)};
+            pierwszyWybrany =
+                Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->selectedItems() ==
+                QList<QListWidgetItem*>{Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->item(0)};
             // A line that is only current, not chosen, does not count.
             Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->clearSelection();
             QTest::keyClicks(Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc"), ilosc);
             okBezWyboru = Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled();
             for (int i = 0; i < Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->count(); ++i)
-                if (Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->item(i)->text().contains(szukany))
+                if (Kontrolka<QListWidget>(dialog, "ListaSkladnikow")
+                        ->item(i)
+                        ->text()
+                        .contains(szukany))
                     Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->setCurrentRow(i);
             Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc")->clear();
-            QTest::keyClicks(Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc"), QStringLiteral("sporo"));
+            QTest::keyClicks(Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc"),
+                             QStringLiteral("sporo"));
             okBezIlosci = Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled();
             Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc")->clear();
             QTest::keyClicks(Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc"), ilosc);
-            return Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled() ? dialog.Zadanie() : std::nullopt;
+            return Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled() ? dialog.Zadanie()
+                                                                        : std::nullopt;
         };
         auto* przycisk = k.Znajdz<QPushButton>("BtnWedlugSkladnika");
 
@@ -365,8 +371,9 @@ private Q_SLOTS:
         // Back in the editor the recipe is as written, unmodified, and prints so.
         QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
         QVERIFY(!k.okno->Czytanie().Czytanie());
-        QTRY_VERIFY(k.okno->findChild<QPlainTextEdit*>(QStringLiteral("Skladniki"))->toPlainText().contains(
-            T(u"*2 szklanki mąki")));
+        QTRY_VERIFY(k.okno->findChild<QPlainTextEdit*>(QStringLiteral("Skladniki"))
+                        ->toPlainText()
+                        .contains(T(u"*2 szklanki mąki")));
         QVERIFY(!k.okno->Sesja().Zmieniony());
         k.okno->Akcje().acDrukujBiezacy->trigger();
         Sprawdz(QString::fromUtf8(Bajty(wydruk)), {T(u"<li>2 szklanki mąki</li>")},

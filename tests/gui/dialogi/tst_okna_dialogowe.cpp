@@ -59,8 +59,10 @@ private Q_SLOTS:
                  QStringLiteral("Podaj nazwę:"));
         QCOMPARE(Kontrolka<QPushButton>(okno, "BtnOK")->text(), QStringLiteral("OK"));
         QCOMPARE(Kontrolka<QPushButton>(okno, "BtnAnuluj")->text(), QStringLiteral("Anuluj"));
-        QCOMPARE(Kontrolka<QLineEdit>(okno, "Nazwa")->accessibleName(), QStringLiteral("Podaj nazwę"));
-        QCOMPARE(Kontrolka<QPushButton>(okno, "BtnAnuluj")->accessibleName(), QStringLiteral("Anuluj"));
+        QCOMPARE(Kontrolka<QLineEdit>(okno, "Nazwa")->accessibleName(),
+                 QStringLiteral("Podaj nazwę"));
+        QCOMPARE(Kontrolka<QPushButton>(okno, "BtnAnuluj")->accessibleName(),
+                 QStringLiteral("Anuluj"));
         QVERIFY(Kontrolka<QPushButton>(okno, "BtnOK")->isDefault());
         QCOMPARE(Kontrolka<TGradientPanel>(okno, "GradientPanel1")->GradientStartColorChange(), 10);
         QCOMPARE(Kontrolka<TGradientPanel>(okno, "GradientPanel1")->GradientEndColorChange(), -10);
@@ -146,8 +148,10 @@ private Q_SLOTS:
                                                                    : QString();
                      });
         QCOMPARE(okno.windowTitle(), QStringLiteral("Nazwa nowego przepisu"));
-        QCOMPARE(Kontrolka<QLabel>(okno, "Label1")->text(), QStringLiteral("Nazwa nowego przepisu:"));
-        QCOMPARE(Kontrolka<QLineEdit>(okno, "Nazwa")->accessibleName(), QStringLiteral("Nazwa nowego przepisu"));
+        QCOMPARE(Kontrolka<QLabel>(okno, "Label1")->text(),
+                 QStringLiteral("Nazwa nowego przepisu:"));
+        QCOMPARE(Kontrolka<QLineEdit>(okno, "Nazwa")->accessibleName(),
+                 QStringLiteral("Nazwa nowego przepisu"));
         okno.open();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         QTest::keyClick(Kontrolka<QLineEdit>(okno, "Nazwa"), Qt::Key_Return);
@@ -186,7 +190,8 @@ private Q_SLOTS:
             QTest::mouseClick(Kontrolka<QPushButton>(okno, "BtnOK"), Qt::LeftButton);
             QVERIFY(okno.isVisible());
             QVERIFY(podglad.Pokazane.isEmpty());
-            QVERIFY2(Kontrolka<QLabel>(okno, "lbBlad")->text().contains(powod), qPrintable(Kontrolka<QLabel>(okno, "lbBlad")->text()));
+            QVERIFY2(Kontrolka<QLabel>(okno, "lbBlad")->text().contains(powod),
+                     qPrintable(Kontrolka<QLabel>(okno, "lbBlad")->text()));
             okno.hide();
         }
     }
@@ -205,14 +210,20 @@ private Q_SLOTS:
         TFormInfo okno;
         QCOMPARE(okno.windowTitle(), QString::fromUtf16(u"Tarvel Przepisy – O programie"));
         QCOMPARE(Kontrolka<QPushButton>(okno, "btnOprog")->text(), QStringLiteral("O programie"));
-        QCOMPARE(Kontrolka<QPushButton>(okno, "btnWsparcie")->text(), QStringLiteral("Wesprzyj program"));
-        QCOMPARE(Kontrolka<QPushButton>(okno, "btnOtworzStrone")->text(), QStringLiteral("Odwiedź stronę programu"));
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnWsparcie")->text(),
+                 QStringLiteral("Wesprzyj program"));
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnOtworzStrone")->text(),
+                 QStringLiteral("Odwiedź stronę programu"));
         QCOMPARE(Kontrolka<QPushButton>(okno, "btnOK")->text(), QStringLiteral("&OK"));
         QCOMPARE(Kontrolka<QLabel>(okno, "lbTitle")->text(),
                  QStringLiteral("Tarvel Przepisy\nKsiążka kucharska na co dzień"));
-        QCOMPARE(Kontrolka<QLabel>(okno, "lbAutor")->text(), QStringLiteral("Autor: ") + TFormInfo::Autor);
-        QCOMPARE(Kontrolka<QLabel>(okno, "wersja")->text(), QStringLiteral("Wersja: ") + WersjaZbudowana());
-        QVERIFY(Kontrolka<QPlainTextEdit>(okno, "memInfo")->toPlainText().contains(TFormInfo::AdresKontaktowy));
+        QCOMPARE(Kontrolka<QLabel>(okno, "lbAutor")->text(),
+                 QStringLiteral("Autor: ") + TFormInfo::Autor);
+        QCOMPARE(Kontrolka<QLabel>(okno, "wersja")->text(),
+                 QStringLiteral("Wersja: ") + WersjaZbudowana());
+        QVERIFY(Kontrolka<QPlainTextEdit>(okno, "memInfo")
+                    ->toPlainText()
+                    .contains(TFormInfo::AdresKontaktowy));
         QVERIFY(Kontrolka<QPlainTextEdit>(okno, "memInfo")->isReadOnly());
         QCOMPARE(ZmieniaczKolorow().RolaKontrolki(Kontrolka<TGradientPanel>(okno, "pnlDol")), 3);
         QVERIFY(okno.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -251,7 +262,9 @@ private Q_SLOTS:
         TFormInfo::StronaProgramu = QStringLiteral("https://przepisy.tarvel.pl/");
         const auto przywroc = qScopeGuard([&] { TFormInfo::StronaProgramu = strona; });
         TFormInfo okno;
-        for (QPushButton* fokus : {Kontrolka<QPushButton>(okno, "btnOtworzStrone"), Kontrolka<QPushButton>(okno, "btnOprog"), Kontrolka<QPushButton>(okno, "btnOK")}) {
+        for (QPushButton* fokus :
+             {Kontrolka<QPushButton>(okno, "btnOtworzStrone"),
+              Kontrolka<QPushButton>(okno, "btnOprog"), Kontrolka<QPushButton>(okno, "btnOK")}) {
             for (Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 okno.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -265,7 +278,8 @@ private Q_SLOTS:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QTest::mousePress(Kontrolka<QLabel>(okno, "Label1"), Qt::LeftButton);
-        QTest::mouseRelease(Kontrolka<QLabel>(okno, "Label1"), Qt::LeftButton, {}, QPoint(-20, -20));
+        QTest::mouseRelease(Kontrolka<QLabel>(okno, "Label1"), Qt::LeftButton, {},
+                            QPoint(-20, -20));
         QTest::mouseRelease(Kontrolka<QLabel>(okno, "Label2"), Qt::LeftButton);
         QVERIFY(platforma.Otwarte.isEmpty());
         QTest::mouseClick(Kontrolka<QLabel>(okno, "Label1"), Qt::LeftButton);
@@ -296,7 +310,9 @@ private Q_SLOTS:
                 QVERIFY2(!l->text().contains(QStringLiteral("example")), qPrintable(l->text()));
         }
         QVERIFY(!Kontrolka<QPushButton>(okno, "btnOtworzStrone")->isVisibleTo(&okno));
-        QVERIFY(!Kontrolka<QPlainTextEdit>(okno, "memInfo")->toPlainText().contains(QStringLiteral("example")));
+        QVERIFY(!Kontrolka<QPlainTextEdit>(okno, "memInfo")
+                     ->toPlainText()
+                     .contains(QStringLiteral("example")));
     }
 
     void oProgramieBezPlikuJezyka() {
@@ -308,7 +324,8 @@ private Q_SLOTS:
         QCOMPARE(Kontrolka<QPushButton>(okno, "btnWsparcie")->text(), QString());
         QCOMPARE(Kontrolka<QPushButton>(okno, "btnOtworzStrone")->text(), QString());
         QCOMPARE(Kontrolka<QPushButton>(okno, "btnOK")->text(), QStringLiteral("&OK"));
-        QCOMPARE(Kontrolka<QLabel>(okno, "wersja")->text(), QStringLiteral(": ") + WersjaZbudowana());
+        QCOMPARE(Kontrolka<QLabel>(okno, "wersja")->text(),
+                 QStringLiteral(": ") + WersjaZbudowana());
     }
 
     void powiadomienieNaCzasPracy() {

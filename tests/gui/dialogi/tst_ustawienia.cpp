@@ -1,7 +1,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
-#include "PlikiTestowe.h"
 #include "Kontrolki.h"
+#include "PlikiTestowe.h"
 #include "czytanie/ObslugaCzytania.h"
 #include "dialogi/TfrmUstawienia.h"
 #include "drzewo/KontrolerDrzewa.h"
@@ -108,7 +108,8 @@ private Q_SLOTS:
                                     QStringLiteral("Foldery"), QStringLiteral("Import")};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(Kontrolka<QTabWidget>(d, "PageControl1")->tabText(i), strony[i]);
-        QCOMPARE(Kontrolka<QTabWidget>(d, "PageControl1")->currentWidget(), Kontrolka<QWidget>(d, "tbCzcionki"));
+        QCOMPARE(Kontrolka<QTabWidget>(d, "PageControl1")->currentWidget(),
+                 Kontrolka<QWidget>(d, "tbCzcionki"));
         QCOMPARE(Kontrolka<QLabel>(d, "lbCzcionka1")->size(), QSize(395, 42));
         QCOMPARE(Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->minimum(), 9);
         QCOMPARE(Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->maximum(), 60);
@@ -122,7 +123,8 @@ private Q_SLOTS:
         QCOMPARE(Kontrolka<QCheckBox>(d, "chImportDodawajGwiazdke")->accessibleName(),
                  QStringLiteral("Dodawaj gwiazdki jako punkty w każdym wierszu (kompatybilność "
                                 "ze starą wersją)"));
-        Kontrolka<QTabWidget>(d, "PageControl1")->setCurrentWidget(Kontrolka<QWidget>(d, "tbImport"));
+        Kontrolka<QTabWidget>(d, "PageControl1")
+            ->setCurrentWidget(Kontrolka<QWidget>(d, "tbImport"));
         QTest::mouseClick(Kontrolka<QLabel>(d, "lbImportDodawajGwiazdke"), Qt::LeftButton);
         QVERIFY(!Kontrolka<QCheckBox>(d, "chImportDodawajGwiazdke")->isChecked());
         QCOMPARE(Kontrolka<QPushButton>(d, "btnFolderGlownyPrzeniesDomyslne")->text(),
@@ -130,9 +132,12 @@ private Q_SLOTS:
         // The shipped styles, sorted, shown with their Polish letters; a first start reads in
         // the book style and prints in black and white.
         QCOMPARE(Kontrolka<QComboBox>(d, "cbStylDruk")->count(), 2);
-        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->itemText(1), QStringLiteral("Podgląd – Książka"));
-        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->currentText(), QStringLiteral("Podgląd – Książka"));
-        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylDruk")->currentText(), QStringLiteral("Druk – Książka (czarno-biały)"));
+        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->itemText(1),
+                 QStringLiteral("Podgląd – Książka"));
+        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->currentText(),
+                 QStringLiteral("Podgląd – Książka"));
+        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylDruk")->currentText(),
+                 QStringLiteral("Druk – Książka (czarno-biały)"));
         QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu,
                  QStringLiteral("Podglad - Ksiazka"));
         QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylDruku,
@@ -148,10 +153,12 @@ private Q_SLOTS:
         QVERIFY(kontrolek >= 15);
         QCOMPARE(Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->accessibleName(),
                  QStringLiteral("Rozmiar elementów drzewa"));
-        QCOMPARE(Kontrolka<QToolButton>(d, "colbEl")->accessibleName(), QStringLiteral("Wybierz kolor wyróżnienia"));
+        QCOMPARE(Kontrolka<QToolButton>(d, "colbEl")->accessibleName(),
+                 QStringLiteral("Wybierz kolor wyróżnienia"));
         QVERIFY(komunikaty.Pokazane.isEmpty());
 
-        Kontrolka<QTabWidget>(d, "PageControl1")->setCurrentWidget(Kontrolka<QWidget>(d, "tbFoldery"));
+        Kontrolka<QTabWidget>(d, "PageControl1")
+            ->setCurrentWidget(Kontrolka<QWidget>(d, "tbFoldery"));
         Kontrolka<QPushButton>(d, "btnFolderGlownyOtworz")->click();
         QCOMPARE(platforma.Otwarte, QStringList{FolderDanych});
     }
@@ -372,7 +379,8 @@ private Q_SLOTS:
             Program p;
             TfrmUstawienia& d = *p.dialog;
             QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->count(), 3);
-            QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->itemText(2), QStringLiteral("Zielony"));
+            QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->itemText(2),
+                     QStringLiteral("Zielony"));
             d.show();
             Kontrolka<QComboBox>(d, "cbStylPodglad")->setCurrentIndex(2);
             Kontrolka<QPushButton>(d, "BtnOK")->click();
@@ -387,7 +395,8 @@ private Q_SLOTS:
         // The choice lasts to the next start.
         Program p;
         QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu, QStringLiteral("Zielony"));
-        QCOMPARE(Kontrolka<QComboBox>(p.dialog, "cbStylPodglad")->currentText(), QStringLiteral("Zielony"));
+        QCOMPARE(Kontrolka<QComboBox>(p.dialog, "cbStylPodglad")->currentText(),
+                 QStringLiteral("Zielony"));
     }
 
     void PrzeniesienieDoNiepustegoFolderuOdmowione() {
@@ -405,7 +414,8 @@ private Q_SLOTS:
         };
         const QString przed = FolderDanych;
         d.show();
-        Kontrolka<QTabWidget>(d, "PageControl1")->setCurrentWidget(Kontrolka<QWidget>(d, "tbFoldery"));
+        Kontrolka<QTabWidget>(d, "PageControl1")
+            ->setCurrentWidget(Kontrolka<QWidget>(d, "tbFoldery"));
         Kontrolka<QPushButton>(d, "btnFolderGlownyPrzenies")->click();
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkBlad);

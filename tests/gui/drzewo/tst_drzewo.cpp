@@ -111,10 +111,13 @@ struct Okno {
             podanaNazwa = Kontrolka<QLineEdit>(formNazwa, "Nazwa")->text();
             pytanie = formNazwa->windowTitle();
             Kontrolka<QLineEdit>(formNazwa, "Nazwa")->setText(nazwa);
-            QTest::mouseClick(ok ? Kontrolka<QPushButton>(formNazwa, "BtnOK") : Kontrolka<QPushButton>(formNazwa, "BtnAnuluj"), Qt::LeftButton);
+            QTest::mouseClick(ok ? Kontrolka<QPushButton>(formNazwa, "BtnOK")
+                                 : Kontrolka<QPushButton>(formNazwa, "BtnAnuluj"),
+                              Qt::LeftButton);
             if (formNazwa->isVisible()) {
-                bladNazwy = Kontrolka<QLabel>(formNazwa, "lbBlad")->isVisible() ? Kontrolka<QLabel>(formNazwa, "lbBlad")->text()
-                                                           : QStringLiteral("<bez powodu>");
+                bladNazwy = Kontrolka<QLabel>(formNazwa, "lbBlad")->isVisible()
+                                ? Kontrolka<QLabel>(formNazwa, "lbBlad")->text()
+                                : QStringLiteral("<bez powodu>");
                 QTest::mouseClick(Kontrolka<QPushButton>(formNazwa, "BtnAnuluj"), Qt::LeftButton);
             }
         });

@@ -12,8 +12,8 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
-#include "OknoTestowe.h"
 #include "Kontrolki.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -427,7 +427,8 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(bool, ok);
         ::DialogAdresu dialog;
-        QCOMPARE(Kontrolka<QLineEdit>(dialog, "EditAdres")->accessibleName(), QStringLiteral("Adres strony z przepisem"));
+        QCOMPARE(Kontrolka<QLineEdit>(dialog, "EditAdres")->accessibleName(),
+                 QStringLiteral("Adres strony z przepisem"));
         Kontrolka<QLineEdit>(dialog, "EditAdres")->setText(tekst);
         QCOMPARE(Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled(), ok);
         QCOMPARE(dialog.Adres(), tekst.trimmed());

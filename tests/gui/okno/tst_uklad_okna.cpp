@@ -93,7 +93,9 @@ private Q_SLOTS:
             QVERIFY(e.isVisible());
             QVERIFY2(Okno::Wierszy(Okno::W<QPlainTextEdit>(e, "Skladniki")) >= 12, p.nazwa);
             QVERIFY2(Okno::Wierszy(Okno::W<QPlainTextEdit>(e, "Tresc")) >= 12, p.nazwa);
-            QVERIFY2(Okno::W(e, "PanelObrazek")->height() * 3 <= Okno::W(e, "splHObrazek")->height() + 6, p.nazwa);
+            QVERIFY2(Okno::W(e, "PanelObrazek")->height() * 3 <=
+                         Okno::W(e, "splHObrazek")->height() + 6,
+                     p.nazwa);
             QLineEdit* kalorie = Okno::W<QLineEdit>(e, "IleKalorii");
             QVERIFY2(kalorie->fontMetrics().horizontalAdvance(kalorie->text()) <
                          kalorie->contentsRect().width() - 4,
@@ -102,7 +104,9 @@ private Q_SLOTS:
                 skladPrzy800 = Okno::W(e, "PanelSklad")->width();
             else
                 QVERIFY2(Okno::W(e, "PanelSklad")->width() > skladPrzy800 * 3 / 2,
-                         qPrintable(QStringLiteral("%1 %2").arg(Okno::W(e, "PanelSklad")->width()).arg(skladPrzy800)));
+                         qPrintable(QStringLiteral("%1 %2")
+                                        .arg(Okno::W(e, "PanelSklad")->width())
+                                        .arg(skladPrzy800)));
             o.Zrzut(QString::fromLatin1(p.nazwa));
             if (!qEnvironmentVariableIsEmpty("TP_ZRZUTY")) {
                 o.okno->Czytanie().UstawCzytanie(true);
