@@ -82,10 +82,12 @@ inline QString ObrazKsiazkiDoSzukania() {
                               u"    Dyniowy\n  Barszcz\n");
 }
 
-// The main window shown on a temporary cookbook holding pliki (paths below the recipe
-// folder, ".txt" included, and their contents), with message boxes answered by the double.
-// With dane (a folder below the test's root) the cookbook lies there and the window is told
-// so, as by "--dane"; without, in the user's usual place.
+// The main window on a temporary cookbook, with message boxes answered by the double.
+// Given pliki (paths below the recipe folder, ".txt" included, and their contents), they
+// are written and the window is shown at once. With dane (a folder below the test's root)
+// the cookbook lies there and the window is told so, as by "--dane"; without, in the user's
+// usual place. Made without files, there is no window yet: the test makes it (Utworz),
+// writes its cookbook where the window put the folders (KsiazkaOkna()) and calls Pokaz.
 struct OknoNaKsiazce {
     PlatformaTestowa platforma;
     KomunikatyTestowe komunikaty;
@@ -101,12 +103,27 @@ struct OknoNaKsiazce {
             QStringLiteral("Przepisy/");
         for (const auto& [klucz, tresc] : pliki)
             platforma.Zapisz(przepisy + klucz, tresc);
-        okno.Utworz(dane.isEmpty() ? QString() : platforma.Korzen() + dane);
+        Utworz(dane.isEmpty() ? QString() : platforma.Korzen() + dane);
+        Pokaz();
+    }
+    OknoNaKsiazce() = default;
+    // A new window in place of the one there was (the data folder stays).
+    void Utworz(const QString& dane = QString()) {
+        okno.reset();
+        okno.Utworz(dane);
+        Wystawione = false;
+    }
+    bool Pokaz() {
         okno->show();
         Wystawione = QTest::qWaitForWindowExposed(okno.get());
+        return Wystawione;
     }
+    // A control of the window by its name; a missing one is said in the test's output.
     template <typename T = QWidget> T* Znajdz(const char* nazwa) const {
-        return okno->findChild<T*>(QString::fromLatin1(nazwa));
+        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w)
+            qWarning("brak %s", nazwa);
+        return w;
     }
     WidokDrzewa* Drzewo() const { return Znajdz<WidokDrzewa>("Drzewo"); }
 };

@@ -1,5 +1,7 @@
 // Fails when files under src/ include each other through a cycle. A class's header and source
-// count as one node, so "A.cpp includes B.h, B.cpp includes A.h" is a cycle too.
+// count as one node, so "A.cpp includes B.h, B.cpp includes A.h" is a cycle too. Fails as well
+// when a widget file outside gui/okno/ includes one from there: the window is put together in
+// okno/, and the panels know nothing of it.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +18,17 @@ namespace {
 
 struct Graf {
     std::map<std::string, std::set<std::string>> krawedzie;
+    // Includes of gui/okno/ from other gui folders: "from -> to".
+    std::vector<std::string> doOkna;
 };
+
+bool WOknie(const std::string& wezel) {
+    return wezel.rfind("gui/okno/", 0) == 0;
+}
+
+bool WGui(const std::string& wezel) {
+    return wezel.rfind("gui/", 0) == 0;
+}
 
 // The folders an include like "przepisy/PlikPrzepisu.h" is looked up in.
 std::vector<fs::path> KorzenieInclude(const fs::path& src) {
@@ -53,6 +65,8 @@ Graf ZbudujGraf(const fs::path& src) {
                     const std::string cel = Wezel(fs::weakly_canonical(k), fs::weakly_canonical(src));
                     if (cel != od)
                         graf.krawedzie[od].insert(cel);
+                    if (WGui(od) && !WOknie(od) && WOknie(cel))
+                        graf.doOkna.push_back(od + " -> " + cel);
                     break;
                 }
             }
@@ -126,6 +140,9 @@ int main(int argc, char** argv) {
             std::cout << ' ' << w;
         std::cout << '\n';
     }
-    std::cout << "Sprawdzone pliki: " << graf.krawedzie.size() << ", cykle: " << s.cykle.size() << '\n';
-    return s.cykle.empty() ? 0 : 1;
+    for (const auto& dolaczenie : graf.doOkna)
+        std::cout << "Plik spoza gui/okno/ dołącza okno: " << dolaczenie << '\n';
+    std::cout << "Sprawdzone pliki: " << graf.krawedzie.size() << ", cykle: " << s.cykle.size()
+              << ", dołączenia okna z zewnątrz: " << graf.doOkna.size() << '\n';
+    return s.cykle.empty() && graf.doOkna.empty() ? 0 : 1;
 }

@@ -20,13 +20,6 @@ class DialogSkladnika : public QDialog {
 public:
     DialogSkladnika(const std::vector<WierszZIloscia>& wiersze, QWidget* rodzic);
 
-    QLabel* LbSkladniki;
-    QListWidget* ListaSkladnikow;
-    QLabel* LbPosiadanaIlosc;
-    QLineEdit* EditPosiadanaIlosc;
-    QPushButton* BtnOK;
-    QPushButton* BtnAnuluj;
-
     // The request the answers make; nothing while they are incomplete.
     std::optional<ZadanieSkalowania> Zadanie() const;
 
@@ -38,4 +31,11 @@ private:
     void Sprawdz();
 
     std::vector<WierszZIloscia> wiersze_;
+
+    QLabel* LbSkladniki;
+    QListWidget* ListaSkladnikow;
+    QLabel* LbPosiadanaIlosc;
+    QLineEdit* EditPosiadanaIlosc;
+    QPushButton* BtnOK;
+    QPushButton* BtnAnuluj;
 };

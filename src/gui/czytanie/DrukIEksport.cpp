@@ -6,7 +6,6 @@
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
 #include "kontrolki/PasekPostepu.h"
-#include "okno/AkcjeGlowne.h"
 #include "pdf/TworzeniePdf.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "teksty/Komunikaty.h"
@@ -33,32 +32,14 @@ public:
 
 } // namespace
 
-DrukIEksport::DrukIEksport(QWidget& okno, AkcjeGlowne& akcje, const ModelUstawien& ustawienia)
-    : okno_(okno), ustawienia_(ustawienia), druk_(std::make_unique<TDruk>(Ksiazka{})),
-      pasek_(new PasekPostepu(&okno)), drukowanie_(new DrukowanieStrony(okno, *pasek_, this)) {
+DrukIEksport::DrukIEksport(QWidget& okno, const ModelUstawien& ustawienia, SkalaWezlow skalaWezla)
+    : okno_(okno), ustawienia_(ustawienia), skalaWezla_(std::move(skalaWezla)),
+      druk_(std::make_unique<TDruk>(Ksiazka{})), pasek_(new PasekPostepu(&okno)),
+      drukowanie_(new DrukowanieStrony(okno, *pasek_, this)) {
     UstawieniaZmienione();
-    connect(&ustawienia_, &ModelUstawien::Zmieniono, this, &DrukIEksport::UstawieniaZmienione);
     setObjectName(QStringLiteral("DrukIEksport"));
     ZapytajOPlik = [this](const QString& p) { return DialogZapisu(p); };
     ZapytajOPlikPdf = [this](const QString& p) { return DialogZapisuPdf(p); };
-    connect(akcje.acDrukujWybrane, &QAction::triggered, this,
-            &DrukIEksport::acDrukujWybraneExecute);
-    connect(akcje.acDrukujWszystkie, &QAction::triggered, this,
-            &DrukIEksport::acDrukujWszystkieExecute);
-    connect(akcje.acDrukujBiezacy, &QAction::triggered, this,
-            &DrukIEksport::acDrukujBiezacyExecute);
-    connect(akcje.acEksportujWybrane, &QAction::triggered, this,
-            &DrukIEksport::acEksportujWybraneExecute);
-    connect(akcje.acEksportujWszystkie, &QAction::triggered, this,
-            &DrukIEksport::acEksportujWszystkieExecute);
-    connect(akcje.acEksportujBiezacy, &QAction::triggered, this,
-            &DrukIEksport::acEksportujBiezacyExecute);
-    connect(akcje.acEksportujPdfWybrane, &QAction::triggered, this,
-            &DrukIEksport::acEksportujPdfWybraneExecute);
-    connect(akcje.acEksportujPdfWszystkie, &QAction::triggered, this,
-            &DrukIEksport::acEksportujPdfWszystkieExecute);
-    connect(akcje.acEksportujPdfBiezacy, &QAction::triggered, this,
-            &DrukIEksport::acEksportujPdfBiezacyExecute);
     connect(pasek_, &PasekPostepu::Przerwano, this, [this] {
         if (pdf_)
             pdf_->Przerwij();
@@ -73,6 +54,9 @@ void DrukIEksport::UstawieniaZmienione() {
 }
 
 TDruk& DrukIEksport::UstawDruk(int rodzajStylu, const QString& folderObrazkow) {
+    // The styles are read at every run, so a page redrawn on a change of style has the new
+    // one whoever heard of the change first.
+    UstawieniaZmienione();
     druk_->RodzajStylu = rodzajStylu;
     druk_->KopiujObrazki = !folderObrazkow.isEmpty();
     druk_->FolderObrazkow = folderObrazkow;
@@ -105,8 +89,8 @@ void DrukIEksport::acDrukujWybraneExecute() {
     const std::vector<int> wezly = Wybrane();
     // A scaled recipe on the reading page prints scaled.
     std::optional<ZadanieSkalowania> skala;
-    if (wezly.size() == 1 && SkalaWezla)
-        skala = SkalaWezla(wezly.front());
+    if (wezly.size() == 1 && skalaWezla_)
+        skala = skalaWezla_(wezly.front());
     Drukuj(wezly, skala);
 }
 
@@ -170,8 +154,9 @@ void DrukIEksport::EksportujPdf(const std::vector<int>& wezly, const QString& na
     z.DodawajGwiazdke = ustawienia_.Wartosc().DodawajGwiazdke;
     z.Autor = TworzeniePdf::AutorDomyslny();
     pdf_ = std::make_unique<TworzeniePdf>(Drzewo(), std::move(z));
-    pdf_->Postep = [this](const QString& opis) { pasek_->Pokaz(opis); };
-    pdf_->Koniec = [this, pelny](const Wynik& w) {
+    connect(pdf_.get(), &TworzeniePdf::Postep, this,
+            [this](const QString& opis) { pasek_->Pokaz(opis); });
+    connect(pdf_.get(), &TworzeniePdf::Koniec, this, [this, pelny](const Wynik& w) {
         pasek_->Ukryj();
         PokazBlad(w);
         if (!w)
@@ -180,7 +165,7 @@ void DrukIEksport::EksportujPdf(const std::vector<int>& wezly, const QString& na
         folderEksportu_ = QDir::toNativeSeparators(QFileInfo(pelny).absolutePath());
         Q_EMIT Stan(QString::fromUtf16(u"Wyeksportowano do pliku „%1”.")
                         .arg(QFileInfo(pelny).fileName()));
-    };
+    });
     pdf_->Rozpocznij();
 }
 

@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-class AkcjeGlowne;
 class DrukowanieStrony;
 class DrzewoPrzepisow;
 class ModelUstawien;
@@ -29,9 +28,13 @@ class ZrodloWezlow;
 class DrukIEksport : public QObject {
     Q_OBJECT
 public:
+    // The scale the reading view shows a node with, so that printing the shown recipe prints
+    // what is shown; nothing: the recipe as written.
+    using SkalaWezlow = std::function<std::optional<ZadanieSkalowania>(int wezel)>;
+
     // okno: the window the save dialog belongs to; ustawienia: the styles and the import
-    // option.
-    DrukIEksport(QWidget& okno, AkcjeGlowne& akcje, const ModelUstawien& ustawienia);
+    // option; skalaWezla: the reading view's scale of a node.
+    DrukIEksport(QWidget& okno, const ModelUstawien& ustawienia, SkalaWezlow skalaWezla);
     ~DrukIEksport() override;
 
     // The tree window that tells the selected node; without one nothing is selected.
@@ -67,9 +70,8 @@ public:
     std::function<QString(const QString& proponowany)> ZapytajOPlik;
     // The same for the PDF ("Dokument PDF (*.pdf)").
     std::function<QString(const QString& proponowany)> ZapytajOPlikPdf;
-    // The scale the reading view shows a node with, so that printing the shown recipe prints
-    // what is shown; nothing: the recipe as written.
-    std::function<std::optional<ZadanieSkalowania>(int wezel)> SkalaWezla;
+    // The file name the export dialog offered last.
+    QString Proponowany() const { return proponowany_; }
     // Where the export dialog starts: the folder of the last export that succeeded, or the
     // user's documents; never the temporary print folder.
     QString FolderNaEksport() const;
@@ -100,6 +102,7 @@ private:
 
     QWidget& okno_;
     const ModelUstawien& ustawienia_;
+    SkalaWezlow skalaWezla_;
     ZrodloWezlow* zrodlo_ = nullptr;
     std::unique_ptr<TDruk> druk_;
     PasekPostepu* pasek_;

@@ -9,9 +9,6 @@
 #include "czytanie/ZrodloWezlow.h"
 #include "html/GenerowanieHtml.h"
 #include "html/TDruk.h"
-#include "okno/AkcjeGlowne.h"
-#include "okno/PanelGorny.h"
-#include "okno/PanelPrawy.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/StraznikZmian.h"
@@ -33,14 +30,15 @@
 #include <cmath>
 #include <iterator>
 
-ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlowny& lewy,
-                                 PanelPrawy& prawy, AkcjeGlowne& akcje, StraznikZmian& straznik,
+ObslugaCzytania::ObslugaCzytania(QWidget& okno, QWidget& podglad, QAction& drukuj,
+                                 const QList<QAction*>& akcjePaska, StraznikZmian& straznik,
                                  const ModelUstawien& ustawienia)
-    : QObject(&okno), okno_(okno), ustawienia_(ustawienia), straznik_(straznik), gora_(gora),
-      prawy_(prawy), zaladowane_(std::make_unique<TZaladowane>(this)) {
+    : QObject(&okno), okno_(okno), ustawienia_(ustawienia), straznik_(straznik), podglad_(podglad),
+      zaladowane_(std::make_unique<TZaladowane>(this)) {
     setObjectName(QStringLiteral("ObslugaCzytania"));
-    drukowanie_ = std::make_unique<DrukIEksport>(okno, akcje, ustawienia);
-    pomoc_ = std::make_unique<PomocTagow>(lewy, akcje);
+    drukowanie_ = std::make_unique<DrukIEksport>(okno, ustawienia,
+                                                 [this](int wezel) { return SkalaWezla(wezel); });
+    pomoc_ = std::make_unique<PomocTagow>(okno.font());
     connect(&ustawienia_, &ModelUstawien::Zmieniono, this, [this](ModelUstawien::Pola co) {
         // An open page shows the new style at once.
         if (co.testFlag(ModelUstawien::Pole::StylPodgladu)) {
@@ -50,12 +48,12 @@ ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlown
                 Podglad(klucz);
         }
     });
-    auto* uklad = new QVBoxLayout(prawy_.pnlPodglad);
+    auto* uklad = new QVBoxLayout(&podglad_);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    pasek_ = new PasekSkali(*akcje.acDrukujBiezacy, prawy_.pnlPodglad);
-    pasek_->DodajAkcje(*akcje.acDodajDoListyZakupow);
-    pasek_->DodajAkcje(*akcje.acTrybGotowania);
+    pasek_ = new PasekSkali(drukuj, &podglad_);
+    for (QAction* a : akcjePaska)
+        pasek_->DodajAkcje(*a);
     pasek_->hide();
     uklad->addWidget(pasek_);
     connect(pasek_, &PasekSkali::Zadano, this,
@@ -67,7 +65,6 @@ ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlown
     ZapytajOSkladnik = [this](const std::vector<WierszZIloscia>& wiersze) {
         return DialogSkladnika::Zapytaj(wiersze, &okno_);
     };
-    drukowanie_->SkalaWezla = [this](int wezel) { return SkalaWezla(wezel); };
     connect(drukowanie_.get(), &DrukIEksport::Stan, this, &ObslugaCzytania::Stan);
     // The page's zoom, from the keyboard while reading.
     const auto akcja = [this](const char* nazwa, const QString& tekst,
@@ -93,8 +90,6 @@ ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlown
     acPowiekszenieDomyslne_ =
         akcja("acPowiekszenieDomyslne", QString::fromUtf16(u"Strona w zwykłej wielkości"),
               {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
-    connect(gora_.BtnPodlgad, &QAbstractButton::clicked, this, &ObslugaCzytania::BtnPodlgadClick);
-    connect(gora_.BtnPomoc, &QAbstractButton::clicked, this, &ObslugaCzytania::BtnPomocClick);
 }
 
 ObslugaCzytania::~ObslugaCzytania() = default;
@@ -146,9 +141,9 @@ void ObslugaCzytania::ZastosujWidok() {
             Q_EMIT ZmienionoTryb(false);
             return;
         }
-        prawy_.pnlPodglad->show();
+        podglad_.show();
         if (!przegladarka_) {
-            przegladarka_ = new Przegladarka(prawy_.pnlPodglad);
+            przegladarka_ = new Przegladarka(&podglad_);
             przegladarka_->UstawPowiekszenie(powiekszenie_ / 100.0);
             connect(przegladarka_, &Przegladarka::Stan, this, &ObslugaCzytania::Stan);
             connect(przegladarka_, &Przegladarka::OtworzWezel, this, [this](const QString& klucz) {
@@ -156,7 +151,7 @@ void ObslugaCzytania::ZastosujWidok() {
                 if (wezel >= 0)
                     Q_EMIT WybierzWezel(wezel);
             });
-            prawy_.pnlPodglad->layout()->addWidget(przegladarka_);
+            podglad_.layout()->addWidget(przegladarka_);
         }
         if (!klucz.isEmpty())
             Podglad(klucz);

@@ -3,6 +3,7 @@
 #include "skalowanie/SkalowaniePrzepisu.h"
 #include "skalowanie/ZadanieSkalowania.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -11,13 +12,9 @@
 #include <optional>
 #include <vector>
 
-class AkcjeGlowne;
 class DrzewoPrzepisow;
 class DrukIEksport;
 class ModelUstawien;
-class PanelGorny;
-class PanelLewyGlowny;
-class PanelPrawy;
 class PasekSkali;
 class QAction;
 class PomocTagow;
@@ -34,10 +31,12 @@ class ZrodloWezlow;
 class ObslugaCzytania : public QObject {
     Q_OBJECT
 public:
-    // okno: the window the dialogs belong to; straznik: asked before reading mode leaves
-    // unsaved edits; ustawienia: the styles and the import option.
-    ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlowny& lewy, PanelPrawy& prawy,
-                    AkcjeGlowne& akcje, StraznikZmian& straznik, const ModelUstawien& ustawienia);
+    // okno: the window the dialogs belong to; podglad: the panel the page and its scale bar
+    // fill; drukuj and akcjePaska: the actions on the scale bar; straznik: asked before
+    // reading mode leaves unsaved edits; ustawienia: the styles and the import option.
+    ObslugaCzytania(QWidget& okno, QWidget& podglad, QAction& drukuj,
+                    const QList<QAction*>& akcjePaska, StraznikZmian& straznik,
+                    const ModelUstawien& ustawienia);
     ~ObslugaCzytania() override;
 
     // The tree window that tells the selected node; without one nothing is selected.
@@ -111,8 +110,7 @@ private:
     QWidget& okno_;
     const ModelUstawien& ustawienia_;
     StraznikZmian& straznik_;
-    PanelGorny& gora_;
-    PanelPrawy& prawy_;
+    QWidget& podglad_;
     ZrodloWezlow* zrodlo_ = nullptr;
     bool czytanie_ = false;
     std::unique_ptr<TZaladowane> zaladowane_;

@@ -22,14 +22,6 @@ public:
     // drukuj: the print command for the shown recipe, offered at the bar's end.
     PasekSkali(QAction& drukuj, QWidget* rodzic);
 
-    QLabel* LbPorcje;
-    QSpinBox* SpinPorcje;
-    QLabel* LbMnoznik;
-    QLineEdit* EditMnoznik;
-    QPushButton* BtnWedlugSkladnika;
-    QPushButton* BtnJakWPrzepisie;
-    QToolButton* BtnDrukujPrzepis;
-
     // A further command at the bar's end, before printing, as an icon with the command's hint.
     QToolButton* DodajAkcje(QAction& akcja);
 
@@ -49,4 +41,12 @@ private:
 
     std::optional<double> porcje_;
     QString mnoznik_;
+
+    QLabel* LbPorcje;
+    QSpinBox* SpinPorcje;
+    QLabel* LbMnoznik;
+    QLineEdit* EditMnoznik;
+    QPushButton* BtnWedlugSkladnika;
+    QPushButton* BtnJakWPrzepisie;
+    QToolButton* BtnDrukujPrzepis;
 };

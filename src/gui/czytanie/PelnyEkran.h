@@ -19,10 +19,9 @@ public:
     void Wlacz();
     void Wylacz();
 
+private:
     QAction* acPelnyEkran;
     QAction* acZakonczPelnyEkran;
-
-private:
     QWidget& okno_;
     ObslugaCzytania& czytanie_;
     QList<QWidget*> ukryte_;

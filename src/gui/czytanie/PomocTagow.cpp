@@ -1,17 +1,18 @@
 #include "czytanie/PomocTagow.h"
 
-#include "okno/AkcjeGlowne.h"
-#include "okno/IkonyProgramu.h"
-#include "okno/PanelLewyGlowny.h"
+#include "kontrolki/IkonyProgramu.h"
+#include "kontrolki/TGradientPanel.h"
 #include "wyglad/KoloryFunkcje.h"
 #include "wyglad/TFontTextOut.h"
 #include "wyglad/TZmieniaczKolorow.h"
 
-#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace {
@@ -20,17 +21,57 @@ const QString ZnacznikNaglowka = QStringLiteral("\\1");
 
 } // namespace
 
-PomocTagow::PomocTagow(PanelLewyGlowny& lewy, AkcjeGlowne& akcje)
-    : lewy_(lewy), tekst_(std::make_unique<TFontTextOut>()),
+PomocTagow::PomocTagow(const QFont& czcionka)
+    : tekst_(std::make_unique<TFontTextOut>()),
       pytajnik_(IkonyProgramu::Obraz(QStringLiteral("gora_pomoc"), 20)) {
     setObjectName(QStringLiteral("PomocTagow"));
-    tekst_->Czcionka.Font = lewy_.font();
-    lewy_.pntPomoc->installEventFilter(this);
-    lewy_.pntPomoc->setMinimumHeight(100);
-    connect(akcje.acPokazPomoc, &QAction::triggered, this, [this] { PokazPomoc(!widoczna_); });
-    connect(lewy_.btnPomocZamknij, &QAbstractButton::clicked, this, [this] { PokazPomoc(false); });
+    tekst_->Czcionka.Font = czcionka;
+    UtworzPanel();
+}
+
+void PomocTagow::UtworzPanel() {
+    pnlDrzewoPomoc_ = new QWidget;
+    QWidget* panel = pnlDrzewoPomoc_;
+    panel->setObjectName(QStringLiteral("pnlDrzewoPomoc"));
+    panel->setAutoFillBackground(true);
+
+    auto* gora = new TGradientPanel(panel);
+    gora->setObjectName(QStringLiteral("pnlDrzewoPomocGora"));
+    gora->setFixedHeight(30);
+    auto* tytul = new QLabel(QString::fromUtf16(u"Lista tagów w tekście"), gora);
+    QFont pogrubiona = tytul->font();
+    pogrubiona.setBold(true);
+    tytul->setFont(pogrubiona);
+    auto* zamknij = new QToolButton(gora);
+    zamknij->setObjectName(QStringLiteral("btnPomocZamknij"));
+    zamknij->setIcon(IkonyProgramu::Nazwana(QStringLiteral("zamknij")));
+    zamknij->setToolTip(QStringLiteral("Zamknij"));
+    zamknij->setAutoRaise(true);
+    auto* ukladGory = new QHBoxLayout(gora);
+    ukladGory->setContentsMargins(8, 2, 4, 2);
+    ukladGory->addWidget(tytul, 1);
+    ukladGory->addWidget(zamknij);
+
+    scrPomoc_ = new QScrollArea(panel);
+    scrPomoc_->setObjectName(QStringLiteral("scrPomoc"));
+    scrPomoc_->setFrameShape(QFrame::NoFrame);
+    scrPomoc_->setWidgetResizable(true);
+    pntPomoc_ = new QWidget;
+    pntPomoc_->setObjectName(QStringLiteral("pntPomoc"));
+    scrPomoc_->setWidget(pntPomoc_);
+
+    auto* uklad = new QVBoxLayout(panel);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(gora);
+    uklad->addWidget(scrPomoc_, 1);
+    panel->hide();
+
+    pntPomoc_->installEventFilter(this);
+    pntPomoc_->setMinimumHeight(100);
+    connect(zamknij, &QAbstractButton::clicked, this, [this] { PokazPomoc(false); });
     // The question mark stays at the top of the visible part while the text scrolls.
-    connect(lewy_.scrPomoc->verticalScrollBar(), &QScrollBar::valueChanged, lewy_.pntPomoc,
+    connect(scrPomoc_->verticalScrollBar(), &QScrollBar::valueChanged, pntPomoc_,
             qOverload<>(&QWidget::update));
 }
 
@@ -70,7 +111,13 @@ QString PomocTagow::TekstPomocy() {
         u"*I ostatni");
 }
 
-PomocTagow::~PomocTagow() = default;
+PomocTagow::~PomocTagow() {
+    // A panel the window never took goes with the help.
+    if (pnlDrzewoPomoc_ && !pnlDrzewoPomoc_->parent())
+        delete pnlDrzewoPomoc_;
+    else if (pntPomoc_ && pnlDrzewoPomoc_)
+        pntPomoc_->removeEventFilter(this);
+}
 
 void PomocTagow::PokazPomoc(bool v) {
     widoczna_ = v;
@@ -92,24 +139,24 @@ void PomocTagow::WypelnijPomoc(const QString& tekst) {
         else
             pomoc->DodajTekst(wiersz, QStringLiteral("Tahoma"), -16, schemat.Kolor(3), 0, 0, 0, 0);
     }
-    lewy_.pntPomoc->update();
+    pntPomoc_->update();
 }
 
 bool PomocTagow::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt != lewy_.pntPomoc)
+    if (obiekt != pntPomoc_)
         return QObject::eventFilter(obiekt, zdarzenie);
     switch (zdarzenie->type()) {
     case QEvent::Paint:
         pntPomocPaint();
         return true;
     case QEvent::Wheel: {
-        QScrollBar* pasek = lewy_.scrPomoc->verticalScrollBar();
+        QScrollBar* pasek = scrPomoc_->verticalScrollBar();
         pasek->setValue(pasek->value() -
                         static_cast<QWheelEvent*>(zdarzenie)->angleDelta().y() / 2);
         return true;
     }
     case QEvent::MouseButtonPress:
-        lewy_.scrPomoc->setFocus(Qt::MouseFocusReason);
+        scrPomoc_->setFocus(Qt::MouseFocusReason);
         return false;
     default:
         return QObject::eventFilter(obiekt, zdarzenie);
@@ -117,10 +164,10 @@ bool PomocTagow::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void PomocTagow::pntPomocPaint() {
-    QWidget* pole = lewy_.pntPomoc;
+    QWidget* pole = pntPomoc_;
     QPainter p(pole);
     p.setBrush(Qt::NoBrush);
-    p.drawPixmap(4, lewy_.scrPomoc->verticalScrollBar()->value() + 4, pytajnik_);
+    p.drawPixmap(4, scrPomoc_->verticalScrollBar()->value() + 4, pytajnik_);
     TFontTextOut* pomoc = tekst_.get();
     pomoc->UstawObszar(28, 28, pole->width() - 28, pole->height() - 28);
     pomoc->Rysuj(p);

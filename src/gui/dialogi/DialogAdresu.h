@@ -13,14 +13,14 @@ class DialogAdresu : public QDialog {
 public:
     explicit DialogAdresu(QWidget* rodzic = nullptr);
 
-    QLabel* LbAdres;
-    QLineEdit* EditAdres;
-    QPushButton* BtnOK;
-    QPushButton* BtnAnuluj;
-
     // The address typed, without blanks around it.
     QString Adres() const;
 
 private:
     void SprawdzAdres();
+
+    QLabel* LbAdres;
+    QLineEdit* EditAdres;
+    QPushButton* BtnOK;
+    QPushButton* BtnAnuluj;
 };

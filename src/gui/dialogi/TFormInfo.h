@@ -21,6 +21,23 @@ public:
     static QString StronaProgramu;
     static bool AdresZastepczy(const QString& adres);
 
+    void btnOprogClick();
+    void btnWsparcieClick();
+    void btnOtworzStroneClick();
+    // Handler of the four link labels: opens the clicked label's address.
+    void Label1Click(const QLabel* etykieta);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void ZbudujStroneO();
+    void ZbudujStroneWsparcia();
+    void ZbudujDol();
+    void FormCreate();
+
+    const QLabel* wcisniety_ = nullptr;
+
     TGradientPanel* pnlO;
     TGradientPanel* GradientPanel2;
     QLabel* lbTitle;
@@ -44,21 +61,4 @@ public:
     QPushButton* btnOprog;
     QPushButton* btnWsparcie;
     QPushButton* btnOK;
-
-    void btnOprogClick();
-    void btnWsparcieClick();
-    void btnOtworzStroneClick();
-    // Handler of the four link labels: opens the clicked label's address.
-    void Label1Click(const QLabel* etykieta);
-
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
-private:
-    void ZbudujStroneO();
-    void ZbudujStroneWsparcia();
-    void ZbudujDol();
-    void FormCreate();
-
-    const QLabel* wcisniety_ = nullptr;
 };

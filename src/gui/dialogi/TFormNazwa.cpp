@@ -120,3 +120,7 @@ void TFormNazwa::done(int wynik) {
     if (FormCloseQuery(wynik))
         QDialog::done(wynik);
 }
+
+QString TFormNazwa::Tekst() const {
+    return Nazwa->text().trimmed();
+}

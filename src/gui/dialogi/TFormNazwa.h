@@ -18,20 +18,13 @@ class TFormNazwa : public QDialog {
 public:
     explicit TFormNazwa(QWidget* rodzic = nullptr);
 
-    TGradientPanel* GradientPanel1;
-    QLabel* Label1;
-    QLineEdit* Nazwa;
-    // The reason a name was refused, under the field; hidden while there is none.
-    QLabel* lbBlad;
-    TGradientPanel* pnlDol;
-
     // Why a name cannot be taken (the trimmed text is passed), or an empty text.
     using Sprawdzenie = std::function<QString(const QString& nazwa)>;
     // Prepares the next showing: the question in the title and above the field, the text
     // in the field, and the check OK must pass.
     void Zapytaj(const QString& pytanie, const QString& tekst, Sprawdzenie sprawdz);
-    QPushButton* BtnOK;
-    QPushButton* BtnAnuluj;
+    // The name as the field holds it, trimmed.
+    QString Tekst() const;
 
     void done(int wynik) override;
 
@@ -44,4 +37,13 @@ private:
     void PokazBlad(const QString& blad);
 
     Sprawdzenie sprawdz_;
+
+    TGradientPanel* GradientPanel1;
+    QLabel* Label1;
+    QLineEdit* Nazwa;
+    // The reason a name was refused, under the field; hidden while there is none.
+    QLabel* lbBlad;
+    TGradientPanel* pnlDol;
+    QPushButton* BtnOK;
+    QPushButton* BtnAnuluj;
 };

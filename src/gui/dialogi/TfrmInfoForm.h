@@ -12,12 +12,13 @@ class TfrmInfoForm : public QWidget {
 public:
     explicit TfrmInfoForm(QWidget* owner = nullptr);
 
+    // Creates the notice over the owner, shows it without waiting and paints it at once.
+    // The caller deletes it when its job ends, whether or not the job failed.
+    static TfrmInfoForm* Pokaz(QWidget* owner, const QString& caption, const QString& text);
+
+private:
     TGradientPanel* pnlTlo;
     QLabel* imgIkona;
     QLabel* lbMsg;
     TGradientPanel* pnlDol;
-
-    // Creates the notice over the owner, shows it without waiting and paints it at once.
-    // The caller deletes it when its job ends, whether or not the job failed.
-    static TfrmInfoForm* Pokaz(QWidget* owner, const QString& caption, const QString& text);
 };

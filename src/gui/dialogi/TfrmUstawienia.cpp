@@ -546,8 +546,7 @@ void TfrmUstawienia::PrzeniesFolderDanych(const QString& NowyFolder) {
     PokazBlad(wynik.Komunikaty);
     if (wynik.Stan != StanPrzeniesienia::Przeniesione)
         return;
-    if (AnulujZmianyPrzepisu)
-        AnulujZmianyPrzepisu();
+    Q_EMIT PrzeniesionoDane();
     Komunikat(rkInfo, Fraza(QStringLiteral("set_moveFolder_finish")), QString());
     ZakonczProgram();
 }

@@ -34,47 +34,12 @@ public:
     // The open cookbook: its data root is shown and moved, its styles listed.
     void UstawKsiazke(const Ksiazka& ksiazka);
 
-    QTabWidget* PageControl1;
-    QWidget* tbCzcionki;
-    QWidget* tbStyle;
-    QWidget* tbFoldery;
-    QWidget* tbImport;
-    QCheckBox* cbKolorTla;
-    QToolButton* colbTlo1;
-    QCheckBox* cbKolorWyroznienia;
-    QToolButton* colbEl;
-    QLabel* lbCzcionka1;
-    QToolButton* BtnCzcionka1;
-    QLabel* lbCzcionka2;
-    QToolButton* BtnCzcionka2;
-    QLabel* Label3;
-    QSpinBox* seDrzewoItemHeight;
-    QLabel* Label2;
-    QComboBox* cbStylPodglad;
-    QLabel* Label1;
-    QComboBox* cbStylDruk;
-    QLabel* Label5;
-    QLineEdit* edFolderGlowny;
-    QLabel* Label8;
-    QPushButton* btnFolderGlownyOtworz;
-    QPushButton* btnFolderGlownyPrzenies;
-    QPushButton* btnFolderGlownyPrzeniesDomyslne;
-    QLabel* Label7;
-    QCheckBox* chImportDodawajGwiazdke;
-    QCheckBox* chSprawdzajPisownie;
-    QLabel* lbImportDodawajGwiazdke;
-    TGradientPanel* pnlDol;
-    QPushButton* BtnOK;
-    QPushButton* BtnAnuluj;
-
     // The system's choosers; tests put their own answers here.
     std::function<std::optional<QFont>(const QFont& poczatkowa)> WyborCzcionki;
     std::function<std::optional<TKolor>(TKolor poczatkowy)> WyborKoloru;
     std::function<QString(const QString& poczatkowy)> WyborFolderu;
     // Ends the program after a successful data-folder move, without the close handler.
     std::function<void()> ZakonczProgram;
-    // Drops the editor's unsaved edits once the data has moved away from under them.
-    std::function<void()> AnulujZmianyPrzepisu;
 
     // Moves the data root to the folder (empty: the default place) and ends the program.
     void PrzeniesFolderDanych(const QString& NowyFolder);
@@ -86,6 +51,10 @@ public:
     TKolor KolorPrzycisku(int indeks) const;
 
     void reject() override;
+
+Q_SIGNALS:
+    // The data moved away from under the editor: its unsaved edits are to be dropped.
+    void PrzeniesionoDane();
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
@@ -124,4 +93,37 @@ private:
     QStringList style_;
     // Filling the controls from the copy does not count as the user's edit.
     bool wypelnianie_ = false;
+
+    QTabWidget* PageControl1;
+    QWidget* tbCzcionki;
+    QWidget* tbStyle;
+    QWidget* tbFoldery;
+    QWidget* tbImport;
+    QCheckBox* cbKolorTla;
+    QToolButton* colbTlo1;
+    QCheckBox* cbKolorWyroznienia;
+    QToolButton* colbEl;
+    QLabel* lbCzcionka1;
+    QToolButton* BtnCzcionka1;
+    QLabel* lbCzcionka2;
+    QToolButton* BtnCzcionka2;
+    QLabel* Label3;
+    QSpinBox* seDrzewoItemHeight;
+    QLabel* Label2;
+    QComboBox* cbStylPodglad;
+    QLabel* Label1;
+    QComboBox* cbStylDruk;
+    QLabel* Label5;
+    QLineEdit* edFolderGlowny;
+    QLabel* Label8;
+    QPushButton* btnFolderGlownyOtworz;
+    QPushButton* btnFolderGlownyPrzenies;
+    QPushButton* btnFolderGlownyPrzeniesDomyslne;
+    QLabel* Label7;
+    QCheckBox* chImportDodawajGwiazdke;
+    QCheckBox* chSprawdzajPisownie;
+    QLabel* lbImportDodawajGwiazdke;
+    TGradientPanel* pnlDol;
+    QPushButton* BtnOK;
+    QPushButton* BtnAnuluj;
 };

@@ -1,7 +1,7 @@
 #include "drzewo/DelegatDrzewa.h"
 
 #include "drzewo/ModelDrzewa.h"
-#include "okno/IkonyProgramu.h"
+#include "kontrolki/IkonyProgramu.h"
 #include "przepisy/OznaczeniaWezlow.h"
 #include "wyglad/KoloryFunkcje.h"
 #include "wyglad/RysowanieGradientu.h"

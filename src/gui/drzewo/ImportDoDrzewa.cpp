@@ -6,7 +6,6 @@
 #include "drzewo/TTreeHelper.h"
 #include "drzewo/WidokDrzewa.h"
 #include "kontrolki/ZdarzenieUzytkownika.h"
-#include "okno/AkcjeGlowne.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/StraznikZmian.h"
 #include "teksty/Komunikaty.h"
@@ -63,15 +62,10 @@ ImportDoDrzewa::ImportDoDrzewa(QWidget& okno, KontrolerDrzewa& drzewo, QProgress
       wyborPlikow_(WybierzPliki), podanieAdresu_(PodajAdres),
       przerwij_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName(QStringLiteral("ImportDoDrzewa"));
-    AkcjeGlowne& a = drzewo.Akcje();
-    connect(a.acImportujPrzepisy, &QAction::triggered, this,
-            &ImportDoDrzewa::acImportujPrzepisyExecute);
-    connect(a.acImportujZAdresu, &QAction::triggered, this,
-            &ImportDoDrzewa::acImportujZAdresuExecute);
     connect(&obserwator_, &QFutureWatcher<WynikImportu>::finished, this, &ImportDoDrzewa::Zakoncz);
     WidokDrzewa& widok = drzewo.Widok();
     widok_ = &widok;
-    widok.OnPrzeciagajPliki = [this](const QPoint&) { return Wolno(); };
+    widok.UstawZgodeNaPliki(this);
     // After the drop has ended: the question about unsaved edits is no place for a drag.
     connect(
         &widok, &WidokDrzewa::UpuszczonoPliki, this,
@@ -81,7 +75,7 @@ ImportDoDrzewa::ImportDoDrzewa(QWidget& okno, KontrolerDrzewa& drzewo, QProgress
 
 ImportDoDrzewa::~ImportDoDrzewa() {
     if (widok_)
-        widok_->OnPrzeciagajPliki = {};
+        widok_->UstawZgodeNaPliki(nullptr);
     if (trwa_)
         qApp->removeEventFilter(this);
     *przerwij_ = true;
@@ -89,7 +83,8 @@ ImportDoDrzewa::~ImportDoDrzewa() {
 }
 
 bool ImportDoDrzewa::Wolno() const {
-    return !Trwa() && !drzewo_.TylkoOdczyt() && drzewo_.Akcje().acImportujPrzepisy->isEnabled();
+    // An import has a place to go whatever is selected; only read-only mode refuses it.
+    return !Trwa() && !drzewo_.TylkoOdczyt();
 }
 
 void ImportDoDrzewa::acImportujPrzepisyExecute() {

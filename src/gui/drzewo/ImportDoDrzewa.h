@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drzewo/WidokDrzewa.h"
 #include "wymiana/ImportPrzepisow.h"
 
 #include <QFutureWatcher>
@@ -21,7 +22,7 @@ class StraznikZmian;
 // files dropped on the tree, the work off the window's thread with the progress bar, Escape
 // to stop (what came in before stays), the new recipes added to the tree with the last one
 // selected, and the summary at the end.
-class ImportDoDrzewa : public QObject {
+class ImportDoDrzewa : public QObject, private ZgodaNaUpuszczenie {
     Q_OBJECT
 public:
     using FunkcjaImportu =
@@ -63,6 +64,8 @@ protected:
 
 private:
     bool Wolno() const;
+    // Files dragged over the tree are taken while an import may start.
+    bool MoznaUpuscic(const QPoint&) override { return Wolno(); }
     void PokazPostep(int gotowe, int wszystkie);
     void Zakoncz();
 

@@ -4,35 +4,28 @@
 #include "drzewo/KontekstDrzewa.h"
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/TTreeHelper.h"
-#include "okno/AkcjeGlowne.h"
 #include "przepisy/PoleceniaDrzewa.h"
+#include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/UsuwanieDoKosza.h"
 #include "teksty/Komunikaty.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
 // Owned by the tree controller, which ends it before anything it reaches goes.
-KomendyDrzewa::KomendyDrzewa(KontekstDrzewa& kontroler) : kontroler_(kontroler) {
-    AkcjeGlowne& a = kontroler.Akcje();
-    connect(a.acNowaKategoriaGlowna, &QAction::triggered, this,
-            &KomendyDrzewa::acNowaKategoriaGlownaExecute);
-    connect(a.acNowaKategoria, &QAction::triggered, this, &KomendyDrzewa::acNowaKategoriaExecute);
-    connect(a.acNowyPrzepis, &QAction::triggered, this, &KomendyDrzewa::acNowyPrzepisExecute);
-    connect(a.acZmienNazwe, &QAction::triggered, this, &KomendyDrzewa::acZmienNazweExecute);
-    connect(a.acUsunWybranyPrzepis, &QAction::triggered, this,
-            &KomendyDrzewa::acUsunWybranyPrzepisExecute);
-    connect(a.acUsunWybranaKategorie, &QAction::triggered, this,
-            &KomendyDrzewa::acUsunWybranaKategorieExecute);
-    connect(a.acPrzeniesPoziomWyzej, &QAction::triggered, this,
-            &KomendyDrzewa::acPrzeniesPoziomWyzejExecute);
+KomendyDrzewa::KomendyDrzewa(KontekstDrzewa& kontroler) : kontroler_(kontroler) {}
+
+StanAkcjiDrzewa KomendyDrzewa::Stan() const {
+    // The same rules the actions' states come from, read now: a command run from anywhere
+    // is refused exactly when its action is off.
+    return OdswiezAkcje(kontroler_.Model().Drzewo(), kontroler_.Wybrany(),
+                        kontroler_.TylkoOdczyt());
 }
 
-bool KomendyDrzewa::Wolno(const QAction* akcja) const {
-    if (!akcja->isEnabled() || kontroler_.TylkoOdczyt())
+bool KomendyDrzewa::Wolno(bool dozwolone) const {
+    if (!dozwolone || kontroler_.TylkoOdczyt())
         return false;
     return !SprawdzWezel || SprawdzWezel(kontroler_.Wybrany());
 }
@@ -61,20 +54,20 @@ bool KomendyDrzewa::ZapytajONazwe(const QString& pytanie, const QString& tekst,
     });
     if (dialog->exec() != QDialog::Accepted)
         return false;
-    nazwa = dialog->Nazwa->text().trimmed();
+    nazwa = dialog->Tekst();
     return true;
 }
 
 void KomendyDrzewa::acNowaKategoriaGlownaExecute() {
     // Acts on no node: a selected node gone from disk does not matter here.
-    if (!kontroler_.Akcje().acNowaKategoriaGlowna->isEnabled() || kontroler_.TylkoOdczyt())
+    if (!Stan().NowaKategoriaGlowna || kontroler_.TylkoOdczyt())
         return;
     kontroler_.Wybierz(-1);
     acNowaKategoriaExecute();
 }
 
 void KomendyDrzewa::acNowaKategoriaExecute() {
-    if (!Wolno(kontroler_.Akcje().acNowaKategoria))
+    if (!Wolno(Stan().NowaKategoria))
         return;
     const int rodzic = kontroler_.Wybrany();
     const QString kategoria = kontroler_.PomocnikDrzewa().SciezkaWezla(rodzic);
@@ -93,7 +86,7 @@ void KomendyDrzewa::acNowaKategoriaExecute() {
 }
 
 void KomendyDrzewa::acNowyPrzepisExecute() {
-    if (!Wolno(kontroler_.Akcje().acNowyPrzepis))
+    if (!Wolno(Stan().NowyPrzepis))
         return;
     int kategoria = kontroler_.Wybrany();
     // A selected recipe stands for its category.
@@ -117,7 +110,7 @@ void KomendyDrzewa::acNowyPrzepisExecute() {
 }
 
 void KomendyDrzewa::acZmienNazweExecute() {
-    if (!Wolno(kontroler_.Akcje().acZmienNazwe))
+    if (!Wolno(Stan().ZmienNazwe))
         return;
     const int wezel = kontroler_.Wybrany();
     if (wezel < 0)
@@ -144,7 +137,7 @@ void KomendyDrzewa::acZmienNazweExecute() {
 }
 
 void KomendyDrzewa::acUsunWybranyPrzepisExecute() {
-    if (!Wolno(kontroler_.Akcje().acUsunWybranyPrzepis))
+    if (!Wolno(Stan().UsunWybranyPrzepis))
         return;
     const int wezel = kontroler_.Wybrany();
     if (wezel < 0 || kontroler_.PomocnikDrzewa().RodzajWezla(wezel) != 1)
@@ -171,7 +164,7 @@ void KomendyDrzewa::acUsunWybranyPrzepisExecute() {
 }
 
 void KomendyDrzewa::acUsunWybranaKategorieExecute() {
-    if (!Wolno(kontroler_.Akcje().acUsunWybranaKategorie))
+    if (!Wolno(Stan().UsunWybranaKategorie))
         return;
     const int wezel = kontroler_.Wybrany();
     if (wezel < 0 || kontroler_.PomocnikDrzewa().RodzajWezla(wezel) != 0)
@@ -198,7 +191,7 @@ void KomendyDrzewa::acUsunWybranaKategorieExecute() {
 }
 
 void KomendyDrzewa::acPrzeniesPoziomWyzejExecute() {
-    if (!Wolno(kontroler_.Akcje().acPrzeniesPoziomWyzej))
+    if (!Wolno(Stan().PrzeniesPoziomWyzej))
         return;
     const int wezel = kontroler_.Wybrany();
     if (wezel < 0)

@@ -8,7 +8,7 @@
 class Wynik;
 
 class KontekstDrzewa;
-class QAction;
+struct StanAkcjiDrzewa;
 
 // The commands that change the cookbook from the tree: new categories and recipes, rename,
 // delete and one level up. Each does its disk step first and changes the tree only when it
@@ -38,7 +38,8 @@ private:
                        int rodzaj, const QString& stara, QString& nazwa);
     static bool Blad(const QString& tekst);
     static bool Blad(const Wynik& wynik);
-    bool Wolno(const QAction* akcja) const;
+    StanAkcjiDrzewa Stan() const;
+    bool Wolno(bool dozwolone) const;
 
     KontekstDrzewa& kontroler_;
 };

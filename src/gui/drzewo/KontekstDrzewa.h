@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-
-class AkcjeGlowne;
 class ModelDrzewa;
 class SesjaPrzepisu;
 class TFormNazwa;
@@ -18,7 +16,6 @@ public:
     virtual WidokDrzewa& Widok() const = 0;
     virtual ModelDrzewa& Model() const = 0;
     virtual SesjaPrzepisu& Sesja() const = 0;
-    virtual AkcjeGlowne& Akcje() const = 0;
     virtual TFormNazwa* FormNazwa() const = 0;
     virtual TTreeHelper& PomocnikDrzewa() const = 0;
     virtual bool TylkoOdczyt() const = 0;

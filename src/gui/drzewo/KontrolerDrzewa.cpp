@@ -4,11 +4,6 @@
 #include "drzewo/ModelDrzewa.h"
 #include "drzewo/TTreeHelper.h"
 #include "drzewo/WidokDrzewa.h"
-#include "edytor/PanelPrzepisu.h"
-#include "edytor/PolePoziomu.h"
-#include "okno/AkcjeGlowne.h"
-#include "okno/PanelLewyGlowny.h"
-#include "okno/PanelPrawy.h"
 #include "przepisy/CzytnikWierszy.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "przepisy/RegulyDrzewa.h"
@@ -16,13 +11,9 @@
 #include "przepisy/StraznikZmian.h"
 #include "ustawienia/FolderyDanych.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -32,10 +23,9 @@ const QChar Sep = QDir::separator();
 
 } // namespace
 
-KontrolerDrzewa::KontrolerDrzewa(AkcjeGlowne& akcje, PanelLewyGlowny& lewy, PanelPrawy& prawy,
-                                 SesjaPrzepisu& sesja, StraznikZmian& straznik, QObject* rodzic)
-    : QObject(rodzic), akcje_(akcje), lewy_(lewy), prawy_(prawy), sesja_(sesja),
-      straznik_(straznik), widok_(lewy.Drzewo) {
+KontrolerDrzewa::KontrolerDrzewa(WidokDrzewa& widok, QProgressBar& postep, SesjaPrzepisu& sesja,
+                                 StraznikZmian& straznik, QObject* rodzic)
+    : QObject(rodzic), postep_(postep), sesja_(sesja), straznik_(straznik), widok_(&widok) {
     setObjectName(QStringLiteral("KontrolerDrzewa"));
     pomocnik_ = std::make_unique<TTreeHelper>(*this);
     komendy_ = std::make_unique<KomendyDrzewa>(*this);
@@ -43,15 +33,10 @@ KontrolerDrzewa::KontrolerDrzewa(AkcjeGlowne& akcje, PanelLewyGlowny& lewy, Pane
     connect(widok_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &KontrolerDrzewa::DrzewoSelectionChanged);
     connect(widok_, &WidokDrzewa::PrawyKlik, this, &KontrolerDrzewa::DrzewoPrawyKlik);
-    connect(widok_, &WidokDrzewa::KlawiszZmienNazwe, this,
-            [this] { UruchomJesliWolno(akcje_.acZmienNazwe); });
+    connect(widok_, &WidokDrzewa::KlawiszZmienNazwe, this, &KontrolerDrzewa::ZadanoZmianyNazwy);
     connect(widok_, &WidokDrzewa::KlawiszUsun, this, &KontrolerDrzewa::KlawiszUsun);
     connect(widok_->Model(), &ModelDrzewa::LiczbyZmienione, this,
             [this](int przepisow, int) { LiczbyZmienione(przepisow); });
-    connect(akcje_.acDrzewoRozwin, &QAction::triggered, this,
-            &KontrolerDrzewa::acDrzewoRozwinExecute);
-    connect(akcje_.acDrzewoZwin, &QAction::triggered, this, &KontrolerDrzewa::acDrzewoZwinExecute);
-    prawy_.lbWybranaKategoria->installEventFilter(this);
 }
 
 KontrolerDrzewa::~KontrolerDrzewa() = default;
@@ -127,7 +112,7 @@ void KontrolerDrzewa::WczytajDrzewo(const QString& fraza, FiltrPrzepisow* filtr)
 
     OpcjeSkanu opcje;
     opcje.Filtr = filtr;
-    QProgressBar* postep = lewy_.Progres;
+    QProgressBar* postep = &postep_;
     opcje.Postep = [this, postep](int) {
         // Every file counts; the bar is drawn only every 20 of them to keep the scan fast.
         if (postep->isVisible()) {
@@ -249,26 +234,11 @@ void KontrolerDrzewa::WczytajWybrany() {
     // A tree without nodes keeps no selection.
     if (Model().Drzewo().Pusty() && Wybrany() >= 0)
         UstawZaznaczenie(-1);
-    PanelPrzepisu* e = prawy_.pnlPrawyPrzepis;
-    const int w = Wybrany();
     const int rodzaj = RodzajWybranego();
     QString klucz;
     QString nazwa;
     KluczWybranego(klucz, nazwa);
-    QFont pogrubiona = e->lbNazwa->font();
-    pogrubiona.setBold(true);
-    pogrubiona.setItalic(rodzaj == WezelKategoria);
-    e->lbNazwa->setText(nazwa);
-    e->lbSciezka->setText(SciezkaRodzica());
-    if (w >= 0)
-        e->lbNazwa->setFont(pogrubiona);
-    e->Cena->setVisible(rodzaj == WezelPrzepis);
-    e->Czas->setVisible(rodzaj == WezelPrzepis);
-    if (rodzaj == WezelKategoria)
-        prawy_.lbWybranaKategoria->setText(nazwa);
-    // What rename does depends on the kind of node.
-    if (w >= 0)
-        akcje_.acZmienNazwe->setData(rodzaj);
+    Q_EMIT PokazanoWezel(nazwa, SciezkaRodzica(), rodzaj);
     const QString poprzedni = sesja_.SciezkaPrzepisu();
     Q_EMIT WybranoWezel(klucz, rodzaj);
     if (rodzaj == WezelPrzepis)
@@ -296,23 +266,9 @@ void KontrolerDrzewa::acDrzewoZwinExecute() {
     widok_->collapseAll();
 }
 
-void KontrolerDrzewa::UruchomJesliWolno(QAction* akcja) {
-    if (akcja->isEnabled())
-        akcja->trigger();
-}
-
 void KontrolerDrzewa::KlawiszUsun() {
     const int w = Wybrany();
     if (w < 0)
         return;
-    UruchomJesliWolno(Model().Drzewo().Rodzaj(w) == WezelKategoria ? akcje_.acUsunWybranaKategorie
-                                                                   : akcje_.acUsunWybranyPrzepis);
-}
-
-bool KontrolerDrzewa::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (zdarzenie->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton &&
-        obiekt == prawy_.lbWybranaKategoria)
-        UruchomJesliWolno(akcje_.acZmienNazwe);
-    return QObject::eventFilter(obiekt, zdarzenie);
+    Q_EMIT ZadanoUsuniecia(Model().Drzewo().Rodzaj(w) == WezelKategoria);
 }

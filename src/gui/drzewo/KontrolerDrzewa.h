@@ -10,35 +10,32 @@
 
 #include <memory>
 
-class AkcjeGlowne;
 class WidokDrzewa;
 class FiltrPrzepisow;
 class KomendyDrzewa;
 class ModelDrzewa;
-class PanelLewyGlowny;
-class PanelPrawy;
+class QProgressBar;
 class SesjaPrzepisu;
 class StraznikZmian;
 class TFormNazwa;
 class TTreeHelper;
 
-// The main window's tree and the owner of its selection: building it, the selected node's
-// labels on the right, and the wiring of the commands to the actions, keys, labels and the
-// context menu. Others learn of a new selection by WybranoWezel.
+// The main window's tree and the owner of its selection: building it, the keys on it, and
+// its commands. Others learn of a new selection by PokazanoWezel and WybranoWezel.
 class KontrolerDrzewa : public QObject, public ZrodloWezlow, public KontekstDrzewa {
     Q_OBJECT
 public:
-    // sesja: the editor's recipe, which follows renames and moves; straznik: asked before the
-    // selection leaves unsaved edits.
-    KontrolerDrzewa(AkcjeGlowne& akcje, PanelLewyGlowny& lewy, PanelPrawy& prawy,
-                    SesjaPrzepisu& sesja, StraznikZmian& straznik, QObject* rodzic);
+    // widok: the tree view; postep: the bar a scan's progress shows on; sesja: the editor's
+    // recipe, which follows renames and moves; straznik: asked before the selection leaves
+    // unsaved edits.
+    KontrolerDrzewa(WidokDrzewa& widok, QProgressBar& postep, SesjaPrzepisu& sesja,
+                    StraznikZmian& straznik, QObject* rodzic);
     ~KontrolerDrzewa() override;
 
     WidokDrzewa& Widok() const override { return *widok_; }
     ModelDrzewa& Model() const override;
     TTreeHelper& PomocnikDrzewa() const override { return *pomocnik_; }
     KomendyDrzewa& Komendy() const { return *komendy_; }
-    AkcjeGlowne& Akcje() const override { return akcje_; }
     SesjaPrzepisu& Sesja() const override { return sesja_; }
     void UstawFormNazwa(TFormNazwa* formNazwa);
     TFormNazwa* FormNazwa() const override { return formNazwa_; }
@@ -92,21 +89,24 @@ public:
     void acDrzewoZwinExecute();
 
 Q_SIGNALS:
-    // A node was selected and its labels shown: item key and kind; empty and -1 for none.
+    // A node was selected: its name, its parent path (SciezkaRodzica) and kind, for the
+    // labels that name it; sent just before WybranoWezel.
+    void PokazanoWezel(const QString& nazwa, const QString& sciezka, int rodzaj);
+    // A node was selected: item key and kind; empty and -1 for none.
     void WybranoWezel(const QString& klucz, int rodzaj);
+    // A key on the tree asks to rename the selected node (F2).
+    void ZadanoZmianyNazwy();
+    // A key on the tree asks to delete the selected node (Delete), a category or a recipe.
+    void ZadanoUsuniecia(bool kategoria);
     // The selection went back to the recipe holding unsaved edits, or the shown tree changed
     // (a new one, its search phrase): what the commands allow may differ.
     void ZmienionoStan();
-
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     Ksiazka ksiazka_;
     void DrzewoSelectionChanged();
     void DrzewoPrawyKlik(int wezel);
     void KlawiszUsun();
-    void UruchomJesliWolno(class QAction* akcja);
     // The edits could not be saved: the selection goes back to the recipe that holds them.
     void PrzywrocWybor();
     void UstawZaznaczenie(int wezel);
@@ -116,9 +116,7 @@ private:
     // A recipe file too large to open: the selection goes back to the recipe shown before.
     void WrocDoPoprzedniego(const QString& klucz, const QString& poprzedni);
 
-    AkcjeGlowne& akcje_;
-    PanelLewyGlowny& lewy_;
-    PanelPrawy& prawy_;
+    QProgressBar& postep_;
     SesjaPrzepisu& sesja_;
     StraznikZmian& straznik_;
     WidokDrzewa* widok_;

@@ -13,25 +13,25 @@
 #include <QTimer>
 
 TTreeHelper::TTreeHelper(KontekstDrzewa& kontroler)
-    : Widok(&kontroler.Widok()), kontroler_(kontroler) {
+    : kontroler_(kontroler), Widok(&kontroler.Widok()) {
     Zegar = new QTimer(this);
     Zegar->setInterval(1000);
     connect(Zegar, &QTimer::timeout, this, &TTreeHelper::RozwinWezelNad);
-    Widok->OnPrzeciagaj = [this](const QPoint& p) {
-        bool akceptuj = false;
-        Przeciagaj(p, akceptuj);
-        return akceptuj;
-    };
-    Widok->OnUpusc = [this](const QPoint& p) { Upusc(p); };
-    Widok->OnKoniecPrzeciagania = [this] { KoniecPrzeciagania(); };
+    Widok->UstawZgodeNaWezly(this);
+    connect(Widok, &WidokDrzewa::UpuszczonoWezel, this, &TTreeHelper::Upusc);
+    connect(Widok, &WidokDrzewa::KoniecPrzeciagania, this, &TTreeHelper::KoniecPrzeciagania);
+}
+
+bool TTreeHelper::MoznaUpuscic(const QPoint& punkt) {
+    bool akceptuj = false;
+    Przeciagaj(punkt, akceptuj);
+    return akceptuj;
 }
 
 TTreeHelper::~TTreeHelper() {
     if (!Widok)
         return;
-    Widok->OnPrzeciagaj = {};
-    Widok->OnUpusc = {};
-    Widok->OnKoniecPrzeciagania = {};
+    Widok->UstawZgodeNaWezly(nullptr);
 }
 
 QString TTreeHelper::SciezkaWezla(int wezel) const {
@@ -58,27 +58,27 @@ void TTreeHelper::Przeciagaj(const QPoint& punkt, bool& akceptuj) {
     const bool zwinietaKategoria =
         cel >= 0 && RodzajWezla(cel) == 0 && !Widok->isExpanded(kontroler_.Model().Indeks(cel));
     if (zwinietaKategoria) {
-        if (cel == WezelNad)
+        if (cel == wezelNad_)
             return;
         Zegar->stop();
-        WezelNad = cel;
+        wezelNad_ = cel;
         Zegar->start();
         return;
     }
     Zegar->stop();
-    WezelNad = -1;
+    wezelNad_ = -1;
 }
 
 void TTreeHelper::RozwinWezelNad() {
     Zegar->stop();
-    if (WezelNad >= 0)
-        Widok->expand(kontroler_.Model().Indeks(WezelNad));
-    WezelNad = -1;
+    if (wezelNad_ >= 0)
+        Widok->expand(kontroler_.Model().Indeks(wezelNad_));
+    wezelNad_ = -1;
 }
 
 void TTreeHelper::KoniecPrzeciagania() {
     Zegar->stop();
-    WezelNad = -1;
+    wezelNad_ = -1;
 }
 
 void TTreeHelper::Upusc(const QPoint& punkt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drzewo/WidokDrzewa.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,7 +13,7 @@ class QTimer;
 
 // Node paths, drag and drop and moves of tree items. Nodes are numbers of the core tree;
 // -1 is "none", and as a move's target the top level.
-class TTreeHelper : public QObject {
+class TTreeHelper : public QObject, private ZgodaNaUpuszczenie {
     Q_OBJECT
 public:
     explicit TTreeHelper(KontekstDrzewa& kontroler);
@@ -33,10 +35,14 @@ public:
     // The drag ended or left the tree.
     void KoniecPrzeciagania();
 
-    QPointer<WidokDrzewa> Widok; // the window may destroy the view first
-    QTimer* Zegar;
-    int WezelNad = -1;
+    // The collapsed category the drag holds the mouse over; -1 for none.
+    int WezelNad() const { return wezelNad_; }
 
 private:
+    bool MoznaUpuscic(const QPoint& punkt) override;
+
     KontekstDrzewa& kontroler_;
+    QPointer<WidokDrzewa> Widok; // the window may destroy the view first
+    QTimer* Zegar;
+    int wezelNad_ = -1;
 };

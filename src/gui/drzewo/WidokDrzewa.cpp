@@ -159,8 +159,7 @@ void WidokDrzewa::startDrag(Qt::DropActions) {
     przeciaganie->setHotSpot(mapFromGlobal(QCursor::pos()) - viewport()->pos() -
                              QPoint(0, wiersz.top()));
     przeciaganie->exec(Qt::MoveAction);
-    if (OnKoniecPrzeciagania)
-        OnKoniecPrzeciagania();
+    Q_EMIT KoniecPrzeciagania();
 }
 
 QStringList WidokDrzewa::PlikiPrzeciagania(const QMimeData* dane) {
@@ -175,8 +174,8 @@ QStringList WidokDrzewa::PlikiPrzeciagania(const QMimeData* dane) {
 
 bool WidokDrzewa::PrzyjmijPliki(QDropEvent* zdarzenie) const {
     if (zdarzenie->mimeData()->hasFormat(TypPrzeciagania) ||
-        PlikiPrzeciagania(zdarzenie->mimeData()).isEmpty() || !OnPrzeciagajPliki ||
-        !OnPrzeciagajPliki(zdarzenie->position().toPoint()))
+        PlikiPrzeciagania(zdarzenie->mimeData()).isEmpty() || !zgodaNaPliki_ ||
+        !zgodaNaPliki_->MoznaUpuscic(zdarzenie->position().toPoint()))
         return false;
     // Files are copied in; the originals stay where they are.
     zdarzenie->setDropAction(Qt::CopyAction);
@@ -195,8 +194,8 @@ void WidokDrzewa::dragMoveEvent(QDragMoveEvent* zdarzenie) {
     QTreeView::dragMoveEvent(zdarzenie); // scrolls near the edges
     if (PrzyjmijPliki(zdarzenie))
         return;
-    const bool wolno = zdarzenie->mimeData()->hasFormat(TypPrzeciagania) && OnPrzeciagaj &&
-                       OnPrzeciagaj(zdarzenie->position().toPoint());
+    const bool wolno = zdarzenie->mimeData()->hasFormat(TypPrzeciagania) && zgodaNaWezly_ &&
+                       zgodaNaWezly_->MoznaUpuscic(zdarzenie->position().toPoint());
     if (wolno) {
         zdarzenie->setDropAction(Qt::MoveAction);
         zdarzenie->accept();
@@ -207,8 +206,7 @@ void WidokDrzewa::dragMoveEvent(QDragMoveEvent* zdarzenie) {
 
 void WidokDrzewa::dragLeaveEvent(QDragLeaveEvent* zdarzenie) {
     QTreeView::dragLeaveEvent(zdarzenie);
-    if (OnKoniecPrzeciagania)
-        OnKoniecPrzeciagania();
+    Q_EMIT KoniecPrzeciagania();
 }
 
 void WidokDrzewa::dropEvent(QDropEvent* zdarzenie) {
@@ -219,12 +217,12 @@ void WidokDrzewa::dropEvent(QDropEvent* zdarzenie) {
         return;
     }
     // The model is never asked to drop: the command moves files first, then nodes.
-    if (!zdarzenie->mimeData()->hasFormat(TypPrzeciagania) || !OnUpusc) {
+    if (!zdarzenie->mimeData()->hasFormat(TypPrzeciagania) || !zgodaNaWezly_) {
         zdarzenie->ignore();
         return;
     }
     zdarzenie->setDropAction(Qt::MoveAction);
     zdarzenie->accept();
-    OnUpusc(zdarzenie->position().toPoint());
+    Q_EMIT UpuszczonoWezel(zdarzenie->position().toPoint());
     stopAutoScroll();
 }

@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTreeView>
-
-#include <functional>
 
 class DelegatDrzewa;
 class ModelDrzewa;
 class QMimeData;
+
+// Answers whether something dragged over the tree may be dropped at a point of its
+// viewport: the tree's moves answer for its nodes, the import for files from elsewhere.
+class ZgodaNaUpuszczenie {
+public:
+    virtual ~ZgodaNaUpuszczenie() = default;
+    virtual bool MoznaUpuscic(const QPoint& punkt) = 0;
+};
 
 // The category tree: read-only rows drawn by DelegatDrzewa over ModelDrzewa, the selection
 // visible without focus, one indent of 19 px. Right clicks, F2, Delete and drops are handed
@@ -33,13 +40,10 @@ public:
     // The format of a dragged node.
     static const QString TypPrzeciagania;
 
-    // Drag over a point: may the dragged node be dropped there?
-    std::function<bool(const QPoint&)> OnPrzeciagaj;
-    std::function<void(const QPoint&)> OnUpusc;
-    // The drag left the tree or ended.
-    std::function<void()> OnKoniecPrzeciagania;
-    // Files dragged in from elsewhere (a file manager): may they be dropped at the point?
-    std::function<bool(const QPoint&)> OnPrzeciagajPliki;
+    // Who answers for a dragged node and for files dragged in from elsewhere (a file
+    // manager); none: nothing is taken. The view does not own them.
+    void UstawZgodeNaWezly(ZgodaNaUpuszczenie* zgoda) { zgodaNaWezly_ = zgoda; }
+    void UstawZgodeNaPliki(ZgodaNaUpuszczenie* zgoda) { zgodaNaPliki_ = zgoda; }
 
     // The local files of a drag from elsewhere; empty when it carries none.
     static QStringList PlikiPrzeciagania(const QMimeData* dane);
@@ -49,6 +53,10 @@ Q_SIGNALS:
     void PrawyKlik(int wezel);
     void KlawiszZmienNazwe();
     void KlawiszUsun();
+    // A dragged node was dropped at a point of the viewport.
+    void UpuszczonoWezel(const QPoint& punkt);
+    // The drag of a node left the tree or ended.
+    void KoniecPrzeciagania();
     // Files from elsewhere were dropped on the node (-1: empty space).
     void UpuszczonoPliki(const QStringList& pliki, int wezel);
 
@@ -73,4 +81,6 @@ private:
     ModelDrzewa* model_;
     DelegatDrzewa* delegat_;
     QPersistentModelIndex goracy_;
+    ZgodaNaUpuszczenie* zgodaNaWezly_ = nullptr;
+    ZgodaNaUpuszczenie* zgodaNaPliki_ = nullptr;
 };

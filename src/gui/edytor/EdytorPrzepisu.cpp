@@ -6,7 +6,6 @@
 #include "edytor/PolePoziomu.h"
 #include "edytor/WidokZdjecia.h"
 #include "kontrolki/ZastosujSchemat.h"
-#include "okno/AkcjeGlowne.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "teksty/Komunikaty.h"
@@ -58,8 +57,8 @@ QString DoPola(const QString& tekst) {
 
 } // namespace
 
-EdytorPrzepisu::EdytorPrzepisu(PanelPrzepisu& panel, AkcjeGlowne& akcje, QWidget* okno)
-    : QObject(okno), panel_(panel), akcje_(akcje), okno_(okno), sesja_(new SesjaPrzepisu(this)) {
+EdytorPrzepisu::EdytorPrzepisu(PanelPrzepisu& panel, QWidget* okno)
+    : QObject(okno), panel_(panel), okno_(okno), sesja_(new SesjaPrzepisu(this)) {
     wybor_ = [this](QWidget* rodzic, const QString& tytul, const QString& filtr) {
         return WybierzWOknie(rodzic, tytul, filtr, FolderNaZdjecia());
     };
@@ -128,28 +127,33 @@ void EdytorPrzepisu::Polacz() {
     for (QAction* a : {panel_.Czas1, panel_.Czas2, panel_.Czas3})
         connect(a, &QAction::triggered, this,
                 [this, a] { sesja_->UstawPoziomCzasu(a->data().toInt()); });
+}
 
-    connect(akcje_.acAkceptujZmiany, &QAction::triggered, this, [this] {
-        if (sesja_->ZmianyDoZapisu())
-            PokazBlad(sesja_->ZapiszPrzepis());
-    });
-    connect(akcje_.acAnulujZmiany, &QAction::triggered, this,
-            [this] { PokazBlad(sesja_->AnulujZmiany()); });
-    connect(akcje_.acDodajObrazek, &QAction::triggered, this,
-            &EdytorPrzepisu::acDodajObrazekExecute);
-    connect(akcje_.acUsunObrazek, &QAction::triggered, this, [this] {
-        if (!sesja_->MoznaUsunacObrazek() ||
-            KomunikatPrzyciski(rkPytanie,
-                               QString::fromUtf16(u"Czy usunąć wybrane zdjęcie tego przepisu? "
-                                                  u"Usunięcie jest nieodwracalne!"),
-                               QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
-            return;
-        PokazBlad(sesja_->UsunObrazek());
-    });
-    connect(akcje_.acUstawObrazekJakoGlowny, &QAction::triggered, this,
-            [this] { sesja_->UstawObrazekJakoGlowny(); });
-    connect(akcje_.acWylaczObrazekGlowny, &QAction::triggered, this,
-            [this] { sesja_->WylaczObrazekGlowny(); });
+void EdytorPrzepisu::acAkceptujZmianyExecute() {
+    if (sesja_->ZmianyDoZapisu())
+        PokazBlad(sesja_->ZapiszPrzepis());
+}
+
+void EdytorPrzepisu::acAnulujZmianyExecute() {
+    PokazBlad(sesja_->AnulujZmiany());
+}
+
+void EdytorPrzepisu::acUsunObrazekExecute() {
+    if (!sesja_->MoznaUsunacObrazek() ||
+        KomunikatPrzyciski(rkPytanie,
+                           QString::fromUtf16(u"Czy usunąć wybrane zdjęcie tego przepisu? "
+                                              u"Usunięcie jest nieodwracalne!"),
+                           QStringLiteral("Pytanie"), {mrYes, mrNo}) != mrYes)
+        return;
+    PokazBlad(sesja_->UsunObrazek());
+}
+
+void EdytorPrzepisu::acUstawObrazekJakoGlownyExecute() {
+    sesja_->UstawObrazekJakoGlowny();
+}
+
+void EdytorPrzepisu::acWylaczObrazekGlownyExecute() {
+    sesja_->WylaczObrazekGlowny();
 }
 
 void EdytorPrzepisu::OtworzPrzepis(const QString& klucz) {
@@ -317,8 +321,7 @@ QStringList EdytorPrzepisu::PlikiObrazkow(const QMimeData* dane) {
 bool EdytorPrzepisu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == panel_.lbNazwa && zdarzenie->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton) {
-        // A disabled action does nothing.
-        akcje_.acZmienNazwe->trigger();
+        Q_EMIT ZadanoZmianyNazwy();
         return true;
     }
     if (obiekt == panel_.PanelObrazek) {

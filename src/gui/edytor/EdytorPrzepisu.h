@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class AkcjeGlowne;
 class PanelPrzepisu;
 class QMimeData;
 class QWidget;
@@ -21,7 +20,7 @@ class EdytorPrzepisu : public QObject {
     Q_OBJECT
 public:
     // okno: the window the file dialog belongs to.
-    EdytorPrzepisu(PanelPrzepisu& panel, AkcjeGlowne& akcje, QWidget* okno);
+    EdytorPrzepisu(PanelPrzepisu& panel, QWidget* okno);
     ~EdytorPrzepisu() override;
 
     SesjaPrzepisu& Sesja() const { return *sesja_; }
@@ -52,12 +51,19 @@ public:
     static QStringList PlikiObrazkow(const QMimeData* dane);
 
     // The actions' handlers, named after their actions.
+    void acAkceptujZmianyExecute();
+    void acAnulujZmianyExecute();
     void acDodajObrazekExecute();
+    void acUsunObrazekExecute();
+    void acUstawObrazekJakoGlownyExecute();
+    void acWylaczObrazekGlownyExecute();
     void ZdjecieLubBrak(const QString& plik, const QString& podpis);
 
 Q_SIGNALS:
     // The recipe, its edits, its photos or the read-only state changed.
     void ZmienionyStan();
+    // A click on the recipe's name asks to rename it.
+    void ZadanoZmianyNazwy();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -74,7 +80,6 @@ private:
     void DodajPliki(const QStringList& pliki);
 
     PanelPrzepisu& panel_;
-    AkcjeGlowne& akcje_;
     QWidget* okno_;
     SesjaPrzepisu* sesja_;
     bool dodawajGwiazdke_ = true;

@@ -3,10 +3,12 @@
 #include "edytor/ListaMiniatur.h"
 #include "edytor/PolePoziomu.h"
 #include "edytor/WidokZdjecia.h"
+#include "kontrolki/IkonyProgramu.h"
+#include "kontrolki/PasekAkcji.h"
+#include "kontrolki/Podzial.h"
 #include "kontrolki/TGradientPanel.h"
-#include "okno/AkcjeGlowne.h"
-#include "okno/IkonyProgramu.h"
-#include "okno/PasekAkcji.h"
+#include "przepisy/DrzewoPrzepisow.h"
+#include "wyglad/TZmieniaczKolorow.h"
 
 #include <QActionGroup>
 #include <QGridLayout>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -83,18 +86,14 @@ QLineEdit* Pole(QWidget* rodzic, const char* nazwa, const QString& podpowiedz) {
 
 } // namespace
 
-PanelPrzepisu::PanelPrzepisu(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodzic) {
+PanelPrzepisu::PanelPrzepisu(const QList<QAction*>& pasek, const QList<QAction*>& menuZdjecia,
+                             QWidget* rodzic)
+    : QWidget(rodzic) {
     setObjectName(QStringLiteral("pnlPrawyPrzepis"));
 
     pnlToolbarPrawy = new TGradientPanel(this);
     pnlToolbarPrawy->setObjectName(QStringLiteral("pnlToolbarPrawy"));
-    tbPrawy = new PasekAkcji(QStringLiteral("tbPrawy"),
-                             {akcje.acDodajObrazek, akcje.acUsunObrazek, akcje.acAkceptujZmiany,
-                              akcje.acAnulujZmiany, akcje.acEksportujBiezacy,
-                              akcje.acEksportujPdfBiezacy, akcje.acDrukujBiezacy,
-                              akcje.acUstawObrazekJakoGlowny, akcje.acWylaczObrazekGlowny,
-                              akcje.acPokazPomoc},
-                             pnlToolbarPrawy);
+    tbPrawy = new PasekAkcji(QStringLiteral("tbPrawy"), pasek, pnlToolbarPrawy);
     auto* ukladPaska = new QVBoxLayout(pnlToolbarPrawy);
     ukladPaska->setContentsMargins(3, 3, 3, 3);
     ukladPaska->addWidget(tbPrawy);
@@ -111,7 +110,7 @@ PanelPrzepisu::PanelPrzepisu(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodz
     splHObrazek->setHandleWidth(6);
     splHObrazek->setChildrenCollapsible(false);
     splHObrazek->addWidget(gora);
-    splHObrazek->addWidget(UtworzObrazek(akcje));
+    splHObrazek->addWidget(UtworzObrazek(menuZdjecia));
     splHObrazek->setStretchFactor(0, 1);
     splHObrazek->setSizes({300, 230});
 
@@ -121,6 +120,12 @@ PanelPrzepisu::PanelPrzepisu(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodz
     uklad->addWidget(pnlToolbarPrawy);
     uklad->addWidget(UtworzNazwe());
     uklad->addWidget(splHObrazek, 1);
+
+    // Tab moves on from the two text columns (Ctrl+Tab types one).
+    for (QPlainTextEdit* kolumna : {Skladniki, Tresc})
+        kolumna->setTabChangesFocus(true);
+    connect(splVSkladniki, &QSplitter::splitterMoved, this, &PanelPrzepisu::PrzesunietoSkladniki);
+    connect(splHObrazek, &QSplitter::splitterMoved, this, &PanelPrzepisu::PrzesunietoZdjecie);
 }
 
 QWidget* PanelPrzepisu::UtworzNazwe() {
@@ -307,7 +312,7 @@ QWidget* PanelPrzepisu::UtworzPorcje() {
     return pnlPorcje;
 }
 
-QWidget* PanelPrzepisu::UtworzObrazek(AkcjeGlowne& akcje) {
+QWidget* PanelPrzepisu::UtworzObrazek(const QList<QAction*>& menuZdjecia) {
     PanelObrazek = new QWidget(this);
     PanelObrazek->setObjectName(QStringLiteral("PanelObrazek"));
     PanelObrazek->setMinimumHeight(15);
@@ -343,11 +348,12 @@ QWidget* PanelPrzepisu::UtworzObrazek(AkcjeGlowne& akcje) {
     scrFotoLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PopupFoto = new QMenu(this);
     PopupFoto->setObjectName(QStringLiteral("PopupFoto"));
-    PopupFoto->addAction(akcje.acUstawObrazekJakoGlowny);
-    PopupFoto->addAction(akcje.acWylaczObrazekGlowny);
-    PopupFoto->addSeparator();
-    PopupFoto->addAction(akcje.acDodajObrazek);
-    PopupFoto->addAction(akcje.acUsunObrazek);
+    for (QAction* a : menuZdjecia) {
+        if (a)
+            PopupFoto->addAction(a);
+        else
+            PopupFoto->addSeparator();
+    }
     Miniatury = new ListaMiniatur(scrFotoLista, PopupFoto);
     // Pictures dragged from a file manager land anywhere on the photo area.
     PanelObrazek->setAcceptDrops(true);
@@ -361,4 +367,95 @@ QWidget* PanelPrzepisu::UtworzObrazek(AkcjeGlowne& akcje) {
     uklad->addWidget(PanelZdjecie, 1);
     uklad->addWidget(pnlFotoLista);
     return PanelObrazek;
+}
+
+void PanelPrzepisu::PokazNaglowek(const QString& nazwa, const QString& sciezka, int rodzaj) {
+    // A category's name in italics.
+    QFont pogrubiona = lbNazwa->font();
+    pogrubiona.setBold(true);
+    pogrubiona.setItalic(rodzaj == WezelKategoria);
+    lbNazwa->setText(nazwa);
+    lbSciezka->setText(sciezka);
+    if (rodzaj >= 0)
+        lbNazwa->setFont(pogrubiona);
+    Cena->setVisible(rodzaj == WezelPrzepis);
+    Czas->setVisible(rodzaj == WezelPrzepis);
+}
+
+void PanelPrzepisu::ZarejestrujKolory() {
+    TZmieniaczKolorow& schemat = ZmieniaczKolorow();
+    schemat.Zarejestruj(pnlNazwaInside, 1);
+    schemat.Zarejestruj(PanelNazwa, 1);
+    schemat.Zarejestruj(pnlToolbarPrawy, 4);
+}
+
+int PanelPrzepisu::SzerokoscSkladnikow() const {
+    return PanelSklad->width();
+}
+
+int PanelPrzepisu::WysokoscZdjecia() const {
+    return PanelObrazek->height();
+}
+
+void PanelPrzepisu::UstawSzerokoscSkladnikow(int szerokosc) {
+    UstawWSplitterze(splVSkladniki, 0, szerokosc);
+}
+
+void PanelPrzepisu::UstawWysokoscZdjecia(int wysokosc) {
+    UstawWSplitterze(splHObrazek, 1, wysokosc);
+}
+
+void PanelPrzepisu::RozmiescCzesci(int skladniki, int zdjecie) {
+    const int szerokosc = splVSkladniki->width();
+    splVSkladniki->setSizes({skladniki, qMax(10, szerokosc - skladniki - 6)});
+    const int wysokosc = splHObrazek->height();
+    splHObrazek->setSizes({qMax(15, wysokosc - zdjecie - 6), zdjecie});
+}
+
+void PanelPrzepisu::DodajKolumne(QWidget& kolumna) {
+    splVSkladniki->addWidget(&kolumna);
+    splVSkladniki->setStretchFactor(splVSkladniki->indexOf(&kolumna), 0);
+}
+
+void PanelPrzepisu::OdslonKolumne(QWidget& kolumna, int szerokosc) {
+    if (kolumna.isVisibleTo(parentWidget() ? parentWidget() : this))
+        return;
+    kolumna.show();
+    QList<int> rozmiary = splVSkladniki->sizes();
+    if (rozmiary.size() != 3)
+        return;
+    const int razem = rozmiary[0] + rozmiary[1] + rozmiary[2];
+    const int kolumny = qMax(160, qMin(szerokosc, razem / 3));
+    // Taken from the method first, the ingredients keeping what they can.
+    rozmiary[2] = kolumny;
+    rozmiary[1] = qMax(100, razem - rozmiary[0] - kolumny);
+    rozmiary[0] = qMax(100, razem - rozmiary[1] - kolumny);
+    splVSkladniki->setSizes(rozmiary);
+}
+
+void PanelPrzepisu::WstawPasek(QWidget& pasek) {
+    if (auto* uklad = qobject_cast<QVBoxLayout*>(layout()))
+        uklad->insertWidget(1, &pasek);
+}
+
+QList<QPlainTextEdit*> PanelPrzepisu::Kolumny() const {
+    return {Skladniki, Tresc};
+}
+
+QList<QLineEdit*> PanelPrzepisu::Wiersze() const {
+    return {Zrodlo, IlePorcji, IleKalorii};
+}
+
+QList<QWidget*> PanelPrzepisu::KolejnoscTab() const {
+    QList<QWidget*> kolejnosc;
+    for (QToolButton* b :
+         tbPrawy->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        kolejnosc.append(b);
+    kolejnosc +=
+        QList<QWidget*>{Czas, Cena, Skladniki, Tresc, IlePorcji, IleKalorii, Zrodlo, Miniatury};
+    return kolejnosc;
+}
+
+void PanelPrzepisu::PrzejdzDoPol() {
+    Skladniki->setFocus(Qt::OtherFocusReason);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
-class AkcjeGlowne;
 class ListaMiniatur;
 class PolePoziomu;
 class QAction;
@@ -21,7 +21,14 @@ class TGradientPanel;
 class PanelPrzepisu : public QWidget {
     Q_OBJECT
 public:
-    PanelPrzepisu(AkcjeGlowne& akcje, QWidget* rodzic);
+    // pasek: the actions of the toolbar; menuZdjecia: of the photos' menu, a null for a
+    // separator.
+    PanelPrzepisu(const QList<QAction*>& pasek, const QList<QAction*>& menuZdjecia,
+                  QWidget* rodzic);
+
+    // The selected node's name and parent path above the fields; the cost and time boxes
+    // only for a recipe (rodzaj: WezelKategoria, WezelPrzepis, -1 none).
+    void PokazNaglowek(const QString& nazwa, const QString& sciezka, int rodzaj);
 
     // The recipe font of the settings, for the five fields; an invalid colour keeps the
     // scheme's text colour.
@@ -31,6 +38,43 @@ public:
     int NajwiekszeZdjecie() const;
     // Brings the photo down to that height when it is taller.
     void OgraniczZdjecie();
+
+    // The name bar and the toolbar take the scheme's colours.
+    void ZarejestrujKolory();
+    // The two parts the window keeps in proportion: the ingredients column (by width) and
+    // the photo area (by height).
+    QWidget& CzescSkladnikow() const { return *PanelSklad; }
+    QWidget& CzescZdjecia() const { return *PanelObrazek; }
+    int SzerokoscSkladnikow() const;
+    int WysokoscZdjecia() const;
+    void UstawSzerokoscSkladnikow(int szerokosc);
+    void UstawWysokoscZdjecia(int wysokosc);
+    // Gives the ingredients column and the photo area their sizes, the method and the texts
+    // the rest (the first time the editor shows).
+    void RozmiescCzesci(int skladniki, int zdjecie);
+    // A column beside the two texts (the tag help), and room made for it when it shows:
+    // about as wide as szerokosc, taken from the method first.
+    void DodajKolumne(QWidget& kolumna);
+    void OdslonKolumne(QWidget& kolumna, int szerokosc);
+    // A bar right under the toolbar, above the recipe's name.
+    void WstawPasek(QWidget& pasek);
+    // The fields spelling looks at: the two text columns and the three lines.
+    QList<QPlainTextEdit*> Kolumny() const;
+    QList<QLineEdit*> Wiersze() const;
+    QPlainTextEdit& PoleSkladnikow() const { return *Skladniki; }
+    // The editor's stops of the Tab order: the toolbar, the levels, the fields, the photos.
+    QList<QWidget*> KolejnoscTab() const;
+    // The focus to the first field.
+    void PrzejdzDoPol();
+
+Q_SIGNALS:
+    // The user moved the border of the ingredients column or of the photo area.
+    void PrzesunietoSkladniki();
+    void PrzesunietoZdjecie();
+
+private:
+    // The panel's controller fills the fields and follows the user's edits.
+    friend class EdytorPrzepisu;
 
     TGradientPanel* pnlToolbarPrawy;
     PasekAkcji* tbPrawy;
@@ -69,12 +113,11 @@ public:
     QLabel* lbFotoPodpis;
     ListaMiniatur* Miniatury;
 
-private:
     void DopasujPola();
     QWidget* UtworzNazwe();
     QWidget* UtworzTeksty();
     QWidget* UtworzPorcje();
-    QWidget* UtworzObrazek(AkcjeGlowne& akcje);
+    QWidget* UtworzObrazek(const QList<QAction*>& menuZdjecia);
     QMenu* UtworzMenuPoziomu(const char* nazwa, const QString& tytul, const char* nazwaPozycji,
                              const QStringList& pozycje, const QString& obrazki, PolePoziomu* pole,
                              QAction*& a1, QAction*& a2, QAction*& a3);

@@ -30,6 +30,10 @@ PasekZmianZewnetrznych::PasekZmianZewnetrznych(QWidget* rodzic) : QFrame(rodzic)
     uklad->addWidget(btnWczytajZDysku);
     uklad->addWidget(btnZachowajMoje);
     uklad->addWidget(btnZapiszKopie);
+    using P = PasekZmianZewnetrznych;
+    connect(btnWczytajZDysku, &QPushButton::clicked, this, &P::WybranoWczytanie);
+    connect(btnZachowajMoje, &QPushButton::clicked, this, &P::WybranoZachowanie);
+    connect(btnZapiszKopie, &QPushButton::clicked, this, &P::WybranoKopie);
     setAccessibleName(QString::fromUtf16(u"Zmiana przepisu poza programem"));
     hide();
 }

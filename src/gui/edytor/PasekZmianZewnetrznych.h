@@ -15,6 +15,12 @@ public:
     // usuniety: the file is gone, so there is nothing to read from disk.
     void Pokaz(bool usuniety);
 
+Q_SIGNALS:
+    void WybranoWczytanie();
+    void WybranoZachowanie();
+    void WybranoKopie();
+
+private:
     QLabel* lbZmianaZewnetrzna;
     QPushButton* btnWczytajZDysku;
     QPushButton* btnZachowajMoje;

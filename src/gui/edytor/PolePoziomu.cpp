@@ -1,6 +1,6 @@
 #include "edytor/PolePoziomu.h"
 
-#include "okno/IkonyProgramu.h"
+#include "kontrolki/IkonyProgramu.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

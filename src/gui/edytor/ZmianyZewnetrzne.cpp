@@ -23,12 +23,12 @@ ZmianyZewnetrzne::ZmianyZewnetrzne(SesjaPrzepisu& sesja, ObserwatorKsiazki& obse
     : QObject(rodzic), sesja_(sesja), obserwator_(obserwator) {
     setObjectName(QStringLiteral("ZmianyZewnetrzne"));
     pasek_ = new PasekZmianZewnetrznych(&panel);
-    // Right under the editor's toolbar, above the recipe's name.
-    if (auto* uklad = qobject_cast<QVBoxLayout*>(panel.layout()))
-        uklad->insertWidget(1, pasek_);
-    connect(pasek_->btnWczytajZDysku, &QPushButton::clicked, this, &ZmianyZewnetrzne::WczytajZDysku);
-    connect(pasek_->btnZachowajMoje, &QPushButton::clicked, this, &ZmianyZewnetrzne::ZachowajMoje);
-    connect(pasek_->btnZapiszKopie, &QPushButton::clicked, this, &ZmianyZewnetrzne::ZapiszKopie);
+    panel.WstawPasek(*pasek_);
+    connect(pasek_, &PasekZmianZewnetrznych::WybranoWczytanie, this,
+            &ZmianyZewnetrzne::WczytajZDysku);
+    connect(pasek_, &PasekZmianZewnetrznych::WybranoZachowanie, this,
+            &ZmianyZewnetrzne::ZachowajMoje);
+    connect(pasek_, &PasekZmianZewnetrznych::WybranoKopie, this, &ZmianyZewnetrzne::ZapiszKopie);
 
     sesja_.PytajPrzedZapisem = [this](SesjaPrzepisu::StanPliku stan) {
         return PytajPrzedZapisem(stan);

@@ -1,6 +1,6 @@
 #include "okno/AkcjeGlowne.h"
 
-#include "okno/IkonyProgramu.h"
+#include "kontrolki/IkonyProgramu.h"
 
 #include <QAction>
 #include <QKeySequence>

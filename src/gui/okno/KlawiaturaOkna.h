@@ -8,6 +8,7 @@ class AkcjeGlowne;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
+class PanelPrzepisu;
 class QAction;
 class QWidget;
 
@@ -21,7 +22,7 @@ class KlawiaturaOkna : public QObject {
     Q_OBJECT
 public:
     KlawiaturaOkna(QWidget& okno, AkcjeGlowne& akcje, PanelGorny& gora, PanelLewyGlowny& lewy,
-                   PanelPrawy& prawy);
+                   PanelPrawy& prawy, PanelPrzepisu& edytor);
 
     // The stops of the Tab order, in order; a hidden or disabled one is passed over.
     const QList<QWidget*>& KolejnoscTab() const { return kolejnosc_; }
@@ -30,7 +31,6 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    QAction* Akcja(const char* nazwa, const QString& podpis, const QKeySequence& klawisze);
     void UstawKolejnosc();
     // The order with what reading mode adds.
     QList<QWidget*> Stopnie() const;
@@ -44,6 +44,7 @@ private:
     PanelGorny& gora_;
     PanelLewyGlowny& lewy_;
     PanelPrawy& prawy_;
+    PanelPrzepisu& edytor_;
     QList<QWidget*> kolejnosc_;
     // The Menu key's own menu event, and when it was last pressed (some platforms send an
     // event of their own for it too).

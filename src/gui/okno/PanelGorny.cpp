@@ -1,7 +1,8 @@
 #include "okno/PanelGorny.h"
 
-#include "okno/IkonyProgramu.h"
+#include "kontrolki/IkonyProgramu.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -117,4 +118,93 @@ PanelGorny::PanelGorny(QWidget* rodzic) : TGradientPanel(rodzic) {
     uklad->addWidget(BtnUstawienia);
     uklad->addWidget(BtnPomoc);
     uklad->addWidget(BtnAbout);
+
+    connect(BtnPodlgad, &QAbstractButton::clicked, this, &PanelGorny::ZadanoZmianyWidoku);
+    connect(BtnPomoc, &QAbstractButton::clicked, this, &PanelGorny::ZadanoPomocy);
+    connect(BtnUstawienia, &QAbstractButton::clicked, this, &PanelGorny::ZadanoUstawien);
+    connect(BtnAbout, &QAbstractButton::clicked, this, &PanelGorny::ZadanoInformacji);
+    connect(BtnSzukaj, &QAbstractButton::clicked, this, &PanelGorny::ZadanoSzukania);
+    connect(EditSzukaj, &QLineEdit::returnPressed, this, &PanelGorny::ZadanoSzukania);
+    connect(BtnPokazWszystkie, &QAbstractButton::clicked, this, &PanelGorny::ZadanoWszystkich);
+    connect(EditSzukaj, &QLineEdit::textEdited, this, &PanelGorny::WpisanoFraze);
+    connect(EditSzukaj, &QLineEdit::textChanged, this, [this](const QString& tekst) {
+        if (tekst.isEmpty())
+            Q_EMIT WyczyszczonoFraze();
+    });
+}
+
+QString PanelGorny::Fraza() const {
+    return EditSzukaj->text();
+}
+
+void PanelGorny::UstawFraze(const QString& fraza) {
+    EditSzukaj->setText(fraza);
+}
+
+std::array<bool, 4> PanelGorny::Opcje() const {
+    return {ChWNazwach->isChecked(), ChWPrzepisach->isChecked(), ChWSkladnikach->isChecked(),
+            ChWZrodlach->isChecked()};
+}
+
+void PanelGorny::UstawOpcje(const std::array<bool, 4>& opcje) {
+    const std::array<QCheckBox*, 4> pola = {ChWNazwach, ChWPrzepisach, ChWSkladnikach, ChWZrodlach};
+    for (std::size_t i = 0; i < pola.size(); ++i)
+        pola[i]->setChecked(opcje[i]);
+}
+
+void PanelGorny::PokazPrzyciskWidoku(const QString& tekst, const QIcon& ikona) {
+    BtnPodlgad->setText(tekst);
+    BtnPodlgad->setIcon(ikona);
+}
+
+void PanelGorny::ZacznijSzukanie() {
+    EditSzukaj->setFocus(Qt::ShortcutFocusReason);
+    EditSzukaj->selectAll();
+}
+
+bool PanelGorny::PoleSzukania(const QObject* obiekt) const {
+    return obiekt == EditSzukaj;
+}
+
+void PanelGorny::WyczyscFraze() {
+    EditSzukaj->clear();
+}
+
+QList<QWidget*> PanelGorny::KolejnoscTab() const {
+    return {EditSzukaj,  BtnSzukaj,  BtnPokazWszystkie, ChWNazwach, ChWPrzepisach, ChWSkladnikach,
+            ChWZrodlach, BtnPodlgad, BtnUstawienia,     BtnPomoc,   BtnAbout};
+}
+
+QAction* PanelGorny::Klawisz(QWidget& okno, const char* nazwa, const QString& podpis,
+                             const QKeySequence& klawisze) {
+    // On the window, so the key works while the bar is hidden too (full screen).
+    auto* a = new QAction(podpis, &okno);
+    a->setObjectName(QString::fromLatin1(nazwa));
+    a->setShortcut(klawisze);
+    a->setShortcutContext(Qt::WindowShortcut);
+    okno.addAction(a);
+    return a;
+}
+
+void PanelGorny::DodajKlawisze(QWidget& okno) {
+    QAction* znajdz =
+        Klawisz(okno, "acZnajdz", T(u"Szukaj w przepisach"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(znajdz, &QAction::triggered, this, &PanelGorny::ZacznijSzukanie);
+    const struct {
+        const char* nazwa;
+        QAbstractButton* przycisk;
+        QKeySequence klawisze;
+    } przyciski[] = {
+        {"acZmienWidok", BtnPodlgad, QKeySequence(Qt::Key_F5)},
+        {"acPomoc", BtnPomoc, QKeySequence(Qt::Key_F1)},
+        {"acUstawienia", BtnUstawienia, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    };
+    for (const auto& p : przyciski) {
+        QAbstractButton* przycisk = p.przycisk;
+        QAction* a = Klawisz(okno, p.nazwa, przycisk->toolTip(), p.klawisze);
+        connect(a, &QAction::triggered, przycisk, &QAbstractButton::click);
+        // A button's hint names its key, as the actions' hints do.
+        przycisk->setToolTip(przycisk->toolTip() + QStringLiteral(" (") +
+                             p.klawisze.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    }
 }

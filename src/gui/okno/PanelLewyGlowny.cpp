@@ -1,17 +1,19 @@
 #include "okno/PanelLewyGlowny.h"
 
 #include "drzewo/WidokDrzewa.h"
+#include "kontrolki/IkonyProgramu.h"
+#include "kontrolki/PasekAkcji.h"
 #include "kontrolki/TGradientPanel.h"
 #include "okno/AkcjeGlowne.h"
-#include "okno/IkonyProgramu.h"
-#include "okno/PasekAkcji.h"
+#include "wyglad/TZmieniaczKolorow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
-#include <QScrollArea>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,8 +39,8 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
     ukladPaska->setContentsMargins(3, 3, 3, 3);
     ukladPaska->addWidget(tbLewy);
 
-    Drzewo = new WidokDrzewa(this);
-    Drzewo->setAccessibleName(QString::fromUtf16(u"Drzewo przepisów"));
+    Drzewo_ = new WidokDrzewa(this);
+    Drzewo_->setAccessibleName(QString::fromUtf16(u"Drzewo przepisów"));
 
     PopupDrzewo = new QMenu(this);
     PopupDrzewo->setObjectName(QStringLiteral("PopupDrzewo"));
@@ -58,15 +60,13 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
     PopupDrzewo->addAction(akcje.acDodajDoListyZakupow);
 
     UtworzInfo();
-    UtworzPomoc();
     UtworzStatus();
 
-    // The tree and the two panels that cover it share one cell; a shown panel lies on top.
+    // The tree and the panel that covers it share one cell; a shown panel lies on top.
     auto* obszar = new QGridLayout;
     obszar->setContentsMargins(0, 0, 0, 0);
-    obszar->addWidget(Drzewo, 0, 0);
+    obszar->addWidget(Drzewo_, 0, 0);
     obszar->addWidget(pnlDrzewoInfo, 0, 0);
-    obszar->addWidget(pnlDrzewoPomoc, 0, 0);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +74,58 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
     uklad->addWidget(pnlToolbarLewy);
     uklad->addLayout(obszar, 1);
     uklad->addWidget(PanelStatus);
+
+    connect(PopupDrzewo, &QMenu::aboutToShow, this, &PanelLewyGlowny::OtwieraMenu);
+    connect(Drzewo_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PokazMenu(Drzewo_->viewport()->mapToGlobal(p)); });
+    // The text over an empty tree offers the tree's menu too.
+    LbDrzewoInfo->installEventFilter(this);
+}
+
+bool PanelLewyGlowny::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == LbDrzewoInfo && zdarzenie->type() == QEvent::MouseButtonRelease) {
+        const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+        if (mysz->button() == Qt::RightButton)
+            PokazMenu(LbDrzewoInfo->mapToGlobal(mysz->position().toPoint()));
+    }
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void PanelLewyGlowny::PokazStatus(const QString& tekst, const QString& podpowiedz) {
+    LabelStatus->setText(tekst);
+    // Folder names are the user's data: never read as markup.
+    LabelStatus->setToolTip(podpowiedz.isEmpty()
+                                ? QString()
+                                : Qt::convertFromPlainText(podpowiedz, Qt::WhiteSpaceNoWrap));
+}
+
+void PanelLewyGlowny::UstawStatus(const QString& tekst) {
+    LabelStatus->setText(tekst);
+}
+
+void PanelLewyGlowny::PokazInfo(const QString& tekst) {
+    if (tekst.isEmpty()) {
+        pnlDrzewoInfo->hide();
+        return;
+    }
+    pnlDrzewoInfo->show();
+    pnlDrzewoInfo->raise();
+    LbDrzewoInfo->setText(tekst);
+}
+
+void PanelLewyGlowny::PokazMenu(const QPoint& globalny) {
+    PopupDrzewo->popup(globalny);
+}
+
+QList<QWidget*> PanelLewyGlowny::PrzyciskiPaska() const {
+    QList<QWidget*> przyciski;
+    for (QToolButton* b : tbLewy->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        przyciski.append(b);
+    return przyciski;
+}
+
+void PanelLewyGlowny::ZarejestrujKolory() {
+    ZmieniaczKolorow().Zarejestruj(pnlToolbarLewy, 4);
 }
 
 void PanelLewyGlowny::UtworzInfo() {
@@ -108,44 +160,6 @@ void PanelLewyGlowny::UtworzInfo() {
     uklad->addWidget(obrazekDolny);
     uklad->addStretch(1);
     pnlDrzewoInfo->hide();
-}
-
-void PanelLewyGlowny::UtworzPomoc() {
-    pnlDrzewoPomoc = new QWidget(this);
-    pnlDrzewoPomoc->setObjectName(QStringLiteral("pnlDrzewoPomoc"));
-    pnlDrzewoPomoc->setAutoFillBackground(true);
-
-    pnlDrzewoPomocGora = new TGradientPanel(pnlDrzewoPomoc);
-    pnlDrzewoPomocGora->setObjectName(QStringLiteral("pnlDrzewoPomocGora"));
-    pnlDrzewoPomocGora->setFixedHeight(30);
-    auto* tytul = new QLabel(QString::fromUtf16(u"Lista tagów w tekście"), pnlDrzewoPomocGora);
-    QFont pogrubiona = tytul->font();
-    pogrubiona.setBold(true);
-    tytul->setFont(pogrubiona);
-    btnPomocZamknij = new QToolButton(pnlDrzewoPomocGora);
-    btnPomocZamknij->setObjectName(QStringLiteral("btnPomocZamknij"));
-    btnPomocZamknij->setIcon(IkonyProgramu::Nazwana(QStringLiteral("zamknij")));
-    btnPomocZamknij->setToolTip(QStringLiteral("Zamknij"));
-    btnPomocZamknij->setAutoRaise(true);
-    auto* gora = new QHBoxLayout(pnlDrzewoPomocGora);
-    gora->setContentsMargins(8, 2, 4, 2);
-    gora->addWidget(tytul, 1);
-    gora->addWidget(btnPomocZamknij);
-
-    scrPomoc = new QScrollArea(pnlDrzewoPomoc);
-    scrPomoc->setObjectName(QStringLiteral("scrPomoc"));
-    scrPomoc->setFrameShape(QFrame::NoFrame);
-    scrPomoc->setWidgetResizable(true);
-    pntPomoc = new QWidget;
-    pntPomoc->setObjectName(QStringLiteral("pntPomoc"));
-    scrPomoc->setWidget(pntPomoc);
-
-    auto* uklad = new QVBoxLayout(pnlDrzewoPomoc);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
-    uklad->addWidget(pnlDrzewoPomocGora);
-    uklad->addWidget(scrPomoc, 1);
-    pnlDrzewoPomoc->hide();
 }
 
 void PanelLewyGlowny::UtworzStatus() {

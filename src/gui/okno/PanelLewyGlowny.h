@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class AkcjeGlowne;
@@ -7,35 +8,51 @@ class PasekAkcji;
 class QLabel;
 class QMenu;
 class QProgressBar;
-class QScrollArea;
-class QToolButton;
 class TGradientPanel;
 class WidokDrzewa;
 
-// The left column: the tree toolbar, the category tree with the panels that cover it (the
-// empty-cookbook text and the tag help), and the status line.
+// The left column: the tree toolbar, the category tree with the panel that covers it (the
+// empty cookbook, a search without results), and the status line.
 class PanelLewyGlowny : public QWidget {
     Q_OBJECT
 public:
     PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic);
 
+    // The tree view, driven by the tree's controller.
+    WidokDrzewa& Drzewo() const { return *Drzewo_; }
+    // The bar the long jobs (scan, search, import) show their progress on.
+    QProgressBar& Postep() const { return *Progres; }
+    // The status line; podpowiedz: its hint, plain text (empty: none).
+    void PokazStatus(const QString& tekst, const QString& podpowiedz);
+    // A note on the status line until the next state.
+    void UstawStatus(const QString& tekst);
+    // The text over the tree (empty cookbook, no results); an empty text shows the tree.
+    void PokazInfo(const QString& tekst);
+    // The tree's context menu at a point of the screen.
+    void PokazMenu(const QPoint& globalny);
+    // The toolbar's buttons, the column's stops of the Tab order after the tree.
+    QList<QWidget*> PrzyciskiPaska() const;
+    // The toolbar's panel takes the scheme's toolbar colours.
+    void ZarejestrujKolory();
+
+Q_SIGNALS:
+    // The context menu is about to open: what its actions allow is wanted now.
+    void OtwieraMenu();
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void UtworzInfo();
+    void UtworzStatus();
+
     TGradientPanel* pnlToolbarLewy;
     PasekAkcji* tbLewy;
-    WidokDrzewa* Drzewo;
+    WidokDrzewa* Drzewo_;
     TGradientPanel* pnlDrzewoInfo;
     QLabel* LbDrzewoInfo;
-    QWidget* pnlDrzewoPomoc;
-    TGradientPanel* pnlDrzewoPomocGora;
-    QToolButton* btnPomocZamknij;
-    QScrollArea* scrPomoc;
-    QWidget* pntPomoc;
     QWidget* PanelStatus;
     QLabel* LabelStatus;
     QProgressBar* Progres;
     QMenu* PopupDrzewo;
-
-private:
-    void UtworzInfo();
-    void UtworzPomoc();
-    void UtworzStatus();
 };

@@ -1,18 +1,21 @@
 #include "okno/PanelPrawy.h"
 
 #include "edytor/PanelPrzepisu.h"
+#include "kontrolki/IkonyProgramu.h"
 #include "kontrolki/TGradientPanel.h"
-#include "okno/IkonyProgramu.h"
+#include "przepisy/DrzewoPrzepisow.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
-PanelPrawy::PanelPrawy(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(rodzic) {
+PanelPrawy::PanelPrawy(PanelPrzepisu& edytor, QWidget* rodzic)
+    : QWidget(rodzic), pnlPrawyPrzepis(&edytor) {
     setObjectName(QStringLiteral("PanelPrawy"));
     UtworzPusty();
     UtworzKategorie();
-    pnlPrawyPrzepis = new PanelPrzepisu(akcje, this);
+    pnlPrawyPrzepis->setParent(this);
     pnlPrawyPrzepis->hide();
     pnlPodglad = new QWidget(this);
     pnlPodglad->setObjectName(QStringLiteral("pnlPodglad"));
@@ -37,6 +40,7 @@ void PanelPrawy::UtworzPusty() {
     QFont czcionka(QStringLiteral("Tahoma"));
     czcionka.setPixelSize(18);
     LbNicNieWybrano->setFont(czcionka);
+    LbNicNieWybrano->installEventFilter(this);
     auto* uklad = new QVBoxLayout(pnlPrawyPuste);
     uklad->addWidget(LbNicNieWybrano);
 }
@@ -56,6 +60,7 @@ void PanelPrawy::UtworzKategorie() {
     lbWybranaKategoria->setWordWrap(true);
     lbWybranaKategoria->setCursor(Qt::PointingHandCursor);
     lbWybranaKategoria->setToolTip(QString::fromUtf16(u"Zmień nazwę"));
+    lbWybranaKategoria->installEventFilter(this);
     QFont czcionka(QStringLiteral("Tahoma"));
     czcionka.setPixelSize(32);
     lbWybranaKategoria->setFont(czcionka);
@@ -64,4 +69,36 @@ void PanelPrawy::UtworzKategorie() {
     uklad->addWidget(ImageWybKat);
     uklad->addWidget(lbWybranaKategoria);
     uklad->addStretch(2);
+}
+
+void PanelPrawy::PokazWezel(const QString& nazwa, const QString& sciezka, int rodzaj) {
+    pnlPrawyPrzepis->PokazNaglowek(nazwa, sciezka, rodzaj);
+    if (rodzaj == WezelKategoria)
+        lbWybranaKategoria->setText(nazwa);
+}
+
+bool PanelPrawy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (zdarzenie->type() == QEvent::MouseButtonRelease) {
+        const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+        if (obiekt == lbWybranaKategoria && mysz->button() == Qt::LeftButton)
+            Q_EMIT KliknietoKategorie();
+        if (obiekt == LbNicNieWybrano && mysz->button() == Qt::RightButton)
+            Q_EMIT ZadanoMenu(LbNicNieWybrano->mapToGlobal(mysz->position().toPoint()));
+    }
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void PanelPrawy::Pokaz(Strona strona) {
+    if (strona == Strona::Czytanie) {
+        pnlPrawyPuste->hide();
+        pnlPrawyPrzepis->hide();
+        pnlPrawyKategoria->hide();
+        pnlPodglad->show();
+        pnlPodglad->raise();
+        return;
+    }
+    pnlPodglad->hide();
+    pnlPrawyPuste->setVisible(strona == Strona::Puste);
+    pnlPrawyPrzepis->setVisible(strona == Strona::Przepis);
+    pnlPrawyKategoria->setVisible(strona == Strona::Kategoria);
 }

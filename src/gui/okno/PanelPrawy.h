@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class AkcjeGlowne;
 class PanelPrzepisu;
 class QLabel;
 class TGradientPanel;
@@ -12,7 +11,30 @@ class TGradientPanel;
 class PanelPrawy : public QWidget {
     Q_OBJECT
 public:
-    PanelPrawy(AkcjeGlowne& akcje, QWidget* rodzic);
+    // edytor: the recipe editor, shown for a recipe.
+    PanelPrawy(PanelPrzepisu& edytor, QWidget* rodzic);
+
+    enum class Strona { Puste, Kategoria, Przepis, Czytanie };
+    // Shows the one page; the others hide.
+    void Pokaz(Strona strona);
+    // The reading page's panel, which the reading view fills.
+    QWidget& Podglad() const { return *pnlPodglad; }
+    // The selected node's name and parent path above the editor, a category's name on its
+    // panel (rodzaj: WezelKategoria, WezelPrzepis, -1 for none).
+    void PokazWezel(const QString& nazwa, const QString& sciezka, int rodzaj);
+
+Q_SIGNALS:
+    // A click on the category's name asks to rename it.
+    void KliknietoKategorie();
+    // A right click on the empty page asks for the tree's menu there (a point of the screen).
+    void ZadanoMenu(const QPoint& globalny);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void UtworzPusty();
+    void UtworzKategorie();
 
     TGradientPanel* pnlPrawyPuste;
     QLabel* LbNicNieWybrano;
@@ -21,8 +43,4 @@ public:
     QLabel* lbWybranaKategoria;
     PanelPrzepisu* pnlPrawyPrzepis;
     QWidget* pnlPodglad;
-
-private:
-    void UtworzPusty();
-    void UtworzKategorie();
 };

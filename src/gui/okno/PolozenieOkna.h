@@ -4,7 +4,6 @@
 
 #include <QRect>
 
-class QSplitter;
 class QWidget;
 
 // The main window's place on the screen as the settings keep it.
@@ -18,5 +17,3 @@ int StanWyswietlania(const QWidget& okno);
 void UstawStanWyswietlania(QWidget& okno, int stan);
 // The main screen and the visible areas of every attached screen.
 EkranyOkna EkranyKomputera();
-// Gives the panel the size along its splitter of two, the neighbour taking the rest.
-void UstawWSplitterze(QSplitter* splitter, int indeks, int rozmiar);

@@ -1,5 +1,8 @@
 #include "okno/TFormGlowny.h"
 
+#include "kontrolki/IkonyProgramu.h"
+#include "kontrolki/Podzial.h"
+#include "okno/PolaczeniaOkna.h"
 #include "Platforma.h"
 #include "czytanie/DrukIEksport.h"
 #include "czytanie/ObslugaCzytania.h"
@@ -26,7 +29,6 @@
 #include "kontrolki/TPercentResizer.h"
 #include "kontrolki/ZastosujSchemat.h"
 #include "okno/AkcjeGlowne.h"
-#include "okno/IkonyProgramu.h"
 #include "okno/KlawiaturaOkna.h"
 #include "okno/PamiecWyszukiwania.h"
 #include "okno/PanelGorny.h"
@@ -129,15 +131,23 @@ void TFormGlowny::UtworzUklad() {
     splVDrzewo_->setHandleWidth(6);
     splVDrzewo_->setChildrenCollapsible(false);
     PanelLewy_ = new PanelLewyGlowny(*aclDrzewo_, splVDrzewo_);
-    PanelPrawy_ = new PanelPrawy(*aclDrzewo_, splVDrzewo_);
-    edytor_ = new EdytorPrzepisu(*PanelPrawy_->pnlPrawyPrzepis, *aclDrzewo_, this);
+    const AkcjeGlowne& a = *aclDrzewo_;
+    PanelPrzepisu_ =
+        new PanelPrzepisu({a.acDodajObrazek, a.acUsunObrazek, a.acAkceptujZmiany, a.acAnulujZmiany,
+                           a.acEksportujBiezacy, a.acEksportujPdfBiezacy, a.acDrukujBiezacy,
+                           a.acUstawObrazekJakoGlowny, a.acWylaczObrazekGlowny, a.acPokazPomoc},
+                          {a.acUstawObrazekJakoGlowny, a.acWylaczObrazekGlowny, nullptr,
+                           a.acDodajObrazek, a.acUsunObrazek},
+                          srodek); // the window's font from the start; the right side takes it in
+    PanelPrawy_ = new PanelPrawy(*PanelPrzepisu_, splVDrzewo_);
+    edytor_ = new EdytorPrzepisu(*PanelPrzepisu_, this);
     PanelPrawy_->setMinimumWidth(50);
     splVDrzewo_->addWidget(PanelLewy_);
     splVDrzewo_->addWidget(PanelPrawy_);
     splVDrzewo_->setStretchFactor(1, 1);
     splVDrzewo_->setSizes({305, 949 - 305 - 6});
     straznik_ = std::make_unique<StraznikSesji>(edytor_->Sesja());
-    Drzewo_ = new KontrolerDrzewa(*aclDrzewo_, *PanelLewy_, *PanelPrawy_, edytor_->Sesja(),
+    Drzewo_ = new KontrolerDrzewa(PanelLewy_->Drzewo(), PanelLewy_->Postep(), edytor_->Sesja(),
                                   *straznik_, this);
 
     auto* uklad = new QVBoxLayout(srodek);
@@ -150,34 +160,27 @@ void TFormGlowny::UtworzUklad() {
     resize(949, 597);
     setMinimumSize(785, 340);
 
-    PanelLewy_->LbDrzewoInfo->installEventFilter(this);
-    PanelPrawy_->LbNicNieWybrano->installEventFilter(this);
-    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    PanelPrzepisu* edytor = PanelPrzepisu_;
     connect(splVDrzewo_, &QSplitter::splitterMoved, this,
             [this] { PodzialPrzesuniety(PanelLewy_); });
-    connect(edytor->splVSkladniki, &QSplitter::splitterMoved, this,
-            [this, edytor] { PodzialPrzesuniety(edytor->PanelSklad); });
-    connect(edytor->splHObrazek, &QSplitter::splitterMoved, this,
-            [this, edytor] { PodzialPrzesuniety(edytor->PanelObrazek); });
-    connect(pnlGora_->BtnAbout, &QAbstractButton::clicked, this, &TFormGlowny::BtnAboutClick);
-    connect(pnlGora_->BtnUstawienia, &QAbstractButton::clicked, this,
-            &TFormGlowny::BtnUstawieniaClick);
+    connect(edytor, &PanelPrzepisu::PrzesunietoSkladniki, this,
+            [this, edytor] { PodzialPrzesuniety(&edytor->CzescSkladnikow()); });
+    connect(edytor, &PanelPrzepisu::PrzesunietoZdjecie, this,
+            [this, edytor] { PodzialPrzesuniety(&edytor->CzescZdjecia()); });
+    connect(pnlGora_, &PanelGorny::ZadanoInformacji, this, &TFormGlowny::BtnAboutClick);
+    connect(pnlGora_, &PanelGorny::ZadanoUstawien, this, &TFormGlowny::BtnUstawieniaClick);
     // Ctrl+Q closes the window as its close button does, settings saved.
     auto* acZamknij = new QAction(QString::fromUtf16(u"Zamknij program"), this);
     acZamknij->setObjectName(QStringLiteral("acZamknij"));
     acZamknij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addAction(acZamknij);
-    connect(acZamknij, &QAction::triggered, this, &QWidget::close);
-    Wyszukiwanie_ = new Wyszukiwanie(*this, *pnlGora_, *PanelLewy_->Progres, *straznik_, *Drzewo_);
-    connect(PanelLewy_->Drzewo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) {
-                PanelLewy_->PopupDrzewo->popup(PanelLewy_->Drzewo->viewport()->mapToGlobal(p));
-            });
-    import_ = new ImportDoDrzewa(*this, *Drzewo_, *PanelLewy_->Progres, *straznik_);
+    Wyszukiwanie_ = new Wyszukiwanie(*this, *pnlGora_, PanelLewy_->Postep(), *straznik_, *Drzewo_);
+    import_ = new ImportDoDrzewa(*this, *Drzewo_, PanelLewy_->Postep(), *straznik_);
     connect(import_, &ImportDoDrzewa::Rozpoczeto, this, &TFormGlowny::OdswiezAkcje);
     connect(import_, &ImportDoDrzewa::Zakonczono, this, &TFormGlowny::OdswiezAkcje);
-    Czytanie_ = new ObslugaCzytania(*this, *pnlGora_, *PanelLewy_, *PanelPrawy_, *aclDrzewo_,
-                                    *straznik_, *ustawienia_);
+    Czytanie_ = new ObslugaCzytania(
+        *this, PanelPrawy_->Podglad(), *aclDrzewo_->acDrukujBiezacy,
+        {aclDrzewo_->acDodajDoListyZakupow, aclDrzewo_->acTrybGotowania}, *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
     // The progress of printing and of a PDF: a status bar shown only while one runs.
     PasekPostepu& postep = Czytanie_->Drukowanie().Pasek();
@@ -185,27 +188,26 @@ void TFormGlowny::UtworzUklad() {
     statusBar()->setVisible(false);
     connect(&postep, &PasekPostepu::ZmienionoWidocznosc, statusBar(), &QWidget::setVisible);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
-    zakupy_ = new OknoListyZakupow(*aclDrzewo_, *ustawienia_, this);
+    zakupy_ = new OknoListyZakupow(*ustawienia_, this);
     obserwator_ = new ObserwatorKsiazki(this);
     odswiezanie_ = new OdswiezanieDrzewa(*Drzewo_, *obserwator_, this);
-    zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_,
-                                             *PanelPrawy_->pnlPrawyPrzepis, this);
+    zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_, *PanelPrzepisu_, this);
     PelnyEkran_ = new PelnyEkran(*this, *Czytanie_, {PanelLewy_, pnlGora_});
     // The timers started in the cooking mode stay in view under the window's panels.
     gotowanie_ = new TrybGotowania(*this);
     uklad->addWidget(gotowanie_->UtworzPasek(srodek));
     korektor_ = new KorektorPisowni(this);
-    auto* pisowniaPol = new PisowniaPol(*korektor_, {edytor->Skladniki, edytor->Tresc},
-                                        {edytor->Zrodlo, edytor->IlePorcji, edytor->IleKalorii},
-                                        this);
+    auto* pisowniaPol = new PisowniaPol(*korektor_, edytor->Kolumny(), edytor->Wiersze(), this);
     connect(pisowniaPol, &PisowniaPol::Blad, this,
             [](const QString& tekst) { PokazBlad(Wynik(OpisBledu::ZTekstu(tekst, QStringLiteral("Błąd")))); });
-    uzupelnianie_ = new UzupelnianieSkladnikow(*edytor->Skladniki, this);
+    uzupelnianie_ = new UzupelnianieSkladnikow(edytor->PoleSkladnikow(), this);
     // The tag list opens beside the editor's texts, the tree left in view.
-    edytor->splVSkladniki->addWidget(PanelLewy_->pnlDrzewoPomoc);
-    edytor->splVSkladniki->setStretchFactor(2, 0);
+    edytor->DodajKolumne(Czytanie_->Pomoc().Panel());
     Polacz();
-    new KlawiaturaOkna(*this, *aclDrzewo_, *pnlGora_, *PanelLewy_, *PanelPrawy_);
+    PolaczOkno({*this, *ustawienia_, *aclDrzewo_, *acZamknij, *pnlGora_, *PanelPrawy_, *Drzewo_,
+                *edytor_, *Czytanie_, *import_, *zakupy_, *gotowanie_,
+                [this] { acOtworzKsiazkeExecute(); }});
+    new KlawiaturaOkna(*this, *aclDrzewo_, *pnlGora_, *PanelLewy_, *PanelPrawy_, *PanelPrzepisu_);
     UzupelnijNazwyDostepnosci(this);
 }
 
@@ -223,9 +225,8 @@ void TFormGlowny::Polacz() {
     connect(Drzewo_, &KontrolerDrzewa::ZmienionoStan, this, &TFormGlowny::OdswiezAkcje);
     connect(&Drzewo_->Model(), &ModelDrzewa::LiczbyZmienione, this, &TFormGlowny::OdswiezAkcje);
     // Back in the editor the selection opens there, unless edits a failed save kept wait.
-    connect(Czytanie_, &ObslugaCzytania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
-    connect(aclDrzewo_->acTrybGotowania, &QAction::triggered, this, &TFormGlowny::WlaczGotowanie);
-    connect(gotowanie_, &TrybGotowania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(Czytanie_, &ObslugaCzytania::Stan, PanelLewy_, &PanelLewyGlowny::UstawStatus);
+    connect(gotowanie_, &TrybGotowania::Stan, PanelLewy_, &PanelLewyGlowny::UstawStatus);
     connect(gotowanie_, &TrybGotowania::ZmienionoWlaczenie, this, &TFormGlowny::OdswiezAkcje);
     connect(Czytanie_, &ObslugaCzytania::WybierzWezel, Drzewo_, &KontrolerDrzewa::Wybierz);
     connect(Czytanie_, &ObslugaCzytania::ZmienionoTryb, this, [this](bool czytanie) {
@@ -241,30 +242,21 @@ void TFormGlowny::Polacz() {
     connect(&Czytanie_->Pomoc(), &PomocTagow::ZmienionoWidocznosc, this,
             &TFormGlowny::OdswiezAkcje);
     connect(edytor_, &EdytorPrzepisu::ZmienionyStan, this, &TFormGlowny::OdswiezAkcje);
-    connect(PanelLewy_->PopupDrzewo, &QMenu::aboutToShow, this, &TFormGlowny::OdswiezAkcje);
+    connect(PanelLewy_, &PanelLewyGlowny::OtwieraMenu, this, &TFormGlowny::OdswiezAkcje);
+    connect(PanelPrawy_, &PanelPrawy::ZadanoMenu, PanelLewy_, &PanelLewyGlowny::PokazMenu);
     connect(ustawienia_, &ModelUstawien::Zmieniono, this, &TFormGlowny::ZastosujUstawienia);
-    // The shopping list takes the selected recipe at the scale the reading page shows it.
-    zakupy_->WybranyPrzepis = [this]() -> std::pair<QString, double> {
-        if (Drzewo_->RodzajWybranego() != WezelPrzepis)
-            return {};
-        QString klucz;
-        QString nazwa;
-        Drzewo_->KluczWybranego(klucz, nazwa);
-        return {klucz, Czytanie_->CzynnikWezla(Drzewo_->Wybrany())};
-    };
-    zakupy_->Drukuj = [this](const QString& html) { Czytanie_->Drukowanie().DrukujStrone(html); };
     // The search cache: its build on the status line, and the recipes the program writes.
     PamiecWyszukiwania& pamiec = Wyszukiwanie_->Pamiec();
-    connect(&pamiec, &PamiecWyszukiwania::Postep, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(&pamiec, &PamiecWyszukiwania::Postep, PanelLewy_, &PanelLewyGlowny::UstawStatus);
     connect(&pamiec, &PamiecWyszukiwania::Zbudowana, this, &TFormGlowny::OdswiezAkcje);
     connect(&Sesja(), &SesjaPrzepisu::StanZmieniony, this, [this] {
         if (Sesja().Zaladowany() && !Sesja().Zmieniony())
             Wyszukiwanie_->Pamiec().Zapisano(BiezacaKsiazka().przepisy + Sesja().SciezkaPrzepisu() +
                                              QStringLiteral(".txt"));
     });
-    connect(zmianyZewnetrzne_, &ZmianyZewnetrzne::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(zmianyZewnetrzne_, &ZmianyZewnetrzne::Stan, PanelLewy_, &PanelLewyGlowny::UstawStatus);
     // Spelling: the cookbook's words once the cache holds them, words ignored per recipe.
-    connect(korektor_, &KorektorPisowni::BrakSlownika, PanelLewy_->LabelStatus, &QLabel::setText);
+    connect(korektor_, &KorektorPisowni::BrakSlownika, PanelLewy_, &PanelLewyGlowny::UstawStatus);
     connect(&pamiec, &PamiecWyszukiwania::Zbudowana, this,
             [this] { korektor_->UstawSlowaKsiazki(Wyszukiwanie_->Pamiec().Slowa()); });
     connect(korektor_, &KorektorPisowni::SlowaSkladnikow, uzupelnianie_,
@@ -296,8 +288,6 @@ void TFormGlowny::Polacz() {
     // The open cookbook: every part that reads it follows, and the toolbar lists the recent.
     connect(ksiazki_, &OtwartaKsiazka::ZmienionoKsiazke, this, &TFormGlowny::RozdajKsiazke);
     connect(ksiazki_, &OtwartaKsiazka::ZmienionoOstatnie, this, &TFormGlowny::WypelnijOstatnie);
-    connect(aclDrzewo_->acOtworzKsiazke, &QAction::triggered, this,
-            &TFormGlowny::acOtworzKsiazkeExecute);
 }
 
 void TFormGlowny::FormCreate(const QString& dane) {
@@ -338,13 +328,9 @@ void TFormGlowny::FormCreate(const QString& dane) {
     Sesja().ZamknijPrzepis();
     PokazInfoDrzewa(int(InfoDrzewa::Brak), QString());
 
-    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
-    TZmieniaczKolorow& schemat = ZmieniaczKolorow();
-    schemat.Zarejestruj(edytor->pnlNazwaInside, 1);
-    schemat.Zarejestruj(edytor->PanelNazwa, 1);
-    schemat.Zarejestruj(pnlGora_, 4);
-    schemat.Zarejestruj(PanelLewy_->pnlToolbarLewy, 4);
-    schemat.Zarejestruj(edytor->pnlToolbarPrawy, 4);
+    PanelPrzepisu_->ZarejestrujKolory();
+    ZmieniaczKolorow().Zarejestruj(pnlGora_, 4);
+    PanelLewy_->ZarejestrujKolory();
     uruchomiony_ = true;
 }
 
@@ -360,10 +346,10 @@ void TFormGlowny::PierwszePokazanie() {
     ZmieniaczKolorow().Przelicz();
     // Until the settings restore the user's colours, the window wears the default scheme.
     ZastosujDo(this);
-    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    PanelPrzepisu* edytor = PanelPrzepisu_;
     Proporcje_->Add(PanelLewy_, 0);
-    Proporcje_->Add(edytor->PanelObrazek, 1);
-    Proporcje_->Add(edytor->PanelSklad, 0);
+    Proporcje_->Add(&edytor->CzescZdjecia(), 1);
+    Proporcje_->Add(&edytor->CzescSkladnikow(), 0);
     zainicjowany_ = true;
     // The colour scheme follows the settings through the dialog, which paints the windows.
     DialogUstawien();
@@ -402,7 +388,7 @@ void TFormGlowny::PodzialPrzesuniety(QWidget* panel) {
 void TFormGlowny::OgraniczZdjecie() {
     if (!edytorRozmieszczony_)
         return;
-    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    PanelPrzepisu* edytor = PanelPrzepisu_;
     // Sizes settle once the layout has run.
     edytor->layout()->activate();
     edytor->OgraniczZdjecie();
@@ -417,7 +403,8 @@ void TFormGlowny::UstawDialogi(TFormNazwa* formNazwa, TFormInfo* formInfo) {
 void TFormGlowny::UstawDialogUstawien(TfrmUstawienia* dialog) {
     dialogUstawien_ = dialog;
     if (dialog) {
-        dialog->AnulujZmianyPrzepisu = [this] { aclDrzewo_->acAnulujZmiany->trigger(); };
+        connect(dialog, &TfrmUstawienia::PrzeniesionoDane, aclDrzewo_->acAnulujZmiany,
+                &QAction::trigger);
         dialog->UstawKsiazke(BiezacaKsiazka());
     }
 }
@@ -430,9 +417,8 @@ TfrmUstawienia& TFormGlowny::DialogUstawien() {
             *ustawienia_, *straznik_,
             QList<QWidget*>{static_cast<QWidget*>(this), static_cast<QWidget*>(FormNazwa_),
                             static_cast<QWidget*>(FormInfo_)});
-        wlasnyDialogUstawien_->AnulujZmianyPrzepisu = [this] {
-            aclDrzewo_->acAnulujZmiany->trigger();
-        };
+        connect(wlasnyDialogUstawien_.get(), &TfrmUstawienia::PrzeniesionoDane,
+                aclDrzewo_->acAnulujZmiany, &QAction::trigger);
         wlasnyDialogUstawien_->UstawKsiazke(BiezacaKsiazka());
     }
     return *wlasnyDialogUstawien_;
@@ -442,15 +428,13 @@ UstawieniaProgramu TFormGlowny::Ustawienia() const {
     UstawieniaProgramu u = ustawienia_->Wartosc();
     u.Granice = GraniceNormalne(*this);
     u.StanOkna = StanWyswietlania(*this);
-    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    PanelPrzepisu* edytor = PanelPrzepisu_;
     u.SzerokoscDrzewa = PanelLewy_->width();
     // An editor never shown has no real size yet; it will get the remembered one.
-    u.SzerokoscSkladu = edytorRozmieszczony_ ? edytor->PanelSklad->width() : SzerokoscSkladu_;
-    u.WysokoscObrazka = edytorRozmieszczony_ ? edytor->PanelObrazek->height() : WysokoscObrazka_;
-    const PanelGorny* g = pnlGora_;
-    u.OpcjeSzukania = {g->ChWNazwach->isChecked(), g->ChWPrzepisach->isChecked(),
-                       g->ChWSkladnikach->isChecked(), g->ChWZrodlach->isChecked()};
-    u.TekstSzukania = g->EditSzukaj->text();
+    u.SzerokoscSkladu = edytorRozmieszczony_ ? edytor->SzerokoscSkladnikow() : SzerokoscSkladu_;
+    u.WysokoscObrazka = edytorRozmieszczony_ ? edytor->WysokoscZdjecia() : WysokoscObrazka_;
+    u.OpcjeSzukania = pnlGora_->Opcje();
+    u.TekstSzukania = pnlGora_->Fraza();
     u.Czytanie = Czytanie_->Czytanie();
     QString klucz;
     QString nazwa;
@@ -486,23 +470,19 @@ void TFormGlowny::ZastosujUstawienia(ModelUstawien::Pola co) {
         UstawRozmiarPanelu(2, u.WysokoscObrazka);
     }
     if (co.testFlag(P::Szukanie)) {
-        const PanelGorny* g = pnlGora_;
-        const std::array<QCheckBox*, 4> opcje = {g->ChWNazwach, g->ChWPrzepisach, g->ChWSkladnikach,
-                                                 g->ChWZrodlach};
-        for (std::size_t i = 0; i < opcje.size(); ++i)
-            opcje[i]->setChecked(u.OpcjeSzukania[i]);
-        g->EditSzukaj->setText(u.TekstSzukania);
+        pnlGora_->UstawOpcje(u.OpcjeSzukania);
+        pnlGora_->UstawFraze(u.TekstSzukania);
     }
     if (co.testFlag(P::Pisownia))
         korektor_->UstawWlaczone(u.SprawdzajPisownie);
     if (co.testFlag(P::DodawajGwiazdke))
         edytor_->UstawDodawajGwiazdke(u.DodawajGwiazdke);
     if (co.testFlag(P::CzcionkaDrzewa))
-        PanelLewy_->Drzewo->UstawCzcionke(DoQFont(u.CzcionkaDrzewa));
+        PanelLewy_->Drzewo().UstawCzcionke(DoQFont(u.CzcionkaDrzewa));
     if (co.testFlag(P::CzcionkaPrzepisu))
-        PanelPrawy_->pnlPrawyPrzepis->UstawCzcionkePrzepisu(DoQFont(u.CzcionkaPrzepisu));
+        PanelPrzepisu_->UstawCzcionkePrzepisu(DoQFont(u.CzcionkaPrzepisu));
     if (co.testFlag(P::WysokoscElementuDrzewa))
-        PanelLewy_->Drzewo->UstawWysokoscElementu(u.WysokoscElementuDrzewa);
+        PanelLewy_->Drzewo().UstawWysokoscElementu(u.WysokoscElementuDrzewa);
     if (co.testFlag(P::TylkoOdczyt))
         ZastosujTylkoOdczyt();
     if (co.testFlag(P::PowiekszenieCzytania))
@@ -517,7 +497,7 @@ void TFormGlowny::ZastosujUstawienia(ModelUstawien::Pola co) {
 }
 
 void TFormGlowny::UstawRozmiarPanelu(int panel, int rozmiar) {
-    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    PanelPrzepisu* edytor = PanelPrzepisu_;
     switch (panel) {
     case 0:
         UstawWSplitterze(splVDrzewo_, 0, rozmiar);
@@ -526,15 +506,15 @@ void TFormGlowny::UstawRozmiarPanelu(int panel, int rozmiar) {
     case 1:
         SzerokoscSkladu_ = rozmiar;
         if (edytorRozmieszczony_) {
-            UstawWSplitterze(edytor->splVSkladniki, 0, rozmiar);
-            Proporcje_->Remember(edytor->PanelSklad);
+            edytor->UstawSzerokoscSkladnikow(rozmiar);
+            Proporcje_->Remember(&edytor->CzescSkladnikow());
         }
         return;
     default:
         WysokoscObrazka_ = rozmiar;
         if (edytorRozmieszczony_) {
-            UstawWSplitterze(edytor->splHObrazek, 1, rozmiar);
-            Proporcje_->Remember(edytor->PanelObrazek);
+            edytor->UstawWysokoscZdjecia(rozmiar);
+            Proporcje_->Remember(&edytor->CzescZdjecia());
         }
         return;
     }
@@ -556,28 +536,6 @@ void TFormGlowny::closeEvent(QCloseEvent* zdarzenie) {
     QMainWindow::closeEvent(zdarzenie);
 }
 
-void TFormGlowny::WlaczGotowanie() {
-    if (Drzewo_->RodzajWybranego() != WezelPrzepis)
-        return;
-    // The page's scale carries over; entering reading mode asks about unsaved edits first.
-    if (!Czytanie_->Czytanie()) {
-        Czytanie_->UstawCzytanie(true);
-        if (!Czytanie_->Czytanie())
-            return;
-    }
-    QString klucz;
-    QString nazwa;
-    Drzewo_->KluczWybranego(klucz, nazwa);
-    const WynikWczytania wczytany =
-        WczytajPrzepis(klucz, ustawienia_->Wartosc().DodawajGwiazdke, BiezacaKsiazka().przepisy);
-    if (!wczytany.Udany()) {
-        PokazBlad(OpisBledu::ZTekstu(wczytany.Tekst));
-        return;
-    }
-    gotowanie_->Wlacz(nazwa, wczytany.Dane, Czytanie_->CzynnikWezla(Drzewo_->Wybrany()),
-                      Czytanie_->Powiekszenie());
-}
-
 void TFormGlowny::BtnAboutClick() {
     if (FormInfo_)
         FormInfo_->exec();
@@ -586,32 +544,17 @@ void TFormGlowny::BtnAboutClick() {
 void TFormGlowny::PokazInfoDrzewa(int rodzaj, const QString& tekst) {
     const auto info = static_cast<InfoDrzewa>(rodzaj);
     if (info == InfoDrzewa::Brak) {
-        PanelLewy_->pnlDrzewoInfo->hide();
-        PanelLewy_->pnlDrzewoPomoc->hide();
+        PanelLewy_->PokazInfo(QString());
+        Czytanie_->Pomoc().Panel().hide();
     } else if (info == InfoDrzewa::Pomoc) {
-        PanelLewy_->pnlDrzewoInfo->hide();
-        QWidget* pomoc = PanelLewy_->pnlDrzewoPomoc;
-        if (!pomoc->isVisibleTo(PanelPrawy_)) {
-            // It takes a column of its own beside the texts, as wide as the tree's.
-            QSplitter* podzial = PanelPrawy_->pnlPrawyPrzepis->splVSkladniki;
-            pomoc->show();
-            QList<int> rozmiary = podzial->sizes();
-            if (rozmiary.size() == 3) {
-                const int razem = rozmiary[0] + rozmiary[1] + rozmiary[2];
-                const int szerokosc = qMax(160, qMin(qBound(200, PanelLewy_->width(), 320), razem / 3));
-                // Taken from the method first, the ingredients keeping what they can.
-                rozmiary[2] = szerokosc;
-                rozmiary[1] = qMax(100, razem - rozmiary[0] - szerokosc);
-                rozmiary[0] = qMax(100, razem - rozmiary[1] - szerokosc);
-                podzial->setSizes(rozmiary);
-            }
-        }
+        PanelLewy_->PokazInfo(QString());
+        // It takes a column of its own beside the texts, as wide as the tree's.
+        PanelPrzepisu_->OdslonKolumne(Czytanie_->Pomoc().Panel(),
+                                      qBound(200, PanelLewy_->width(), 320));
         Czytanie_->Pomoc().WypelnijPomoc(PomocTagow::TekstPomocy());
     } else {
-        PanelLewy_->pnlDrzewoPomoc->hide();
-        PanelLewy_->pnlDrzewoInfo->show();
-        PanelLewy_->pnlDrzewoInfo->raise();
-        PanelLewy_->LbDrzewoInfo->setText(tekst);
+        Czytanie_->Pomoc().Panel().hide();
+        PanelLewy_->PokazInfo(tekst);
     }
 }
 
@@ -643,7 +586,8 @@ StanOkna TFormGlowny::Stan() const {
 }
 
 void TFormGlowny::OdswiezAkcje() {
-    const WidokOkna w = ObliczWidokOkna(Stan());
+    const StanOkna s = Stan();
+    const WidokOkna w = ObliczWidokOkna(s);
     AkcjeGlowne& a = *aclDrzewo_;
     a.acZmienNazwe->setEnabled(w.ZmienNazwe);
     a.acNowyPrzepis->setEnabled(w.NowyPrzepis);
@@ -666,31 +610,24 @@ void TFormGlowny::OdswiezAkcje() {
     a.acDodajDoListyZakupow->setEnabled(w.DodajDoListyZakupow);
     a.acTrybGotowania->setEnabled(w.TrybGotowania);
     a.acOtworzKsiazke->setEnabled(w.OtworzKsiazke);
-    pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
-    pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));
-    PanelLewy_->LabelStatus->setText(w.Status);
-    // Folder names are the user's data: never read as markup.
-    PanelLewy_->LabelStatus->setToolTip(
-        w.PodpowiedzStatusu.isEmpty()
-            ? QString()
-            : Qt::convertFromPlainText(w.PodpowiedzStatusu, Qt::WhiteSpaceNoWrap));
+    // What rename does depends on the kind of node.
+    if (s.RodzajWybranego >= 0)
+        a.acZmienNazwe->setData(s.RodzajWybranego);
+    pnlGora_->PokazPrzyciskWidoku(w.PrzyciskWidoku, IkonyProgramu::Nazwana(w.IkonaWidoku));
+    PanelLewy_->PokazStatus(w.Status, w.PodpowiedzStatusu);
     PokazInfoDrzewa(int(w.Info), w.TekstInfo);
 }
 
 void TFormGlowny::PokazPrawyPanel() {
     const int rodzaj = Drzewo_->RodzajWybranego();
+    using Strona = PanelPrawy::Strona;
     if (Czytanie_->Czytanie()) {
-        PanelPrawy_->pnlPrawyPuste->hide();
-        PanelPrawy_->pnlPrawyPrzepis->hide();
-        PanelPrawy_->pnlPrawyKategoria->hide();
-        PanelPrawy_->pnlPodglad->show();
-        PanelPrawy_->pnlPodglad->raise();
+        PanelPrawy_->Pokaz(Strona::Czytanie);
         return;
     }
-    PanelPrawy_->pnlPodglad->hide();
-    PanelPrawy_->pnlPrawyPuste->setVisible(rodzaj < 0);
-    PanelPrawy_->pnlPrawyPrzepis->setVisible(rodzaj == WezelPrzepis);
-    PanelPrawy_->pnlPrawyKategoria->setVisible(rodzaj == WezelKategoria);
+    PanelPrawy_->Pokaz(rodzaj == WezelPrzepis     ? Strona::Przepis
+                       : rodzaj == WezelKategoria ? Strona::Kategoria
+                                                  : Strona::Puste);
     if (rodzaj == WezelPrzepis && !edytorRozmieszczony_)
         RozmiescEdytor();
 }
@@ -699,7 +636,7 @@ void TFormGlowny::RozmiescEdytor() {
     // A panel never shown has no real size, so the editor's shares are taken the first time
     // it appears, from the designed sizes.
     edytorRozmieszczony_ = true;
-    PanelPrzepisu* edytor = PanelPrawy_->pnlPrawyPrzepis;
+    PanelPrzepisu* edytor = PanelPrzepisu_;
     edytor->layout()->activate();
     // The sizes were kept for the window as it was then; a window grown or shrunk since
     // gives the editor's parts their share of the new size.
@@ -707,12 +644,9 @@ void TFormGlowny::RozmiescEdytor() {
     const double wzwyz = double(height()) / qMax(1, rozmiarPaneli_.height());
     const int sklad = int(SzerokoscSkladu_ * wszerz);
     const int zdjecie = int(WysokoscObrazka_ * wzwyz);
-    const int szerokosc = edytor->splVSkladniki->width();
-    edytor->splVSkladniki->setSizes({sklad, qMax(10, szerokosc - sklad - 6)});
-    const int wysokosc = edytor->splHObrazek->height();
-    edytor->splHObrazek->setSizes({qMax(15, wysokosc - zdjecie - 6), zdjecie});
-    Proporcje_->Remember(edytor->PanelSklad);
-    Proporcje_->Remember(edytor->PanelObrazek);
+    edytor->RozmiescCzesci(sklad, zdjecie);
+    Proporcje_->Remember(&edytor->CzescSkladnikow());
+    Proporcje_->Remember(&edytor->CzescZdjecia());
     Proporcje_->ApplyAll();
     edytor->OgraniczZdjecie();
 }
@@ -721,7 +655,7 @@ void TFormGlowny::ZastosujTylkoOdczyt() {
     const bool tylkoOdczyt = ustawienia_->Wartosc().TylkoOdczyt;
     Drzewo_->UstawTylkoOdczyt(tylkoOdczyt);
     edytor_->ZastosujTylkoOdczyt(tylkoOdczyt);
-    PanelLewy_->Drzewo->setDragEnabled(!tylkoOdczyt);
+    PanelLewy_->Drzewo().setDragEnabled(!tylkoOdczyt);
     OdswiezAkcje();
     // Another cookbook may be writable again.
     const QString tytul =
@@ -729,20 +663,6 @@ void TFormGlowny::ZastosujTylkoOdczyt() {
                     : TytulProgramu;
     QApplication::setApplicationDisplayName(tytul);
     setWindowTitle(tytul);
-}
-
-bool TFormGlowny::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (zdarzenie->type() == QEvent::MouseButtonRelease &&
-        (obiekt == PanelLewy_->LbDrzewoInfo || obiekt == PanelPrawy_->LbNicNieWybrano)) {
-        const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
-        if (mysz->button() == Qt::RightButton)
-            LbDrzewoInfoMouseUp(static_cast<QWidget*>(obiekt), mysz->position().toPoint());
-    }
-    return QMainWindow::eventFilter(obiekt, zdarzenie);
-}
-
-void TFormGlowny::LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja) {
-    PanelLewy_->PopupDrzewo->popup(etykieta->mapToGlobal(pozycja));
 }
 
 const Ksiazka& TFormGlowny::BiezacaKsiazka() const {

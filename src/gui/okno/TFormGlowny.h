@@ -21,6 +21,7 @@ class ZmianyZewnetrzne;
 class PanelGorny;
 class PanelLewyGlowny;
 class PanelPrawy;
+class PanelPrzepisu;
 class KorektorPisowni;
 class PelnyEkran;
 class UzupelnianieSkladnikow;
@@ -105,7 +106,6 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void FormCreate(const QString& dane);
@@ -119,9 +119,6 @@ private:
     void Polacz();
     void BtnAboutClick();
     void BtnUstawieniaClick();
-    // Opens the cooking mode on the selected recipe, in reading mode, at the page's scale.
-    void WlaczGotowanie();
-    void LbDrzewoInfoMouseUp(QWidget* etykieta, const QPoint& pozycja);
     void PodzialPrzesuniety(QWidget* panel);
     void RozmiescEdytor();
     void OgraniczZdjecie();
@@ -151,6 +148,7 @@ private:
     PanelGorny* pnlGora_ = nullptr;
     PanelLewyGlowny* PanelLewy_ = nullptr;
     PanelPrawy* PanelPrawy_ = nullptr;
+    PanelPrzepisu* PanelPrzepisu_ = nullptr;
     EdytorPrzepisu* edytor_ = nullptr;
     std::unique_ptr<StraznikZmian> straznik_;
     KontrolerDrzewa* Drzewo_ = nullptr;

@@ -39,15 +39,10 @@ Wyszukiwanie::Wyszukiwanie(QWidget& okno, PanelGorny& pasek, QProgressBar& poste
     pisanie_->setInterval(PrzerwaPisaniaMs);
     connect(pisanie_, &QTimer::timeout, this, &Wyszukiwanie::SzukajPodczasPisania);
     // Only the user's typing: a text set by the program searches nothing.
-    connect(pasek_.EditSzukaj, &QLineEdit::textEdited, pisanie_, qOverload<>(&QTimer::start));
-    connect(pasek_.BtnSzukaj, &QAbstractButton::clicked, this, &Wyszukiwanie::BtnSzukajClick);
-    connect(pasek_.EditSzukaj, &QLineEdit::returnPressed, this, &Wyszukiwanie::BtnSzukajClick);
-    connect(pasek_.BtnPokazWszystkie, &QAbstractButton::clicked, this,
-            &Wyszukiwanie::BtnPokazWszystkieClick);
-    connect(pasek_.EditSzukaj, &QLineEdit::textChanged, this, [this](const QString& tekst) {
-        if (tekst.isEmpty())
-            WyczyszczonoPole();
-    });
+    connect(&pasek_, &PanelGorny::WpisanoFraze, pisanie_, qOverload<>(&QTimer::start));
+    connect(&pasek_, &PanelGorny::ZadanoSzukania, this, &Wyszukiwanie::BtnSzukajClick);
+    connect(&pasek_, &PanelGorny::ZadanoWszystkich, this, &Wyszukiwanie::BtnPokazWszystkieClick);
+    connect(&pasek_, &PanelGorny::WyczyszczonoFraze, this, &Wyszukiwanie::WyczyszczonoPole);
 }
 
 Wyszukiwanie::~Wyszukiwanie() {
@@ -59,9 +54,8 @@ Wyszukiwanie::~Wyszukiwanie() {
 
 ZapytanieSzukania Wyszukiwanie::Zapytanie() const {
     // The phrase exactly as typed, blanks included.
-    return {pasek_.EditSzukaj->text(), pasek_.ChWNazwach->isChecked(),
-            pasek_.ChWPrzepisach->isChecked(), pasek_.ChWSkladnikach->isChecked(),
-            pasek_.ChWZrodlach->isChecked()};
+    const std::array<bool, 4> opcje = pasek_.Opcje();
+    return {pasek_.Fraza(), opcje[0], opcje[1], opcje[2], opcje[3]};
 }
 
 void Wyszukiwanie::BtnSzukajClick() {
@@ -195,7 +189,7 @@ void Wyszukiwanie::ZakonczoneWTle(quint64 numer, WynikSzukania wynik, const QStr
         }
     }
     // The field may have been cleared or set meanwhile without a key typed.
-    if (numer != numer_ || trwa_ || wynik.Przerwany || pasek_.EditSzukaj->text() != fraza)
+    if (numer != numer_ || trwa_ || wynik.Przerwany || pasek_.Fraza() != fraza)
         return;
     drzewo_.PokazDrzewo(std::move(wynik.Drzewo), fraza, true, std::move(wynik.Pominiete));
 }

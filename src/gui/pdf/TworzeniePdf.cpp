@@ -78,9 +78,9 @@ void TworzeniePdf::Rozpocznij() {
 
 void TworzeniePdf::Przebieg() {
     ++przebieg_;
-    if (Postep)
-        Postep(przebieg_ == 1 ? QStringLiteral("Tworzenie PDF: układanie stron…")
-                              : QString::fromUtf16(u"Tworzenie PDF: numery stron w spisie treści…"));
+    Q_EMIT Postep(przebieg_ == 1
+                      ? QStringLiteral("Tworzenie PDF: układanie stron…")
+                      : QString::fromUtf16(u"Tworzenie PDF: numery stron w spisie treści…"));
     const QString html = folder_->filePath(QStringLiteral("ksiazka.html"));
     const Wynik zapisany = dokument_.Zapisz(*druk_, html, strony_, zadanie_.Dzien);
     if (!zapisany) {
@@ -114,8 +114,7 @@ void TworzeniePdf::Wydrukowany(const QByteArray& pdf, const QString& blad) {
         Przebieg();
         return;
     }
-    if (Postep)
-        Postep(QStringLiteral("Tworzenie PDF: zapis pliku…"));
+    Q_EMIT Postep(QStringLiteral("Tworzenie PDF: zapis pliku…"));
     UzupelnienieDokumentu u;
     u.Tytul = dokument_.Tytul();
     u.Autor = zadanie_.Autor;
@@ -158,8 +157,7 @@ void TworzeniePdf::Przerwij() {
 void TworzeniePdf::Zakoncz(const Wynik& w) {
     trwa_ = false;
     folder_.reset();
-    if (Koniec)
-        Koniec(w);
+    Q_EMIT Koniec(w);
 }
 
 Wynik TworzeniePdf::Utworz(const DrzewoPrzepisow& drzewo, Zadanie zadanie) {
@@ -167,11 +165,11 @@ Wynik TworzeniePdf::Utworz(const DrzewoPrzepisow& drzewo, Zadanie zadanie) {
     QEventLoop petla;
     Wynik wynik = Wynik::Niewykonany();
     bool koniec = false;
-    t.Koniec = [&](const Wynik& w) {
+    QObject::connect(&t, &TworzeniePdf::Koniec, &petla, [&](const Wynik& w) {
         wynik = w;
         koniec = true;
         petla.quit();
-    };
+    });
     t.Rozpocznij();
     if (!koniec)
         petla.exec();

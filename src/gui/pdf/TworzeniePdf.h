@@ -41,11 +41,6 @@ public:
     TworzeniePdf(const DrzewoPrzepisow& drzewo, Zadanie zadanie, QObject* rodzic = nullptr);
     ~TworzeniePdf() override;
 
-    // Called with each step's description ("Tworzenie PDF: …").
-    std::function<void(const QString& opis)> Postep;
-    // Called once at the end: success, failure, or Wynik::Niewykonany() when stopped.
-    std::function<void(const Wynik& wynik)> Koniec;
-
     void Rozpocznij();
     // Stops the run; nothing is written and Koniec gets Wynik::Niewykonany().
     void Przerwij();
@@ -58,6 +53,12 @@ public:
     static QString AutorDomyslny();
     // The message for a PDF that could not be written: the file and the reason.
     static OpisBledu BladZapisuPdf(const QString& plik, const QString& powod);
+
+Q_SIGNALS:
+    // Each step's description ("Tworzenie PDF: …").
+    void Postep(const QString& opis);
+    // Once at the end: success, failure, or Wynik::Niewykonany() when stopped.
+    void Koniec(const Wynik& wynik);
 
 private:
     void Przebieg();

@@ -15,14 +15,15 @@ class DialogDzialowSklepu : public QDialog {
 public:
     explicit DialogDzialowSklepu(const QString& dzialy, QWidget* rodzic = nullptr);
 
+    QString Dzialy() const;
+
+    // The aisles after OK; nothing when cancelled.
+    static std::optional<QString> Zapytaj(const QString& dzialy, QWidget* rodzic);
+
+private:
     QLabel* LbDzialySklepu;
     QPlainTextEdit* EditDzialySklepu;
     QPushButton* BtnDomyslneDzialy;
     QPushButton* BtnOK;
     QPushButton* BtnAnuluj;
-
-    QString Dzialy() const;
-
-    // The aisles after OK; nothing when cancelled.
-    static std::optional<QString> Zapytaj(const QString& dzialy, QWidget* rodzic);
 };

@@ -1,8 +1,7 @@
 #include "zakupy/OknoListyZakupow.h"
 
+#include "kontrolki/IkonyProgramu.h"
 #include "kontrolki/NazwyDostepnosci.h"
-#include "okno/AkcjeGlowne.h"
-#include "okno/IkonyProgramu.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "teksty/Komunikaty.h"
 #include "ustawienia/ModelUstawien.h"
@@ -36,8 +35,7 @@ constexpr int RolaKlucza = Qt::UserRole;
 
 } // namespace
 
-OknoListyZakupow::OknoListyZakupow(AkcjeGlowne& akcje, ModelUstawien& ustawienia,
-                                   QWidget* rodzic)
+OknoListyZakupow::OknoListyZakupow(ModelUstawien& ustawienia, QWidget* rodzic)
     : QWidget(rodzic, Qt::Window), ustawienia_(ustawienia) {
     setObjectName(QStringLiteral("OknoListyZakupow"));
     setWindowTitle(T(u"Lista zakupów"));
@@ -134,18 +132,6 @@ OknoListyZakupow::OknoListyZakupow(AkcjeGlowne& akcje, ModelUstawien& ustawienia
     ZapytajODzialy = [this](const QString& dzialy) {
         return DialogDzialowSklepu::Zapytaj(dzialy, this);
     };
-    connect(akcje.acListaZakupow, &QAction::triggered, this, [this] {
-        show();
-        raise();
-        activateWindow();
-    });
-    connect(akcje.acDodajDoListyZakupow, &QAction::triggered, this, [this] {
-        if (!WybranyPrzepis)
-            return;
-        const auto [klucz, czynnik] = WybranyPrzepis();
-        if (!klucz.isEmpty())
-            DodajPrzepis(klucz, czynnik);
-    });
     connect(CbPorzadekZakupow, &QComboBox::currentIndexChanged, this, [this](int i) {
         UstawieniaProgramu u = ustawienia_.Wartosc();
         u.ZakupyWedlugDzialow = i == 1;
@@ -260,9 +246,14 @@ void OknoListyZakupow::KopiujListe() {
     LbStanZakupow->setText(T(u"Lista skopiowana do schowka."));
 }
 
+void OknoListyZakupow::Pokaz() {
+    show();
+    raise();
+    activateWindow();
+}
+
 void OknoListyZakupow::DrukujListe() {
-    if (Drukuj)
-        Drukuj(HtmlListyZakupow(grupy_, lista_.Odhaczone()));
+    Q_EMIT DrukujStrone(HtmlListyZakupow(grupy_, lista_.Odhaczone()));
 }
 
 void OknoListyZakupow::EdytujDzialy() {

@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-class AkcjeGlowne;
 class ModelUstawien;
 class QComboBox;
 class QLabel;
@@ -25,22 +24,8 @@ class QTreeWidgetItem;
 class OknoListyZakupow : public QWidget {
     Q_OBJECT
 public:
-    // akcje: "Dodaj do listy zakupów" and "Lista zakupów" are answered here; ustawienia: the
-    // shop's aisles, the list's order, read-only mode and the import option.
-    OknoListyZakupow(AkcjeGlowne& akcje, ModelUstawien& ustawienia, QWidget* rodzic);
-
-    QTableWidget* TabelaPrzepisowZakupow;
-    QLabel* LbPorzadekZakupow;
-    QComboBox* CbPorzadekZakupow;
-    QPushButton* BtnDzialySklepu;
-    QTreeWidget* ListaSkladnikowZakupow;
-    QLabel* LbPustaListaZakupow;
-    QLabel* LbBledyZakupow;
-    QLabel* LbStanZakupow;
-    QPushButton* BtnDrukujListe;
-    QPushButton* BtnKopiujListe;
-    QPushButton* BtnWyczyscListe;
-    QPushButton* BtnZamknijListe;
+    // ustawienia: the shop's aisles, the list's order, read-only mode and the import option.
+    OknoListyZakupow(ModelUstawien& ustawienia, QWidget* rodzic);
 
     const ListaZakupow& Lista() const { return lista_; }
     // The list as copied: what is still to buy, as plain text.
@@ -61,18 +46,17 @@ public:
     void KopiujListe();
     void DrukujListe();
     void EdytujDzialy();
+    // Shows the window in front.
+    void Pokaz();
 
-    // The recipe selected in the window and the factor it is shown at; an empty key when
-    // no recipe is selected. The main window answers.
-    std::function<std::pair<QString, double>()> WybranyPrzepis;
-    // Prints a page body through the program's print path.
-    std::function<void(const QString& trescHtml)> Drukuj;
     // Asks for the aisles; nothing when cancelled. Tests answer themselves.
     std::function<std::optional<QString>(const QString& dzialy)> ZapytajODzialy;
 
 Q_SIGNALS:
     // The list of recipes or the list built from them changed.
     void Zmieniono();
+    // The list as a page body, to be printed through the program's print path.
+    void DrukujStrone(const QString& trescHtml);
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
@@ -89,4 +73,17 @@ private:
     ModelUstawien& ustawienia_;
     ListaZakupow lista_;
     std::vector<GrupaListy> grupy_;
+
+    QTableWidget* TabelaPrzepisowZakupow;
+    QLabel* LbPorzadekZakupow;
+    QComboBox* CbPorzadekZakupow;
+    QPushButton* BtnDzialySklepu;
+    QTreeWidget* ListaSkladnikowZakupow;
+    QLabel* LbPustaListaZakupow;
+    QLabel* LbBledyZakupow;
+    QLabel* LbStanZakupow;
+    QPushButton* BtnDrukujListe;
+    QPushButton* BtnKopiujListe;
+    QPushButton* BtnWyczyscListe;
+    QPushButton* BtnZamknijListe;
 };

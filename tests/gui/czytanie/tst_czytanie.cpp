@@ -23,6 +23,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
 
 #include <QAction>
@@ -57,17 +58,14 @@ class TestCzytanie : public QObject {
 private:
     // A cookbook with Zupy/Rosół (main photo 0, photo 2 in the method) and Ciasta/Placek,
     // the main window on it, Rosół selected and open in the editor.
-    struct Ksiazka {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        OknoProgramu okno;
+    struct Ksiazka : OknoNaKsiazce {
         DrzewoTestowe zrodlo;
         QString rosol;
         // How many times the print dialog was shown; the test's answer is "Anuluj".
         int dialogiDruku = 0;
 
         Ksiazka() {
-            okno.Utworz();
+            Utworz();
             okno->Czytanie().Drukowanie().Wydruk().ZapytajODruk = [this](QPrinter&) {
                 ++dialogiDruku;
                 return DrukowanieStrony::Odpowiedz::Anuluj;
@@ -89,8 +87,7 @@ private:
             WczytajDrzewo(zrodlo.drzewo, KsiazkaOkna().przepisy);
             zrodlo.wybrany = zrodlo.drzewo.ZnajdzSciezke(rosol, WezelPrzepis);
             okno->Czytanie().UstawZrodloWezlow(&zrodlo);
-            okno->show();
-            QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+            QVERIFY(Pokaz());
             // The tree window selects the same recipe, as the right-hand side reads it.
             KontrolerDrzewa& drzewo = okno->Drzewo();
             drzewo.Wybierz(drzewo.Model().Drzewo().ZnajdzSciezke(rosol, WezelPrzepis));
@@ -100,9 +97,6 @@ private:
             QImage obraz(160, 120, QImage::Format_RGB32);
             obraz.fill(kolor);
             QVERIFY(obraz.save(plik, "jpeg"));
-        }
-        template <typename W = QWidget> W* Znajdz(const char* nazwa) const {
-            return okno->findChild<W*>(QString::fromLatin1(nazwa));
         }
         Przegladarka* Widok() const { return okno->Czytanie().PrzegladarkaPodgladu(); }
     };
@@ -215,10 +209,11 @@ private Q_SLOTS:
         QVERIFY(Skrypt(k.Widok(), kolor).toString() != tlo);
 
         dialog.show();
-        const int zielony = dialog.cbStylPodglad->findText(QStringLiteral("Zielony"));
+        const int zielony =
+            Kontrolka<QComboBox>(dialog, "cbStylPodglad")->findText(QStringLiteral("Zielony"));
         QVERIFY(zielony >= 0);
-        dialog.cbStylPodglad->setCurrentIndex(zielony);
-        QTest::mouseClick(dialog.BtnOK, Qt::LeftButton);
+        Kontrolka<QComboBox>(dialog, "cbStylPodglad")->setCurrentIndex(zielony);
+        QTest::mouseClick(Kontrolka<QPushButton>(dialog, "BtnOK"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(Skrypt(k.Widok(), kolor).toString(), tlo, 30000);
         QVERIFY(TekstStrony(k.Widok()).contains(T(u"Rosół")));
         QVERIFY(k.komunikaty.Pokazane.isEmpty());
@@ -366,7 +361,7 @@ private Q_SLOTS:
 
     void NiezapisaneZmianyPrzetrwajaDrukIEksport() {
         Ksiazka k;
-        auto* skladniki = k.okno->findChild<PanelPrzepisu*>()->Skladniki;
+        auto* skladniki = k.okno->findChild<QPlainTextEdit*>(QStringLiteral("Skladniki"));
         skladniki->setPlainText(QStringLiteral("zmiany, których jeszcze nie zapisano"));
         k.okno->Sesja().UstawZmieniony(true);
 
@@ -438,7 +433,7 @@ private Q_SLOTS:
     // holding them, instead of showing the stored page over them.
     void NieudanyZapisZostawiaEdytor() {
         Ksiazka k;
-        auto* tresc = k.okno->findChild<PanelPrzepisu*>()->Tresc;
+        auto* tresc = k.okno->findChild<QPlainTextEdit*>(QStringLiteral("Tresc"));
         tresc->setPlainText(QStringLiteral("Nowa treść"));
         QVERIFY(k.okno->Sesja().Zmieniony());
         // The recipe's folder turns into a file: the save cannot be written.

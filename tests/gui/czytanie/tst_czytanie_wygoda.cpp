@@ -13,7 +13,9 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "Kontrolki.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,10 +31,7 @@
 namespace {
 
 // Two long recipes, the main window with the application's settings dialog, reading mode.
-struct KsiazkaTestu {
-    PlatformaTestowa platforma;
-    KomunikatyTestowe komunikaty;
-    OknoProgramu okno;
+struct Ksiazka : OknoNaKsiazce {
     std::unique_ptr<TfrmUstawienia> dialog;
 
     KsiazkaTestu() { Otworz(true); }
@@ -42,7 +41,7 @@ struct KsiazkaTestu {
     }
     void Otworz(bool przepisy) {
         dialog.reset();
-        okno.Utworz();
+        Utworz();
         dialog = std::make_unique<TfrmUstawienia>(okno->UstawieniaModel(), okno->Straznik(),
                                                   QList<QWidget*>{okno.get()}, okno.get());
         okno->UstawDialogUstawien(dialog.get());
@@ -55,8 +54,7 @@ struct KsiazkaTestu {
             QVERIFY(ZapiszPrzepis(QStringLiteral("Zupy/Grochowa"), dane, KsiazkaOkna().przepisy));
         }
         okno->resize(800, 600);
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QVERIFY(Pokaz());
         Wybierz(QStringLiteral("Zupy/Barszcz"));
     }
     void Wybierz(const QString& klucz) {
@@ -183,10 +181,11 @@ private Q_SLOTS:
         };
         QVERIFY(!strona().contains(QStringLiteral("rgb(0, 128, 0)")));
         QTimer::singleShot(0, k.dialog.get(), [&] {
-            k.dialog->cbStylPodglad->setCurrentIndex(k.dialog->cbStylPodglad->findText(
-                QStringLiteral("Zielony")));
+            Kontrolka<QComboBox>(k.dialog, "cbStylPodglad")
+                ->setCurrentIndex(Kontrolka<QComboBox>(k.dialog, "cbStylPodglad")
+                                      ->findText(QStringLiteral("Zielony")));
             QVERIFY(strona().contains(QStringLiteral("rgb(0, 128, 0)")));
-            k.dialog->BtnAnuluj->click();
+            Kontrolka<QPushButton>(k.dialog, "BtnAnuluj")->click();
         });
         k.dialog->exec();
         QVERIFY(!strona().contains(QStringLiteral("rgb(0, 128, 0)")));

@@ -65,16 +65,13 @@ class TestDrukPdf : public QObject {
 private:
     // Zupy/Rosół (with its main photo) and Ciasta/Placek, the window on them, Rosół open in
     // the editor with edits not yet saved.
-    struct Ksiazka {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        OknoProgramu okno;
+    struct Ksiazka : OknoNaKsiazce {
         DrzewoTestowe zrodlo;
         QString rosol = QStringLiteral("Zupy") + QDir::separator() + T(u"Rosół");
         QTemporaryDir cel;
 
         Ksiazka() {
-            okno.Utworz();
+            Utworz();
             RecipeData dane;
             dane.Skladniki = QStringLiteral("*kura\r\n*marchew");
             dane.Tresc = T(u"Gotować długo.");
@@ -92,15 +89,16 @@ private:
             WczytajDrzewo(zrodlo.drzewo, KsiazkaOkna().przepisy);
             zrodlo.wybrany = zrodlo.drzewo.ZnajdzSciezke(rosol, WezelPrzepis);
             okno->Czytanie().UstawZrodloWezlow(&zrodlo);
-            okno->show();
-            QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+            QVERIFY(Pokaz());
             KontrolerDrzewa& drzewo = okno->Drzewo();
             drzewo.Wybierz(drzewo.Model().Drzewo().ZnajdzSciezke(rosol, WezelPrzepis));
             okno->Edytor().OtworzPrzepis(rosol);
             Skladniki()->setPlainText(QStringLiteral("niezapisane"));
             okno->Sesja().UstawZmieniony(true);
         }
-        QPlainTextEdit* Skladniki() const { return okno->findChild<PanelPrzepisu*>()->Skladniki; }
+        QPlainTextEdit* Skladniki() const {
+            return okno->findChild<QPlainTextEdit*>(QStringLiteral("Skladniki"));
+        }
         DrukIEksport& Druk() const { return okno->Czytanie().Drukowanie(); }
         QWidget* Pasek() const { return okno->findChild<QWidget*>(QStringLiteral("pnlPostep")); }
         // The editor and its pending edits are as they were.

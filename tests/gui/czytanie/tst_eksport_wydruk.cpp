@@ -15,6 +15,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QDir>
@@ -37,10 +38,7 @@ QString Natywna(const QString& sciezka) {
 }
 
 // A cookbook with Zupy/Rosół and its two photos, the main window on it, Rosół selected.
-struct KsiazkaTestu {
-    PlatformaTestowa platforma;
-    KomunikatyTestowe komunikaty;
-    OknoProgramu okno;
+struct Ksiazka : OknoNaKsiazce {
     QString rosol = QStringLiteral("Zupy") + QDir::separator() + T(u"Rosół");
     // Where the export dialog started, and the file the "user" picks there.
     QString zaproponowany;
@@ -48,7 +46,7 @@ struct KsiazkaTestu {
 
     KsiazkaTestu() { Otworz(true); }
     void Otworz(bool przepisy) {
-        okno.Utworz();
+        Utworz();
         if (przepisy) {
             QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
             RecipeData dane;
@@ -59,8 +57,7 @@ struct KsiazkaTestu {
             Zdjecie(0, Qt::darkYellow);
             Zdjecie(2, Qt::darkGreen);
         }
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QVERIFY(Pokaz());
         Wybierz();
         okno->Czytanie().Drukowanie().ZapytajOPlik = [this](const QString& p) {
             zaproponowany = p;

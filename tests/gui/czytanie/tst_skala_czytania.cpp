@@ -19,6 +19,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
 
 #include <QAction>
@@ -56,10 +57,7 @@ class TestSkalaCzytania : public QObject {
 private:
     // Ciasta/Placek (for 4), Ciasta/Bułki (portions without a number) and Ciasta/Herbata (no
     // quantities), the main window on them, Placek selected and reading mode on.
-    struct Ksiazka {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        OknoProgramu okno;
+    struct Ksiazka : OknoNaKsiazce {
         DrzewoTestowe zrodlo;
         QString placek = QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Placek");
         QString bulki = QStringLiteral("Ciasta") + QDir::separator() + T(u"Bułki");
@@ -67,7 +65,7 @@ private:
         int dialogiDruku = 0;
 
         Ksiazka() {
-            okno.Utworz();
+            Utworz();
             okno->Czytanie().Drukowanie().Wydruk().ZapytajODruk = [this](QPrinter&) {
                 ++dialogiDruku;
                 return DrukowanieStrony::Odpowiedz::Anuluj;
@@ -89,8 +87,7 @@ private:
                 QStringLiteral("Ciasta") + QDir::separator() + QStringLiteral("Herbata"), herbata, KsiazkaOkna().przepisy));
             WczytajDrzewo(zrodlo.drzewo, KsiazkaOkna().przepisy);
             okno->Czytanie().UstawZrodloWezlow(&zrodlo);
-            okno->show();
-            QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+            QVERIFY(Pokaz());
             Wybierz(placek);
             okno->Edytor().OtworzPrzepis(placek);
             QTest::mouseClick(Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
@@ -102,9 +99,6 @@ private:
             KontrolerDrzewa& drzewo = okno->Drzewo();
             drzewo.Wybierz(drzewo.Model().Drzewo().ZnajdzSciezke(klucz, WezelPrzepis));
             okno->Czytanie().Podglad(okno->Czytanie().KluczWybranego());
-        }
-        template <typename W = QWidget> W* Znajdz(const char* nazwa) const {
-            return okno->findChild<W*>(QString::fromLatin1(nazwa));
         }
         QString Strona() const { return TekstStrony(okno->Czytanie().PrzegladarkaPodgladu()); }
         // Types into a field and presses Enter, as a person does.
@@ -250,23 +244,29 @@ private Q_SLOTS:
             DialogSkladnika dialog(wiersze, k.okno.get());
             dialog.show();
             podane.clear();
-            for (int i = 0; i < dialog.ListaSkladnikow->count(); ++i)
-                podane << dialog.ListaSkladnikow->item(i)->text();
-            pierwszyWybrany = dialog.ListaSkladnikow->selectedItems() ==
-                              QList<QListWidgetItem*>{dialog.ListaSkladnikow->item(0)};
+            for (int i = 0; i < Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->count(); ++i)
+                podane << Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->item(i)->text();
+            pierwszyWybrany =
+                Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->selectedItems() ==
+                QList<QListWidgetItem*>{Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->item(0)};
             // A line that is only current, not chosen, does not count.
-            dialog.ListaSkladnikow->clearSelection();
-            QTest::keyClicks(dialog.EditPosiadanaIlosc, ilosc);
-            okBezWyboru = dialog.BtnOK->isEnabled();
-            for (int i = 0; i < dialog.ListaSkladnikow->count(); ++i)
-                if (dialog.ListaSkladnikow->item(i)->text().contains(szukany))
-                    dialog.ListaSkladnikow->setCurrentRow(i);
-            dialog.EditPosiadanaIlosc->clear();
-            QTest::keyClicks(dialog.EditPosiadanaIlosc, QStringLiteral("sporo"));
-            okBezIlosci = dialog.BtnOK->isEnabled();
-            dialog.EditPosiadanaIlosc->clear();
-            QTest::keyClicks(dialog.EditPosiadanaIlosc, ilosc);
-            return dialog.BtnOK->isEnabled() ? dialog.Zadanie() : std::nullopt;
+            Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->clearSelection();
+            QTest::keyClicks(Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc"), ilosc);
+            okBezWyboru = Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled();
+            for (int i = 0; i < Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->count(); ++i)
+                if (Kontrolka<QListWidget>(dialog, "ListaSkladnikow")
+                        ->item(i)
+                        ->text()
+                        .contains(szukany))
+                    Kontrolka<QListWidget>(dialog, "ListaSkladnikow")->setCurrentRow(i);
+            Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc")->clear();
+            QTest::keyClicks(Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc"),
+                             QStringLiteral("sporo"));
+            okBezIlosci = Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled();
+            Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc")->clear();
+            QTest::keyClicks(Kontrolka<QLineEdit>(dialog, "EditPosiadanaIlosc"), ilosc);
+            return Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled() ? dialog.Zadanie()
+                                                                        : std::nullopt;
         };
         auto* przycisk = k.Znajdz<QPushButton>("BtnWedlugSkladnika");
 
@@ -371,8 +371,9 @@ private Q_SLOTS:
         // Back in the editor the recipe is as written, unmodified, and prints so.
         QTest::mouseClick(k.Znajdz<QToolButton>("BtnPodlgad"), Qt::LeftButton);
         QVERIFY(!k.okno->Czytanie().Czytanie());
-        QTRY_VERIFY(k.okno->findChild<PanelPrzepisu*>()->Skladniki->toPlainText().contains(
-            T(u"*2 szklanki mąki")));
+        QTRY_VERIFY(k.okno->findChild<QPlainTextEdit*>(QStringLiteral("Skladniki"))
+                        ->toPlainText()
+                        .contains(T(u"*2 szklanki mąki")));
         QVERIFY(!k.okno->Sesja().Zmieniony());
         k.okno->Akcje().acDrukujBiezacy->trigger();
         Sprawdz(QString::fromUtf8(Bajty(wydruk)), {T(u"<li>2 szklanki mąki</li>")},

@@ -1,5 +1,6 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "Kontrolki.h"
 #include "WersjaProgramu.h"
 #include "dialogi/TFormInfo.h"
 #include "dialogi/TFormNazwa.h"
@@ -56,24 +57,26 @@ private Q_SLOTS:
         QCOMPARE(okno.size(), QSize(545, 165));
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Podaj nazwę:"));
-        QCOMPARE(okno.BtnOK->text(), QStringLiteral("OK"));
-        QCOMPARE(okno.BtnAnuluj->text(), QStringLiteral("Anuluj"));
-        QCOMPARE(okno.Nazwa->accessibleName(), QStringLiteral("Podaj nazwę"));
-        QCOMPARE(okno.BtnAnuluj->accessibleName(), QStringLiteral("Anuluj"));
-        QVERIFY(okno.BtnOK->isDefault());
-        QCOMPARE(okno.GradientPanel1->GradientStartColorChange(), 10);
-        QCOMPARE(okno.GradientPanel1->GradientEndColorChange(), -10);
-        QCOMPARE(okno.pnlDol->GradientStartColorChange(), 50);
-        QCOMPARE(okno.pnlDol->GradientEndColorChange(), -50);
-        QCOMPARE(okno.pnlDol->height(), 48);
-        QCOMPARE(ZmieniaczKolorow().RolaKontrolki(okno.pnlDol), 3);
+        QCOMPARE(Kontrolka<QPushButton>(okno, "BtnOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(Kontrolka<QPushButton>(okno, "BtnAnuluj")->text(), QStringLiteral("Anuluj"));
+        QCOMPARE(Kontrolka<QLineEdit>(okno, "Nazwa")->accessibleName(),
+                 QStringLiteral("Podaj nazwę"));
+        QCOMPARE(Kontrolka<QPushButton>(okno, "BtnAnuluj")->accessibleName(),
+                 QStringLiteral("Anuluj"));
+        QVERIFY(Kontrolka<QPushButton>(okno, "BtnOK")->isDefault());
+        QCOMPARE(Kontrolka<TGradientPanel>(okno, "GradientPanel1")->GradientStartColorChange(), 10);
+        QCOMPARE(Kontrolka<TGradientPanel>(okno, "GradientPanel1")->GradientEndColorChange(), -10);
+        QCOMPARE(Kontrolka<TGradientPanel>(okno, "pnlDol")->GradientStartColorChange(), 50);
+        QCOMPARE(Kontrolka<TGradientPanel>(okno, "pnlDol")->GradientEndColorChange(), -50);
+        QCOMPARE(Kontrolka<TGradientPanel>(okno, "pnlDol")->height(), 48);
+        QCOMPARE(ZmieniaczKolorow().RolaKontrolki(Kontrolka<TGradientPanel>(okno, "pnlDol")), 3);
 
-        okno.Nazwa->clear();
+        Kontrolka<QLineEdit>(okno, "Nazwa")->clear();
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QCOMPARE(QApplication::focusWidget(), okno.Nazwa);
+        QCOMPARE(QApplication::focusWidget(), Kontrolka<QLineEdit>(okno, "Nazwa"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pierogi"));
-        QCOMPARE(okno.Nazwa->text(), QStringLiteral("Pierogi"));
+        QCOMPARE(Kontrolka<QLineEdit>(okno, "Nazwa")->text(), QStringLiteral("Pierogi"));
     }
 
     void nazwaZamykanie_data() {
@@ -106,28 +109,28 @@ private Q_SLOTS:
         QFETCH(int, komunikaty);
         KomunikatyTestowe podglad;
         TFormNazwa okno;
-        okno.Nazwa->setText(tekst);
+        Kontrolka<QLineEdit>(okno, "Nazwa")->setText(tekst);
         okno.open();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         if (przycisk == QStringLiteral("ok"))
-            QTest::mouseClick(okno.BtnOK, Qt::LeftButton);
+            QTest::mouseClick(Kontrolka<QPushButton>(okno, "BtnOK"), Qt::LeftButton);
         else if (przycisk == QStringLiteral("anuluj"))
-            QTest::mouseClick(okno.BtnAnuluj, Qt::LeftButton);
+            QTest::mouseClick(Kontrolka<QPushButton>(okno, "BtnAnuluj"), Qt::LeftButton);
         else if (przycisk == QStringLiteral("escape"))
-            QTest::keyClick(okno.Nazwa, Qt::Key_Escape);
+            QTest::keyClick(Kontrolka<QLineEdit>(okno, "Nazwa"), Qt::Key_Escape);
         else
-            QTest::keyClick(okno.Nazwa, Qt::Key_Return);
+            QTest::keyClick(Kontrolka<QLineEdit>(okno, "Nazwa"), Qt::Key_Return);
         QCOMPARE(okno.isVisible(), otwarte);
         QCOMPARE(okno.result(), wynik);
-        QCOMPARE(okno.Nazwa->text(), tekst);
+        QCOMPARE(Kontrolka<QLineEdit>(okno, "Nazwa")->text(), tekst);
         QVERIFY(podglad.Pokazane.isEmpty());
-        QCOMPARE(okno.lbBlad->isVisible(), komunikaty == 1);
+        QCOMPARE(Kontrolka<QLabel>(okno, "lbBlad")->isVisible(), komunikaty == 1);
         if (komunikaty) {
-            QCOMPARE(okno.lbBlad->text(),
+            QCOMPARE(Kontrolka<QLabel>(okno, "lbBlad")->text(),
                      QStringLiteral("Nazwa nie może zawierać znaków / \\ + : $ * ; \""));
             // Typing again takes the reason away.
-            QTest::keyClick(okno.Nazwa, Qt::Key_Backspace);
-            QVERIFY(!okno.lbBlad->isVisible());
+            QTest::keyClick(Kontrolka<QLineEdit>(okno, "Nazwa"), Qt::Key_Backspace);
+            QVERIFY(!Kontrolka<QLabel>(okno, "lbBlad")->isVisible());
         }
         okno.hide();
     }
@@ -145,20 +148,22 @@ private Q_SLOTS:
                                                                    : QString();
                      });
         QCOMPARE(okno.windowTitle(), QStringLiteral("Nazwa nowego przepisu"));
-        QCOMPARE(okno.Label1->text(), QStringLiteral("Nazwa nowego przepisu:"));
-        QCOMPARE(okno.Nazwa->accessibleName(), QStringLiteral("Nazwa nowego przepisu"));
+        QCOMPARE(Kontrolka<QLabel>(okno, "Label1")->text(),
+                 QStringLiteral("Nazwa nowego przepisu:"));
+        QCOMPARE(Kontrolka<QLineEdit>(okno, "Nazwa")->accessibleName(),
+                 QStringLiteral("Nazwa nowego przepisu"));
         okno.open();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QTest::keyClick(okno.Nazwa, Qt::Key_Return);
+        QTest::keyClick(Kontrolka<QLineEdit>(okno, "Nazwa"), Qt::Key_Return);
         QVERIFY(okno.isVisible());
-        QVERIFY(okno.lbBlad->isVisible());
-        QCOMPARE(okno.lbBlad->text(), QStringLiteral("Zajęta."));
-        okno.Nazwa->setText(QStringLiteral("  Barszcz "));
-        QTest::mouseClick(okno.BtnOK, Qt::LeftButton);
+        QVERIFY(Kontrolka<QLabel>(okno, "lbBlad")->isVisible());
+        QCOMPARE(Kontrolka<QLabel>(okno, "lbBlad")->text(), QStringLiteral("Zajęta."));
+        Kontrolka<QLineEdit>(okno, "Nazwa")->setText(QStringLiteral("  Barszcz "));
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "BtnOK"), Qt::LeftButton);
         QVERIFY(okno.isVisible());
-        QTest::keyClicks(okno.Nazwa, QStringLiteral("czerwony"));
-        QVERIFY(!okno.lbBlad->isVisible());
-        QTest::mouseClick(okno.BtnOK, Qt::LeftButton);
+        QTest::keyClicks(Kontrolka<QLineEdit>(okno, "Nazwa"), QStringLiteral("czerwony"));
+        QVERIFY(!Kontrolka<QLabel>(okno, "lbBlad")->isVisible());
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "BtnOK"), Qt::LeftButton);
         QVERIFY(!okno.isVisible());
         QCOMPARE(okno.result(), int(QDialog::Accepted));
         QCOMPARE(sprawdzone, (QStringList{QStringLiteral("Barszcz"), QStringLiteral("Barszcz"),
@@ -168,8 +173,8 @@ private Q_SLOTS:
         // The next question starts clean.
         okno.Zapytaj(QStringLiteral("Nowa nazwa"), QStringLiteral("Zupy"), {});
         QCOMPARE(okno.windowTitle(), QStringLiteral("Nowa nazwa"));
-        QVERIFY(okno.lbBlad->text().isEmpty());
-        QCOMPARE(okno.Nazwa->text(), QStringLiteral("Zupy"));
+        QVERIFY(Kontrolka<QLabel>(okno, "lbBlad")->text().isEmpty());
+        QCOMPARE(Kontrolka<QLineEdit>(okno, "Nazwa")->text(), QStringLiteral("Zupy"));
     }
 
     // Names that lead out of the folder or pose as a photo get their own reason.
@@ -179,13 +184,14 @@ private Q_SLOTS:
               std::pair{QStringLiteral("Zupa_!picId!5"), QStringLiteral("_!picId!")}}) {
             KomunikatyTestowe podglad;
             TFormNazwa okno;
-            okno.Nazwa->setText(tekst);
+            Kontrolka<QLineEdit>(okno, "Nazwa")->setText(tekst);
             okno.open();
             QVERIFY(QTest::qWaitForWindowActive(&okno));
-            QTest::mouseClick(okno.BtnOK, Qt::LeftButton);
+            QTest::mouseClick(Kontrolka<QPushButton>(okno, "BtnOK"), Qt::LeftButton);
             QVERIFY(okno.isVisible());
             QVERIFY(podglad.Pokazane.isEmpty());
-            QVERIFY2(okno.lbBlad->text().contains(powod), qPrintable(okno.lbBlad->text()));
+            QVERIFY2(Kontrolka<QLabel>(okno, "lbBlad")->text().contains(powod),
+                     qPrintable(Kontrolka<QLabel>(okno, "lbBlad")->text()));
             okno.hide();
         }
     }
@@ -203,43 +209,49 @@ private Q_SLOTS:
         });
         TFormInfo okno;
         QCOMPARE(okno.windowTitle(), QString::fromUtf16(u"Tarvel Przepisy – O programie"));
-        QCOMPARE(okno.btnOprog->text(), QStringLiteral("O programie"));
-        QCOMPARE(okno.btnWsparcie->text(), QStringLiteral("Wesprzyj program"));
-        QCOMPARE(okno.btnOtworzStrone->text(), QStringLiteral("Odwiedź stronę programu"));
-        QCOMPARE(okno.btnOK->text(), QStringLiteral("&OK"));
-        QCOMPARE(okno.lbTitle->text(),
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnOprog")->text(), QStringLiteral("O programie"));
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnWsparcie")->text(),
+                 QStringLiteral("Wesprzyj program"));
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnOtworzStrone")->text(),
+                 QStringLiteral("Odwiedź stronę programu"));
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnOK")->text(), QStringLiteral("&OK"));
+        QCOMPARE(Kontrolka<QLabel>(okno, "lbTitle")->text(),
                  QStringLiteral("Tarvel Przepisy\nKsiążka kucharska na co dzień"));
-        QCOMPARE(okno.lbAutor->text(), QStringLiteral("Autor: ") + TFormInfo::Autor);
-        QCOMPARE(okno.wersja->text(), QStringLiteral("Wersja: ") + WersjaZbudowana());
-        QVERIFY(okno.memInfo->toPlainText().contains(TFormInfo::AdresKontaktowy));
-        QVERIFY(okno.memInfo->isReadOnly());
-        QCOMPARE(ZmieniaczKolorow().RolaKontrolki(okno.pnlDol), 3);
+        QCOMPARE(Kontrolka<QLabel>(okno, "lbAutor")->text(),
+                 QStringLiteral("Autor: ") + TFormInfo::Autor);
+        QCOMPARE(Kontrolka<QLabel>(okno, "wersja")->text(),
+                 QStringLiteral("Wersja: ") + WersjaZbudowana());
+        QVERIFY(Kontrolka<QPlainTextEdit>(okno, "memInfo")
+                    ->toPlainText()
+                    .contains(TFormInfo::AdresKontaktowy));
+        QVERIFY(Kontrolka<QPlainTextEdit>(okno, "memInfo")->isReadOnly());
+        QCOMPARE(ZmieniaczKolorow().RolaKontrolki(Kontrolka<TGradientPanel>(okno, "pnlDol")), 3);
         QVERIFY(okno.windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(!okno.Image1->pixmap().isNull());
+        QVERIFY(!Kontrolka<QLabel>(okno, "Image1")->pixmap().isNull());
 
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(okno.pnlO->isVisible());
-        QVERIFY(!okno.pnlDonate->isVisible());
-        QTest::mouseClick(okno.btnWsparcie, Qt::LeftButton);
-        QVERIFY(!okno.pnlO->isVisible());
-        QVERIFY(okno.pnlDonate->isVisible());
-        QTest::mouseClick(okno.btnOprog, Qt::LeftButton);
-        QVERIFY(okno.pnlO->isVisible());
-        QVERIFY(!okno.pnlDonate->isVisible());
+        QVERIFY(Kontrolka<TGradientPanel>(okno, "pnlO")->isVisible());
+        QVERIFY(!Kontrolka<TGradientPanel>(okno, "pnlDonate")->isVisible());
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "btnWsparcie"), Qt::LeftButton);
+        QVERIFY(!Kontrolka<TGradientPanel>(okno, "pnlO")->isVisible());
+        QVERIFY(Kontrolka<TGradientPanel>(okno, "pnlDonate")->isVisible());
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "btnOprog"), Qt::LeftButton);
+        QVERIFY(Kontrolka<TGradientPanel>(okno, "pnlO")->isVisible());
+        QVERIFY(!Kontrolka<TGradientPanel>(okno, "pnlDonate")->isVisible());
 
         // the program's page and the links go to the system shell
-        QTest::mouseClick(okno.btnOtworzStrone, Qt::LeftButton);
-        QTest::mouseClick(okno.Label2, Qt::LeftButton);
-        QTest::mouseClick(okno.Label4, Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "btnOtworzStrone"), Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QLabel>(okno, "Label2"), Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QLabel>(okno, "Label4"), Qt::LeftButton);
         QCOMPARE(platforma.Otwarte,
-                 (QStringList{TFormInfo::StronaProgramu, okno.Label2->text(),
+                 (QStringList{TFormInfo::StronaProgramu, Kontrolka<QLabel>(okno, "Label2")->text(),
                               QStringLiteral("mailto:") + TFormInfo::AdresKontaktowy}));
-        QTest::mouseClick(okno.btnOK, Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "btnOK"), Qt::LeftButton);
         QVERIFY(!okno.isVisible());
         QCOMPARE(okno.result(), int(QDialog::Accepted));
         // A release version is no beta.
-        QVERIFY(!okno.lbWersjaBeta->isVisibleTo(&okno));
+        QVERIFY(!Kontrolka<QLabel>(okno, "lbWersjaBeta")->isVisibleTo(&okno));
     }
 
     // Enter and Escape close the box, whichever button has the focus; a link opens only on
@@ -250,7 +262,9 @@ private Q_SLOTS:
         TFormInfo::StronaProgramu = QStringLiteral("https://przepisy.tarvel.pl/");
         const auto przywroc = qScopeGuard([&] { TFormInfo::StronaProgramu = strona; });
         TFormInfo okno;
-        for (QPushButton* fokus : {okno.btnOtworzStrone, okno.btnOprog, okno.btnOK}) {
+        for (QPushButton* fokus :
+             {Kontrolka<QPushButton>(okno, "btnOtworzStrone"),
+              Kontrolka<QPushButton>(okno, "btnOprog"), Kontrolka<QPushButton>(okno, "btnOK")}) {
             for (Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 okno.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -263,11 +277,12 @@ private Q_SLOTS:
 
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QTest::mousePress(okno.Label1, Qt::LeftButton);
-        QTest::mouseRelease(okno.Label1, Qt::LeftButton, {}, QPoint(-20, -20));
-        QTest::mouseRelease(okno.Label2, Qt::LeftButton);
+        QTest::mousePress(Kontrolka<QLabel>(okno, "Label1"), Qt::LeftButton);
+        QTest::mouseRelease(Kontrolka<QLabel>(okno, "Label1"), Qt::LeftButton, {},
+                            QPoint(-20, -20));
+        QTest::mouseRelease(Kontrolka<QLabel>(okno, "Label2"), Qt::LeftButton);
         QVERIFY(platforma.Otwarte.isEmpty());
-        QTest::mouseClick(okno.Label1, Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QLabel>(okno, "Label1"), Qt::LeftButton);
         QCOMPARE(platforma.Otwarte, QStringList{TFormInfo::StronaProgramu});
     }
 
@@ -294,8 +309,10 @@ private Q_SLOTS:
             if (w->isVisibleTo(&okno) && l)
                 QVERIFY2(!l->text().contains(QStringLiteral("example")), qPrintable(l->text()));
         }
-        QVERIFY(!okno.btnOtworzStrone->isVisibleTo(&okno));
-        QVERIFY(!okno.memInfo->toPlainText().contains(QStringLiteral("example")));
+        QVERIFY(!Kontrolka<QPushButton>(okno, "btnOtworzStrone")->isVisibleTo(&okno));
+        QVERIFY(!Kontrolka<QPlainTextEdit>(okno, "memInfo")
+                     ->toPlainText()
+                     .contains(QStringLiteral("example")));
     }
 
     void oProgramieBezPlikuJezyka() {
@@ -303,11 +320,12 @@ private Q_SLOTS:
         TFormInfo okno;
         QVERIFY(WybierzJezykZFolderu(FolderZasobowZrodla(), QStringLiteral("Polski")));
         QCOMPARE(okno.windowTitle(), QString::fromUtf16(u"Tarvel Przepisy – "));
-        QCOMPARE(okno.btnOprog->text(), QString());
-        QCOMPARE(okno.btnWsparcie->text(), QString());
-        QCOMPARE(okno.btnOtworzStrone->text(), QString());
-        QCOMPARE(okno.btnOK->text(), QStringLiteral("&OK"));
-        QCOMPARE(okno.wersja->text(), QStringLiteral(": ") + WersjaZbudowana());
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnOprog")->text(), QString());
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnWsparcie")->text(), QString());
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnOtworzStrone")->text(), QString());
+        QCOMPARE(Kontrolka<QPushButton>(okno, "btnOK")->text(), QStringLiteral("&OK"));
+        QCOMPARE(Kontrolka<QLabel>(okno, "wersja")->text(),
+                 QStringLiteral(": ") + WersjaZbudowana());
     }
 
     void powiadomienieNaCzasPracy() {
@@ -348,7 +366,7 @@ private Q_SLOTS:
         std::unique_ptr<TfrmInfoForm> okno(
             TfrmInfoForm::Pokaz(nullptr, QStringLiteral("Zdjęcie"), QStringLiteral("Konwersja")));
         QVERIFY(okno->isVisible());
-        QCOMPARE(okno->lbMsg->text(), QStringLiteral("Konwersja"));
+        QCOMPARE(Kontrolka<QLabel>(okno, "lbMsg")->text(), QStringLiteral("Konwersja"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "Kontrolki.h"
 #include "OknoProgramu.h"
 #include "PlikiTestowe.h"
 #include "czytanie/ObslugaCzytania.h"
@@ -103,36 +104,41 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.size(), QSize(542, 342));
         QCOMPARE(d.windowTitle(), QStringLiteral("Ustawienia"));
-        QCOMPARE(d.PageControl1->count(), 4);
+        QCOMPARE(Kontrolka<QTabWidget>(d, "PageControl1")->count(), 4);
         const QStringList strony = {QStringLiteral("Wygląd"), QStringLiteral("Style"),
                                     QStringLiteral("Foldery"), QStringLiteral("Import")};
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(d.PageControl1->tabText(i), strony[i]);
-        QCOMPARE(d.PageControl1->currentWidget(), d.tbCzcionki);
-        QCOMPARE(d.lbCzcionka1->size(), QSize(395, 42));
-        QCOMPARE(d.seDrzewoItemHeight->minimum(), 9);
-        QCOMPARE(d.seDrzewoItemHeight->maximum(), 60);
-        QCOMPARE(d.edFolderGlowny->text(), p.okno->BiezacaKsiazka().dane);
-        QVERIFY(d.edFolderGlowny->isReadOnly());
-        QVERIFY(!d.colbTlo1->isEnabled());
-        d.cbKolorTla->setChecked(true);
-        QVERIFY(d.colbTlo1->isEnabled());
+            QCOMPARE(Kontrolka<QTabWidget>(d, "PageControl1")->tabText(i), strony[i]);
+        QCOMPARE(Kontrolka<QTabWidget>(d, "PageControl1")->currentWidget(),
+                 Kontrolka<QWidget>(d, "tbCzcionki"));
+        QCOMPARE(Kontrolka<QLabel>(d, "lbCzcionka1")->size(), QSize(395, 42));
+        QCOMPARE(Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->minimum(), 9);
+        QCOMPARE(Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->maximum(), 60);
+        QCOMPARE(Kontrolka<QLineEdit>(d, "edFolderGlowny")->text(), p.okno->BiezacaKsiazka().dane);
+        QVERIFY(Kontrolka<QLineEdit>(d, "edFolderGlowny")->isReadOnly());
+        QVERIFY(!Kontrolka<QToolButton>(d, "colbTlo1")->isEnabled());
+        Kontrolka<QCheckBox>(d, "cbKolorTla")->setChecked(true);
+        QVERIFY(Kontrolka<QToolButton>(d, "colbTlo1")->isEnabled());
         // The import check box shows the store's flag, on by default.
-        QVERIFY(d.chImportDodawajGwiazdke->isChecked());
-        QCOMPARE(d.chImportDodawajGwiazdke->accessibleName(),
+        QVERIFY(Kontrolka<QCheckBox>(d, "chImportDodawajGwiazdke")->isChecked());
+        QCOMPARE(Kontrolka<QCheckBox>(d, "chImportDodawajGwiazdke")->accessibleName(),
                  QStringLiteral("Dodawaj gwiazdki jako punkty w każdym wierszu (kompatybilność "
                                 "ze starą wersją)"));
-        d.PageControl1->setCurrentWidget(d.tbImport);
-        QTest::mouseClick(d.lbImportDodawajGwiazdke, Qt::LeftButton);
-        QVERIFY(!d.chImportDodawajGwiazdke->isChecked());
-        QCOMPARE(d.btnFolderGlownyPrzeniesDomyslne->text(),
+        Kontrolka<QTabWidget>(d, "PageControl1")
+            ->setCurrentWidget(Kontrolka<QWidget>(d, "tbImport"));
+        QTest::mouseClick(Kontrolka<QLabel>(d, "lbImportDodawajGwiazdke"), Qt::LeftButton);
+        QVERIFY(!Kontrolka<QCheckBox>(d, "chImportDodawajGwiazdke")->isChecked());
+        QCOMPARE(Kontrolka<QPushButton>(d, "btnFolderGlownyPrzeniesDomyslne")->text(),
                  QStringLiteral("Przenieś folder w domyślne miejsce"));
         // The shipped styles, sorted, shown with their Polish letters; a first start reads in
         // the book style and prints in black and white.
-        QCOMPARE(d.cbStylDruk->count(), 2);
-        QCOMPARE(d.cbStylPodglad->itemText(1), QStringLiteral("Podgląd – Książka"));
-        QCOMPARE(d.cbStylPodglad->currentText(), QStringLiteral("Podgląd – Książka"));
-        QCOMPARE(d.cbStylDruk->currentText(), QStringLiteral("Druk – Książka (czarno-biały)"));
+        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylDruk")->count(), 2);
+        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->itemText(1),
+                 QStringLiteral("Podgląd – Książka"));
+        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->currentText(),
+                 QStringLiteral("Podgląd – Książka"));
+        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylDruk")->currentText(),
+                 QStringLiteral("Druk – Książka (czarno-biały)"));
         QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu,
                  QStringLiteral("Podglad - Ksiazka"));
         QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylDruku,
@@ -146,13 +152,15 @@ private Q_SLOTS:
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         }
         QVERIFY(kontrolek >= 15);
-        QCOMPARE(d.seDrzewoItemHeight->accessibleName(),
+        QCOMPARE(Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->accessibleName(),
                  QStringLiteral("Rozmiar elementów drzewa"));
-        QCOMPARE(d.colbEl->accessibleName(), QStringLiteral("Wybierz kolor wyróżnienia"));
+        QCOMPARE(Kontrolka<QToolButton>(d, "colbEl")->accessibleName(),
+                 QStringLiteral("Wybierz kolor wyróżnienia"));
         QVERIFY(komunikaty.Pokazane.isEmpty());
 
-        d.PageControl1->setCurrentWidget(d.tbFoldery);
-        d.btnFolderGlownyOtworz->click();
+        Kontrolka<QTabWidget>(d, "PageControl1")
+            ->setCurrentWidget(Kontrolka<QWidget>(d, "tbFoldery"));
+        Kontrolka<QPushButton>(d, "btnFolderGlownyOtworz")->click();
         QCOMPARE(platforma.Otwarte, QStringList{p.okno->BiezacaKsiazka().dane});
     }
 
@@ -187,7 +195,7 @@ private Q_SLOTS:
         bool widoczny = false;
         QTimer::singleShot(0, p.dialog.get(), [&] {
             widoczny = p.dialog->isVisible();
-            p.dialog->BtnAnuluj->click();
+            Kontrolka<QPushButton>(p.dialog, "BtnAnuluj")->click();
         });
         p.Znajdz<QToolButton>("BtnUstawienia")->click();
         QVERIFY(widoczny);
@@ -207,30 +215,30 @@ private Q_SLOTS:
         const QColor tloPrzed = TloOkna(p.okno.get());
 
         d.show();
-        d.cbKolorTla->setChecked(true);
-        d.colbTlo1->click();
+        Kontrolka<QCheckBox>(d, "cbKolorTla")->setChecked(true);
+        Kontrolka<QToolButton>(d, "colbTlo1")->click();
         QCOMPARE(d.KolorPrzycisku(0), czerwony);
         QCOMPARE(TloOkna(p.okno.get()), DoQColor(czerwony));
-        d.BtnAnuluj->click();
+        Kontrolka<QPushButton>(d, "BtnAnuluj")->click();
         QVERIFY(!d.isVisible());
         QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), przed);
         QCOMPARE(TloOkna(p.okno.get()), tloPrzed);
         d.show();
-        QVERIFY(!d.cbKolorTla->isChecked());
-        QVERIFY(!d.colbTlo1->isEnabled());
+        QVERIFY(!Kontrolka<QCheckBox>(d, "cbKolorTla")->isChecked());
+        QVERIFY(!Kontrolka<QToolButton>(d, "colbTlo1")->isEnabled());
 
-        d.cbKolorTla->setChecked(true);
-        d.colbTlo1->click();
-        d.BtnOK->click();
+        Kontrolka<QCheckBox>(d, "cbKolorTla")->setChecked(true);
+        Kontrolka<QToolButton>(d, "colbTlo1")->click();
+        Kontrolka<QPushButton>(d, "BtnOK")->click();
         QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), czerwony);
         QCOMPARE(TloOkna(p.okno.get()), DoQColor(czerwony));
         QCOMPARE(TloOkna(&d), DoQColor(czerwony));
 
         // Unchecking brings the default back at once, the chosen colour kept in the button.
         d.show();
-        d.cbKolorTla->setChecked(false);
+        Kontrolka<QCheckBox>(d, "cbKolorTla")->setChecked(false);
         QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), przed);
-        d.BtnOK->click();
+        Kontrolka<QPushButton>(d, "BtnOK")->click();
         QCOMPARE(ZmieniaczKolorow().KolorBazowy(0), przed);
         QCOMPARE(d.KolorPrzycisku(0), czerwony);
     }
@@ -253,22 +261,22 @@ private Q_SLOTS:
         const int wysokoscPrzed = widok->WysokoscElementu();
 
         const std::function<void()> zamkniecia[] = {
-            [&] { d.BtnAnuluj->click(); },
+            [&] { Kontrolka<QPushButton>(d, "BtnAnuluj")->click(); },
             [&] { QTest::keyClick(&d, Qt::Key_Escape); },
             [&] { d.close(); },
         };
         for (const auto& zamknij : zamkniecia) {
             d.show();
-            d.BtnCzcionka1->click();
-            d.BtnCzcionka2->click();
-            d.seDrzewoItemHeight->setValue(40);
-            QCOMPARE(d.lbCzcionka1->font(), wybrana);
+            Kontrolka<QToolButton>(d, "BtnCzcionka1")->click();
+            Kontrolka<QToolButton>(d, "BtnCzcionka2")->click();
+            Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->setValue(40);
+            QCOMPARE(Kontrolka<QLabel>(d, "lbCzcionka1")->font(), wybrana);
             QCOMPARE(drzewo->font(), wybrana);
             QCOMPARE(p.Znajdz("Tresc")->font(), wybrana);
             QCOMPARE(widok->WysokoscElementu(), 40);
             zamknij();
             QVERIFY(!d.isVisible());
-            QCOMPARE(d.lbCzcionka1->font(), drzewaPrzed);
+            QCOMPARE(Kontrolka<QLabel>(d, "lbCzcionka1")->font(), drzewaPrzed);
             QCOMPARE(drzewo->font(), drzewaPrzed);
             QCOMPARE(p.Znajdz("Tresc")->font(), przepisuPrzed);
             QCOMPARE(widok->WysokoscElementu(), wysokoscPrzed);
@@ -279,10 +287,10 @@ private Q_SLOTS:
         zEfektami.setUnderline(true);
         zEfektami.setStrikeOut(true);
         d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(zEfektami); };
-        d.BtnCzcionka2->click();
-        d.seDrzewoItemHeight->setValue(40);
-        d.chImportDodawajGwiazdke->setChecked(false);
-        d.BtnOK->click();
+        Kontrolka<QToolButton>(d, "BtnCzcionka2")->click();
+        Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->setValue(40);
+        Kontrolka<QCheckBox>(d, "chImportDodawajGwiazdke")->setChecked(false);
+        Kontrolka<QPushButton>(d, "BtnOK")->click();
         for (const char* pole : {"Skladniki", "Tresc", "IlePorcji", "IleKalorii", "Zrodlo"})
             QVERIFY2(p.Znajdz(pole)->font() == wybrana, pole);
         QCOMPARE(drzewo->font(), drzewaPrzed);
@@ -302,8 +310,8 @@ private Q_SLOTS:
             wybrana.setPointSize(11);
             p.dialog->WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(wybrana); };
             p.dialog->show();
-            p.dialog->BtnCzcionka1->click();
-            p.dialog->BtnOK->click();
+            Kontrolka<QToolButton>(p.dialog, "BtnCzcionka1")->click();
+            Kontrolka<QPushButton>(p.dialog, "BtnOK")->click();
             p.okno->close();
         }
         Program p;
@@ -317,7 +325,7 @@ private Q_SLOTS:
         QSignalSpy zmiany(&model, &ModelUstawien::Zmieniono);
         for (int i = 0; i < 2; ++i) {
             d.show();
-            d.BtnOK->click();
+            Kontrolka<QPushButton>(d, "BtnOK")->click();
         }
         QCOMPARE(zmiany.count(), 0);
         QVERIFY(model.Wartosc() == przed);
@@ -327,24 +335,24 @@ private Q_SLOTS:
         QFont wybrana(QStringLiteral("DejaVu Serif"));
         wybrana.setPixelSize(19);
         d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(wybrana); };
-        QCOMPARE(d.cbStylPodglad->currentIndex(), 1);
+        QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->currentIndex(), 1);
         d.show();
-        d.BtnCzcionka1->click();
-        d.cbStylPodglad->setCurrentIndex(0);
-        d.seDrzewoItemHeight->setValue(44);
-        d.chImportDodawajGwiazdke->setChecked(false);
+        Kontrolka<QToolButton>(d, "BtnCzcionka1")->click();
+        Kontrolka<QComboBox>(d, "cbStylPodglad")->setCurrentIndex(0);
+        Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->setValue(44);
+        Kontrolka<QCheckBox>(d, "chImportDodawajGwiazdke")->setChecked(false);
         QVERIFY(!(d.Kopia() == przed));
-        d.BtnAnuluj->click();
+        Kontrolka<QPushButton>(d, "BtnAnuluj")->click();
         QVERIFY(model.Wartosc() == przed);
         QCOMPARE(drzewo->font(), drzewaPrzed);
         QCOMPARE(p.Znajdz<WidokDrzewa>("Drzewo")->WysokoscElementu(), przed.WysokoscElementuDrzewa);
 
         zmiany.clear();
         d.show();
-        d.BtnCzcionka1->click();
-        d.cbStylPodglad->setCurrentIndex(0);
-        d.seDrzewoItemHeight->setValue(44);
-        d.BtnOK->click();
+        Kontrolka<QToolButton>(d, "BtnCzcionka1")->click();
+        Kontrolka<QComboBox>(d, "cbStylPodglad")->setCurrentIndex(0);
+        Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->setValue(44);
+        Kontrolka<QPushButton>(d, "BtnOK")->click();
         ModelUstawien::Pola razem;
         for (const QList<QVariant>& z : zmiany)
             razem |= z[0].value<ModelUstawien::Pola>();
@@ -373,11 +381,12 @@ private Q_SLOTS:
         {
             Program p;
             TfrmUstawienia& d = *p.dialog;
-            QCOMPARE(d.cbStylPodglad->count(), 3);
-            QCOMPARE(d.cbStylPodglad->itemText(2), QStringLiteral("Zielony"));
+            QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->count(), 3);
+            QCOMPARE(Kontrolka<QComboBox>(d, "cbStylPodglad")->itemText(2),
+                     QStringLiteral("Zielony"));
             d.show();
-            d.cbStylPodglad->setCurrentIndex(2);
-            d.BtnOK->click();
+            Kontrolka<QComboBox>(d, "cbStylPodglad")->setCurrentIndex(2);
+            Kontrolka<QPushButton>(d, "BtnOK")->click();
             QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu, QStringLiteral("Zielony"));
             QCOMPARE(Czytaj(style + p.okno->UstawieniaModel().Wartosc().StylPodgladu +
                             QStringLiteral(".css")),
@@ -389,7 +398,8 @@ private Q_SLOTS:
         // The choice lasts to the next start.
         Program p;
         QCOMPARE(p.okno->UstawieniaModel().Wartosc().StylPodgladu, QStringLiteral("Zielony"));
-        QCOMPARE(p.dialog->cbStylPodglad->currentText(), QStringLiteral("Zielony"));
+        QCOMPARE(Kontrolka<QComboBox>(p.dialog, "cbStylPodglad")->currentText(),
+                 QStringLiteral("Zielony"));
     }
 
     void PrzeniesienieDoNiepustegoFolderuOdmowione() {
@@ -407,8 +417,9 @@ private Q_SLOTS:
         };
         const QString przed = p.okno->BiezacaKsiazka().dane;
         d.show();
-        d.PageControl1->setCurrentWidget(d.tbFoldery);
-        d.btnFolderGlownyPrzenies->click();
+        Kontrolka<QTabWidget>(d, "PageControl1")
+            ->setCurrentWidget(Kontrolka<QWidget>(d, "tbFoldery"));
+        Kontrolka<QPushButton>(d, "btnFolderGlownyPrzenies")->click();
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkBlad);
         QCOMPARE(komunikaty.Pokazane[0].Tekst,
@@ -420,7 +431,7 @@ private Q_SLOTS:
 
         // The default place holds the data already: the same refusal, before any question.
         komunikaty.Pokazane.clear();
-        d.btnFolderGlownyPrzeniesDomyslne->click();
+        Kontrolka<QPushButton>(d, "btnFolderGlownyPrzeniesDomyslne")->click();
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QCOMPARE(komunikaty.Pokazane[0].Tekst,
                  Formatuj(Fraza(QStringLiteral("dirNotEmpty")), {p.okno->BiezacaKsiazka().dane}));
@@ -442,7 +453,7 @@ private Q_SLOTS:
 
         // No: nothing moves.
         komunikaty.Odpowiedzi = {mrNo};
-        d.btnFolderGlownyPrzenies->click();
+        Kontrolka<QPushButton>(d, "btnFolderGlownyPrzenies")->click();
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkOstrzezenie);
         QCOMPARE(komunikaty.Pokazane[0].Tytul, Fraza(QStringLiteral("warning")));
@@ -453,7 +464,7 @@ private Q_SLOTS:
 
         komunikaty.Pokazane.clear();
         komunikaty.Odpowiedzi = {mrYes};
-        d.btnFolderGlownyPrzenies->click();
+        Kontrolka<QPushButton>(d, "btnFolderGlownyPrzenies")->click();
         QCOMPARE(zakonczen, 1);
         QCOMPARE(Czytaj(cel + QStringLiteral("/Przepisy/Zupy/Barszcz.txt")), QByteArray("barszcz"));
         QVERIFY(QDir(cel + QStringLiteral("/Style")).exists());
@@ -492,7 +503,7 @@ private Q_SLOTS:
         const QString cel = platforma.Korzen() + QStringLiteral("nowe miejsce");
         d.WyborFolderu = [&](const QString&) { return cel; };
         komunikaty.Odpowiedzi = {mrYes, mrYes};
-        d.btnFolderGlownyPrzenies->click();
+        Kontrolka<QPushButton>(d, "btnFolderGlownyPrzenies")->click();
         QCOMPARE(zakonczen, 1);
         QCOMPARE(komunikaty.Pokazane[1].Tekst,
                  QString::fromUtf16(u"Przepis został zmieniony. Czy chcesz zapisać zmiany?"));
@@ -519,7 +530,7 @@ private Q_SLOTS:
         const QString cel = platforma.Korzen() + QStringLiteral("nowe");
         d.WyborFolderu = [&](const QString&) { return cel; };
         komunikaty.Odpowiedzi = {mrYes};
-        d.btnFolderGlownyPrzenies->click();
+        Kontrolka<QPushButton>(d, "btnFolderGlownyPrzenies")->click();
         QCOMPARE(zakonczen, 0);
         QCOMPARE(p.okno->BiezacaKsiazka().dane, stary);
         QCOMPARE(Czytaj(stary + QStringLiteral("Przepisy/Barszcz.txt")), QByteArray("barszcz"));
@@ -547,12 +558,12 @@ private Q_SLOTS:
             d.WyborKoloru = [&](TKolor) { return std::optional<TKolor>(zielony); };
             d.WyborCzcionki = [&](const QFont&) { return std::optional<QFont>(czcionka); };
             d.show();
-            d.cbKolorWyroznienia->setChecked(true);
-            d.colbEl->click();
-            d.BtnCzcionka1->click();
-            d.seDrzewoItemHeight->setValue(33);
-            d.chImportDodawajGwiazdke->setChecked(false);
-            d.BtnOK->click();
+            Kontrolka<QCheckBox>(d, "cbKolorWyroznienia")->setChecked(true);
+            Kontrolka<QToolButton>(d, "colbEl")->click();
+            Kontrolka<QToolButton>(d, "BtnCzcionka1")->click();
+            Kontrolka<QSpinBox>(d, "seDrzewoItemHeight")->setValue(33);
+            Kontrolka<QCheckBox>(d, "chImportDodawajGwiazdke")->setChecked(false);
+            Kontrolka<QPushButton>(d, "BtnOK")->click();
             p.Znajdz<QCheckBox>("ChWZrodlach")->setChecked(true);
             QAction* zamknij = p.okno->findChild<QAction*>(QStringLiteral("acZamknij"));
             QVERIFY(zamknij);
@@ -574,7 +585,7 @@ private Q_SLOTS:
         init();
         Program p;
         QCOMPARE(ZmieniaczKolorow().KolorBazowy(1), zielony);
-        QVERIFY(p.dialog->cbKolorWyroznienia->isChecked());
+        QVERIFY(Kontrolka<QCheckBox>(p.dialog, "cbKolorWyroznienia")->isChecked());
         QTreeView* drzewo = p.Znajdz<QTreeView>("Drzewo");
         QCOMPARE(drzewo->font().family(), QStringLiteral("DejaVu Sans Mono"));
         QCOMPARE(drzewo->font().pixelSize(), 17);

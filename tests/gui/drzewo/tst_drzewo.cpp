@@ -19,6 +19,7 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "Kontrolki.h"
 #include "OknoProgramu.h"
 
 #include <QAbstractItemModelTester>
@@ -108,14 +109,17 @@ struct Okno {
         bladNazwy.clear();
         QTimer::singleShot(0, formNazwa, [this, nazwa, ok] {
             QVERIFY(formNazwa->isVisible());
-            podanaNazwa = formNazwa->Nazwa->text();
+            podanaNazwa = Kontrolka<QLineEdit>(formNazwa, "Nazwa")->text();
             pytanie = formNazwa->windowTitle();
-            formNazwa->Nazwa->setText(nazwa);
-            QTest::mouseClick(ok ? formNazwa->BtnOK : formNazwa->BtnAnuluj, Qt::LeftButton);
+            Kontrolka<QLineEdit>(formNazwa, "Nazwa")->setText(nazwa);
+            QTest::mouseClick(ok ? Kontrolka<QPushButton>(formNazwa, "BtnOK")
+                                 : Kontrolka<QPushButton>(formNazwa, "BtnAnuluj"),
+                              Qt::LeftButton);
             if (formNazwa->isVisible()) {
-                bladNazwy = formNazwa->lbBlad->isVisible() ? formNazwa->lbBlad->text()
-                                                           : QStringLiteral("<bez powodu>");
-                QTest::mouseClick(formNazwa->BtnAnuluj, Qt::LeftButton);
+                bladNazwy = Kontrolka<QLabel>(formNazwa, "lbBlad")->isVisible()
+                                ? Kontrolka<QLabel>(formNazwa, "lbBlad")->text()
+                                : QStringLiteral("<bez powodu>");
+                QTest::mouseClick(Kontrolka<QPushButton>(formNazwa, "BtnAnuluj"), Qt::LeftButton);
             }
         });
     }
@@ -745,11 +749,11 @@ private Q_SLOTS:
         QVERIFY(o.Przeciagnij(o.Punkt(obiady)));
         const QModelIndex i = o.k().Model().Indeks(obiady);
         QVERIFY(!o.widok().isExpanded(i));
-        QCOMPARE(o.k().PomocnikDrzewa().WezelNad, obiady);
+        QCOMPARE(o.k().PomocnikDrzewa().WezelNad(), obiady);
         QTest::qWait(500);
         QVERIFY(o.Przeciagnij(o.Punkt(obiady))); // still over it: the timer runs on
         QTRY_VERIFY_WITH_TIMEOUT(o.widok().isExpanded(i), 1500);
-        QCOMPARE(o.k().PomocnikDrzewa().WezelNad, -1);
+        QCOMPARE(o.k().PomocnikDrzewa().WezelNad(), -1);
         // Moving away stops it.
         const int zupy = o.Kategoria(QStringLiteral("Zupy"));
         o.Przeciagnij(o.Punkt(zupy));

@@ -12,7 +12,9 @@
 
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
+#include "Kontrolki.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,7 +72,7 @@ const QByteArray MealMaster = "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
                               "MMMMM\n";
 
 // The main window on a small cookbook, with files to import lying outside it.
-struct Okno {
+struct Okno : OknoNaKsiazce {
     explicit Okno(bool tylkoOdczyt = false) {
         const QString korzen = platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/");
         przepisy = korzen + QStringLiteral("Przepisy/");
@@ -87,7 +89,7 @@ struct Okno {
         if (tylkoOdczyt)
             QFile::link(platforma.Korzen() + QStringLiteral("nie-ma"),
                         korzen + QStringLiteral("chk0.tmp"));
-        okno.Utworz();
+        Utworz();
         okno->UstawDialogi(new TFormNazwa(okno.get()), nullptr);
         okno->show();
     }
@@ -147,11 +149,8 @@ struct Okno {
         return komunikaty.Pokazane.isEmpty() ? QString() : komunikaty.Pokazane.last().Tekst;
     }
 
-    PlatformaTestowa platforma;
-    KomunikatyTestowe komunikaty;
     QString przepisy;
     QString zewnatrz;
-    OknoProgramu okno;
 };
 
 } // namespace
@@ -432,9 +431,10 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(bool, ok);
         ::DialogAdresu dialog;
-        QCOMPARE(dialog.EditAdres->accessibleName(), QStringLiteral("Adres strony z przepisem"));
-        dialog.EditAdres->setText(tekst);
-        QCOMPARE(dialog.BtnOK->isEnabled(), ok);
+        QCOMPARE(Kontrolka<QLineEdit>(dialog, "EditAdres")->accessibleName(),
+                 QStringLiteral("Adres strony z przepisem"));
+        Kontrolka<QLineEdit>(dialog, "EditAdres")->setText(tekst);
+        QCOMPARE(Kontrolka<QPushButton>(dialog, "BtnOK")->isEnabled(), ok);
         QCOMPARE(dialog.Adres(), tekst.trimmed());
     }
 

@@ -22,6 +22,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 #include "PlikiTestowe.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ QByteArray JpegZOrientacja(const QImage& prosto) {
 
 // The main window on a fresh data folder, with the recipe Zupy/Pomidorowa (photos 0 and 2,
 // the main one 2) and Zupy/Rosół (no photos).
-struct Okno {
+struct Okno : OknoNaKsiazce {
     explicit Okno(bool tylkoOdczyt = false) {
         if (tylkoOdczyt) {
             // A dangling link under the first probe name makes the data root refuse new
@@ -81,7 +82,7 @@ struct Okno {
             QDir().mkpath(korzen + QStringLiteral("Przepisy/Zupy"));
             QFile::link(p.Korzen() + QStringLiteral("nie-ma"), korzen + QStringLiteral("chk0.tmp"));
         }
-        okno.Utworz();
+        Utworz();
         QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
         pomidorowa = Klucz("Zupy", "Pomidorowa");
         rosol = Klucz("Zupy", "Rosół");
@@ -89,8 +90,7 @@ struct Okno {
         ZapiszPrzepis(rosol, Przepis("kura"), KsiazkaOkna().przepisy);
         Zdjecie(Baza(pomidorowa) + QStringLiteral("_!picId!0.jpg"), Qt::red);
         Zdjecie(Baza(pomidorowa) + QStringLiteral("_!picId!2.jpg"), Qt::blue);
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QVERIFY(Pokaz());
         // The right side as the tree shows it for a selected recipe.
         for (const char* inny : {"pnlPrawyPuste", "pnlPrawyKategoria", "pnlPodglad"})
             Znajdz(inny)->hide();
@@ -102,21 +102,17 @@ struct Okno {
         okno->Sesja().UstawZmieniony(false);
     }
 
-    template <typename T = QWidget> T* Znajdz(const char* nazwa) const {
-        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w)
-            qWarning("brak %s", nazwa);
-        return w;
-    }
     static QString Baza(const QString& klucz) { return KsiazkaOkna().przepisy + klucz; }
     static WynikWczytania Plik(const QString& klucz) { return WczytajPrzepis(klucz, false, KsiazkaOkna().przepisy); }
     AkcjeGlowne& Akcje() const { return okno->Akcje(); }
     PanelPrzepisu& Panel() const { return okno->Edytor().Panel(); }
-    bool Gotowe() const { return Panel().Miniatury->Gotowe() && okno->Edytor().ZdjecieGotowe(); }
+    ListaMiniatur* Miniatury() const {
+        return Panel().findChild<ListaMiniatur*>(QStringLiteral("ListaMiniatur"));
+    }
+    bool Gotowe() const { return Miniatury()->Gotowe() && okno->Edytor().ZdjecieGotowe(); }
 
-    PlatformaTestowa p;
-    KomunikatyTestowe k;
-    OknoProgramu okno;
+    PlatformaTestowa& p = platforma;
+    KomunikatyTestowe& k = komunikaty;
     QString pomidorowa;
     QString rosol;
 };
@@ -152,7 +148,7 @@ private Q_SLOTS:
 
         // The column of thumbnails, the main one selected and shown large.
         QTRY_VERIFY(o.Gotowe());
-        const auto& pola = o.Panel().Miniatury->Pola();
+        const auto& pola = o.Miniatury()->Pola();
         QCOMPARE(pola.size(), size_t{2});
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(pola[static_cast<size_t>(i)]->geometry(), QRect(10, 10 + 110 * i, 128, 100));
@@ -474,7 +470,7 @@ private Q_SLOTS:
         QVERIFY(zdjecie->PokazujeBrak());
         QVERIFY(!podpis->isVisible());
         QVERIFY(!o.Akcje().acUsunObrazek->isEnabled());
-        QVERIFY(o.Panel().Miniatury->Pola().empty());
+        QVERIFY(o.Miniatury()->Pola().empty());
         QVERIFY(!QFile::exists(Okno::Baza(o.rosol) + QStringLiteral("_!picId!0.jpg")));
     }
 
@@ -483,7 +479,7 @@ private Q_SLOTS:
         Okno o;
         o.okno->Edytor().OtworzPrzepis(o.pomidorowa);
         QTRY_VERIFY(o.Gotowe());
-        QTest::mouseClick(o.Panel().Miniatury->Pola()[0], Qt::LeftButton);
+        QTest::mouseClick(o.Miniatury()->Pola()[0], Qt::LeftButton);
         QVERIFY(o.Akcje().acUstawObrazekJakoGlowny->isEnabled());
         o.Akcje().acUstawObrazekJakoGlowny->trigger();
         QCOMPARE(o.okno->Sesja().Fotosy().GlownyId(), 0);
@@ -492,7 +488,7 @@ private Q_SLOTS:
         QVERIFY(o.okno->Sesja().Zmieniony());
         // A right click on a thumbnail selects it and opens the photo menu.
         auto* menu = o.Znajdz<QMenu>("PopupFoto");
-        QWidget* drugie = o.Panel().Miniatury->Pola()[1];
+        QWidget* drugie = o.Miniatury()->Pola()[1];
         QTest::mouseClick(drugie, Qt::RightButton);
         QContextMenuEvent prawy(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 drugie->mapToGlobal(QPoint(5, 5)));
@@ -562,7 +558,7 @@ private Q_SLOTS:
         Zdjecie(Okno::Baza(o.rosol) + QStringLiteral("_!picId!1.jpg"), Qt::green);
         o.okno->Edytor().OtworzPrzepis(o.rosol);
         QTRY_VERIFY(o.Gotowe());
-        const auto& pola = o.Panel().Miniatury->Pola();
+        const auto& pola = o.Miniatury()->Pola();
         QCOMPARE(pola.size(), size_t{2});
         QVERIFY(pola[0]->Uszkodzone());
         QVERIFY(!pola[1]->Uszkodzone());
@@ -596,7 +592,7 @@ private Q_SLOTS:
         QTRY_VERIFY(o.Gotowe());
         QTest::qWait(300); // anything still decoding for the soup left behind comes back
         QCoreApplication::processEvents();
-        const auto& pola = o.Panel().Miniatury->Pola();
+        const auto& pola = o.Miniatury()->Pola();
         QCOMPARE(pola.size(), size_t{2});
         const QColor oczekiwane[] = {Qt::red, Qt::blue};
         for (size_t i = 0; i < 2; ++i) {
@@ -674,7 +670,7 @@ private Q_SLOTS:
         // Back to the phone photo, shown large: upright, red above blue.
         o.okno->Sesja().Fotosy().Zaznacz(0);
         QTRY_VERIFY(o.Gotowe());
-        const QImage miniatura = o.Panel().Miniatury->Pola()[0]->Foto()->Miniatura;
+        const QImage miniatura = o.Miniatury()->Pola()[0]->Foto()->Miniatura;
         QCOMPARE(ProstokatMiniatury(QSize(300, 400)), QRect(26, 0, 75, 100));
         QCOMPARE(miniatura.pixelColor(64, 20).red() > 200, true);
         QCOMPARE(miniatura.pixelColor(64, 70).blue() > 200, true);
@@ -684,7 +680,7 @@ private Q_SLOTS:
         QCOMPARE(duze.pixelColor(150, 50).red() > 200, true);
         QCOMPARE(duze.pixelColor(150, 350).blue() > 200, true);
         // See-through parts of the PNG are white in the photo.
-        const QImage zPng = o.Panel().Miniatury->Pola()[1]->Foto()->Miniatura;
+        const QImage zPng = o.Miniatury()->Pola()[1]->Foto()->Miniatura;
         QCOMPARE(zPng.pixelColor(10, 10).lightness() > 240, true);
         QCOMPARE(zPng.pixelColor(64, 50).green() > 80 && zPng.pixelColor(64, 50).red() < 60, true);
 

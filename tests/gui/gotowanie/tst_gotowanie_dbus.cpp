@@ -12,6 +12,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 
 #include <QDir>
 #include <QLabel>
@@ -86,11 +87,10 @@ private Q_SLOTS:
     void WstrzymaniePowiadomienieZwolnienie() {
         Usluga usluga;
         QVERIFY(usluga.Uruchom());
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
-        QDir().mkpath(okno.BiezacaKsiazka().przepisy + QStringLiteral("Zupy"));
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
+        QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
         RecipeData dane;
         dane.Skladniki = T(u"1 l wody");
         dane.Tresc = T(u"Zagotować wodę, gotować 1 sekundę.\r\nPodać.");

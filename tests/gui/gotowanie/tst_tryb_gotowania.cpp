@@ -16,6 +16,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,17 +74,14 @@ class TestTrybGotowania : public QObject {
     Q_OBJECT
 
 private:
-    struct Ksiazka {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        OknoProgramu okno;
+    struct Ksiazka : OknoNaKsiazce {
         std::shared_ptr<ZapisPulpitu> pulpit = std::make_shared<ZapisPulpitu>();
         QByteArray bajty;
         bool Gotowa = false;
 
         Ksiazka() {
             // The window sets the data folders; the tree is read when it shows.
-            okno.Utworz();
+            Utworz();
             QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
             RecipeData dane;
             dane.IlePorcji = QStringLiteral("4 porcje");

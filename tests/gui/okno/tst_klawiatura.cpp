@@ -18,6 +18,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 #include "PlikiTestowe.h"
 
 #include <QAction>
@@ -46,16 +47,15 @@ QString T(const char16_t* t) {
 
 // The main window on a fresh data folder, active, with the application's name dialog.
 // With przepisy: Zupy/Pomidorowa (three photos) and Zupy/Rosół, and the category Ciasta.
-struct Okno {
-    PlatformaTestowa p;
-    KomunikatyTestowe k;
-    OknoProgramu okno;
+struct Okno : OknoNaKsiazce {
+    PlatformaTestowa& p = platforma;
+    KomunikatyTestowe& k = komunikaty;
     std::unique_ptr<TFormNazwa> formNazwa;
     std::unique_ptr<TFormInfo> formInfo;
     QString pomidorowa = QStringLiteral("Zupy") + S + QStringLiteral("Pomidorowa");
 
     explicit Okno(bool przepisy = true) {
-        okno.Utworz();
+        Utworz();
         formNazwa = std::make_unique<TFormNazwa>(okno.get());
         formInfo = std::make_unique<TFormInfo>(okno.get());
         okno->UstawDialogi(formNazwa.get(), formInfo.get());

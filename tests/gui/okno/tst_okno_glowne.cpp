@@ -23,6 +23,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,10 +67,11 @@ private:
 
 private Q_SLOTS:
     void PustaKsiazkaPoStarcie() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        PlatformaTestowa& platforma = ksiazka.platforma;
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
+        TFormGlowny& okno = *ksiazka.okno;
         QVERIFY(okno.Uruchomiony());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -107,10 +109,9 @@ private Q_SLOTS:
 
     // A screen reader finds every control by words, never by a code name.
     void KazdaKontrolkaMaNazweDostepnosci() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         int kontrolek = 0;
@@ -146,10 +147,9 @@ private Q_SLOTS:
     }
 
     void AkcjeZPodpisamiIObrazkami() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         const struct {
             const char* nazwa;
             const char* podpis;
@@ -223,8 +223,9 @@ private Q_SLOTS:
     }
 
     void TrybTylkoDoOdczytu() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
+        OknoNaKsiazce ksiazka;
+        PlatformaTestowa& platforma = ksiazka.platforma;
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
         // A dangling link under the first probe name makes the data root refuse new files,
         // as read-only media do, even for root.
         const QString korzen = platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/");
@@ -232,9 +233,8 @@ private Q_SLOTS:
         QVERIFY(QFile::link(platforma.Korzen() + QStringLiteral("nie-ma"),
                             korzen + QStringLiteral("chk0.tmp")));
 
-        Aplikacja program;
-
-        TFormGlowny& okno = program.Okno();
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         QVERIFY(okno.Uruchomiony());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -305,8 +305,9 @@ private Q_SLOTS:
             {"zakończ", WlascicielKsiazki::OdpZakoncz, false},
         };
         for (const auto& p : przypadki) {
-            PlatformaTestowa platforma;
-            KomunikatyTestowe komunikaty;
+            OknoNaKsiazce ksiazka;
+            PlatformaTestowa& platforma = ksiazka.platforma;
+            KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
             const QString korzen = platforma.DaneUzytkownika + QStringLiteral("Tarvel Przepisy/");
             QDir().mkpath(korzen + QStringLiteral("Przepisy/Zupy"));
             const QString blokada = BlokadaKsiazki::Plik(korzen);
@@ -325,8 +326,8 @@ private Q_SLOTS:
                 f.write("TarvelPrzepisy przenoszenie 1\n");
             }
             komunikaty.Odpowiedzi = {p.odpowiedz};
-            Aplikacja program;
-            TFormGlowny& okno = program.Okno();
+            ksiazka.Utworz();
+            TFormGlowny& okno = *ksiazka.okno;
             QVERIFY2(okno.Uruchomiony() == p.uruchomiony, p.opis);
             QVERIFY2(okno.KoniecBezBledu() == !p.uruchomiony, p.opis);
             QVERIFY2(!komunikaty.Pokazane.isEmpty(), p.opis);
@@ -366,10 +367,9 @@ private Q_SLOTS:
     }
 
     void FlagaZmianyWlaczaZapis() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QAction* zapisz = okno.Akcje().acAkceptujZmiany;
@@ -388,10 +388,9 @@ private Q_SLOTS:
     }
 
     void BrakWynikowWyszukiwania() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         okno.Drzewo().PokazDrzewo(DrzewoPrzepisow(), QStringLiteral("pierogi"), true);
@@ -411,10 +410,10 @@ private Q_SLOTS:
     // line says how many folders were left out and its tooltip names them, for the scan at
     // start and for the tree the search builds.
     void PominieteFolderyNaPaskuStanu() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(ZapiszPrzepis(QStringLiteral("Pomidorowa"), RecipeData(), KsiazkaOkna().przepisy));
@@ -469,10 +468,10 @@ private Q_SLOTS:
     // A recipe file over the size limit is an error naming the file; the selection and the
     // editor go back to the recipe shown before, not to an empty, locked page.
     void ZaDuzyPrzepisWracaDoPoprzedniego() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         const QString zupy = QStringLiteral("Zupy") + QDir::separator();
@@ -511,10 +510,9 @@ private Q_SLOTS:
     }
 
     void PrawyKlikNaInfoOtwieraMenu() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         auto* menu = Znajdz<QMenu>(&okno, "PopupDrzewo");
@@ -528,10 +526,9 @@ private Q_SLOTS:
     }
 
     void ProporcjeLewejKolumny() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QWidget* lewy = Znajdz(&okno, "PanelLewy");
@@ -550,10 +547,9 @@ private Q_SLOTS:
     }
 
     void PrzyciskOProgramiePokazujeOkno() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        OknoNaKsiazce ksiazka;
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         TFormInfo formInfo(&okno);
         okno.UstawDialogi(nullptr, &formInfo);
         okno.show();
@@ -571,13 +567,14 @@ private Q_SLOTS:
     }
 
     void BrakZapisywalnegoFolderuWydrukuKonczyProgram() {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
+        OknoNaKsiazce ksiazka;
+        PlatformaTestowa& platforma = ksiazka.platforma;
+        KomunikatyTestowe& komunikaty = ksiazka.komunikaty;
         platforma.Zapisz(QStringLiteral("plik"), "x");
         platforma.Zapisz(QStringLiteral("dane/Tarvel Przepisy/Print"), "plik zamiast folderu");
         platforma.Tymczasowy = platforma.Korzen() + QStringLiteral("plik/");
-        Aplikacja program;
-        TFormGlowny& okno = program.Okno();
+        ksiazka.Utworz();
+        TFormGlowny& okno = *ksiazka.okno;
         QVERIFY(!okno.Uruchomiony());
         QCOMPARE(komunikaty.Pokazane.size(), 1);
         QCOMPARE(komunikaty.Pokazane[0].Rodzaj, rkBlad);

@@ -12,6 +12,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,14 +27,10 @@
 namespace {
 
 // A recipe with long texts, the main window at the size asked, the recipe selected.
-struct Okno {
-    PlatformaTestowa platforma;
-    KomunikatyTestowe komunikaty;
-    OknoProgramu okno;
-
+struct Okno : OknoNaKsiazce {
     explicit Okno(QSize rozmiar) { Otworz(rozmiar, true); }
     void Otworz(QSize rozmiar, bool przepis) {
-        okno.Utworz();
+        Utworz();
         if (przepis) {
             QDir().mkpath(KsiazkaOkna().przepisy + QStringLiteral("Zupy"));
             RecipeData dane;
@@ -47,8 +44,7 @@ struct Okno {
         }
         // As a user would: the window opens at its own size and is then made larger or
         // smaller, before a recipe is opened.
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QVERIFY(Pokaz());
         if (rozmiar.isValid())
             okno->resize(rozmiar);
         QCoreApplication::processEvents();
@@ -57,6 +53,10 @@ struct Okno {
         QCoreApplication::processEvents();
     }
     PanelPrzepisu& Edytor() const { return *okno->findChild<PanelPrzepisu*>(); }
+    // A part of the editor by its name.
+    template <typename T = QWidget> static T* W(const PanelPrzepisu& e, const char* nazwa) {
+        return e.findChild<T*>(QString::fromLatin1(nazwa));
+    }
     static int Wierszy(const QPlainTextEdit* pole) {
         return pole->viewport()->height() / pole->fontMetrics().lineSpacing();
     }
@@ -93,18 +93,22 @@ private Q_SLOTS:
             Okno o(p.rozmiar);
             PanelPrzepisu& e = o.Edytor();
             QVERIFY(e.isVisible());
-            QVERIFY2(Okno::Wierszy(e.Skladniki) >= 12, p.nazwa);
-            QVERIFY2(Okno::Wierszy(e.Tresc) >= 12, p.nazwa);
-            QVERIFY2(e.PanelObrazek->height() * 3 <= e.splHObrazek->height() + 6, p.nazwa);
-            QLineEdit* kalorie = e.IleKalorii;
+            QVERIFY2(Okno::Wierszy(Okno::W<QPlainTextEdit>(e, "Skladniki")) >= 12, p.nazwa);
+            QVERIFY2(Okno::Wierszy(Okno::W<QPlainTextEdit>(e, "Tresc")) >= 12, p.nazwa);
+            QVERIFY2(Okno::W(e, "PanelObrazek")->height() * 3 <=
+                         Okno::W(e, "splHObrazek")->height() + 6,
+                     p.nazwa);
+            QLineEdit* kalorie = Okno::W<QLineEdit>(e, "IleKalorii");
             QVERIFY2(kalorie->fontMetrics().horizontalAdvance(kalorie->text()) <
                          kalorie->contentsRect().width() - 4,
                      p.nazwa);
             if (p.rozmiar.width() == 800)
-                skladPrzy800 = e.PanelSklad->width();
+                skladPrzy800 = Okno::W(e, "PanelSklad")->width();
             else
-                QVERIFY2(e.PanelSklad->width() > skladPrzy800 * 3 / 2,
-                         qPrintable(QStringLiteral("%1 %2").arg(e.PanelSklad->width()).arg(skladPrzy800)));
+                QVERIFY2(Okno::W(e, "PanelSklad")->width() > skladPrzy800 * 3 / 2,
+                         qPrintable(QStringLiteral("%1 %2")
+                                        .arg(Okno::W(e, "PanelSklad")->width())
+                                        .arg(skladPrzy800)));
             o.Zrzut(QString::fromLatin1(p.nazwa));
             if (!qEnvironmentVariableIsEmpty("TP_ZRZUTY")) {
                 o.okno->Czytanie().UstawCzytanie(true);
@@ -124,15 +128,16 @@ private Q_SLOTS:
     void PodzialyZapamietane() {
         Okno o({1200, 800});
         PanelPrzepisu& e = o.Edytor();
-        e.splVSkladniki->setSizes({420, e.splVSkladniki->width() - 420 - 6});
-        Q_EMIT e.splVSkladniki->splitterMoved(420, 1);
-        const int sklad = e.PanelSklad->width();
-        const int zdjecie = e.PanelObrazek->height();
+        auto* podzial = Okno::W<QSplitter>(e, "splVSkladniki");
+        podzial->setSizes({420, podzial->width() - 420 - 6});
+        Q_EMIT podzial->splitterMoved(420, 1);
+        const int sklad = Okno::W(e, "PanelSklad")->width();
+        const int zdjecie = Okno::W(e, "PanelObrazek")->height();
         o.okno->close();
         o.Otworz({1200, 800}, false);
         PanelPrzepisu& po = o.Edytor();
-        QVERIFY(qAbs(po.PanelSklad->width() - sklad) <= 2);
-        QVERIFY(qAbs(po.PanelObrazek->height() - zdjecie) <= 2);
+        QVERIFY(qAbs(Okno::W(po, "PanelSklad")->width() - sklad) <= 2);
+        QVERIFY(qAbs(Okno::W(po, "PanelObrazek")->height() - zdjecie) <= 2);
     }
 };
 

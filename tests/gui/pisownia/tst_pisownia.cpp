@@ -72,8 +72,8 @@ class TestPisowni : public QObject {
                     w->hide();
             Znajdz("pnlPrawyPrzepis")->show();
             korektor = okno->findChild<KorektorPisowni*>(QStringLiteral("KorektorPisowni"));
-            tresc = okno->Edytor().Panel().Tresc;
-            skladniki = okno->Edytor().Panel().Skladniki;
+            tresc = okno->findChild<QPlainTextEdit*>(QStringLiteral("Tresc"));
+            skladniki = okno->findChild<QPlainTextEdit*>(QStringLiteral("Skladniki"));
         }
         ~Okno() { okno->Sesja().UstawZmieniony(false); }
         // The menu of the word's first appearance, opened by a right click on it.

@@ -18,6 +18,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatyTestowe.h"
 #include "OknoProgramu.h"
+#include "OknoTestowe.h"
 #include "PlikiTestowe.h"
 
 #include <QAction>
@@ -56,13 +57,9 @@ class TestListaZakupow : public QObject {
 private:
     // Ciasta/Placek (for 4), Obiady/Zupa (for 2), Obiady/Herbata (no portions), the window
     // shown on them.
-    struct Ksiazka {
-        PlatformaTestowa platforma;
-        KomunikatyTestowe komunikaty;
-        OknoProgramu okno;
-
+    struct Ksiazka : OknoNaKsiazce {
         explicit Ksiazka(const QByteArray& zapisanaLista = {}) {
-            okno.Utworz();
+            Utworz();
             RecipeData placek;
             placek.IlePorcji = QStringLiteral("4 porcje");
             placek.Skladniki = T(u"*2 szklanki mąki\r\n*200 g masła\r\n*sól do smaku");
@@ -76,8 +73,7 @@ private:
             Zapisz(K(u"Obiady/Herbata"), herbata);
             if (!zapisanaLista.isEmpty())
                 QVERIFY(ZapiszPlik(ListaZakupow::Plik(KsiazkaOkna()), zapisanaLista));
-            okno->show();
-            QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+            QVERIFY(Pokaz());
         }
         static void Zapisz(const QString& klucz, const RecipeData& dane) {
             QDir().mkpath(QFileInfo(SciezkaPlikuPrzepisu(klucz, KsiazkaOkna().przepisy)).absolutePath());

@@ -1,4 +1,4 @@
-#include "okno/IkonyProgramu.h"
+#include "kontrolki/IkonyProgramu.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "okno/PasekAkcji.h"
+#include "kontrolki/PasekAkcji.h"
 
 #include "kontrolki/UkladPrzeplywowy.h"
 

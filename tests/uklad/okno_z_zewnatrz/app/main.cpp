@@ -1,0 +1,1 @@
+#include "okno/Akcje.h"

@@ -1,0 +1,2 @@
+#include "edytor/Panel.h"
+#include "okno/Akcje.h"
