@@ -83,12 +83,17 @@ int PolecenieZakupy(const ArgumentyPolecenia& a) {
                    QString::fromUtf16(u"podaj klucze przepisów (KLUCZ albo KLUCZ=PORCJE)\n"));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje("zakupy"))
+    return WypiszListeZakupow(lista, wedlugDzialow, "zakupy");
+}
+
+int WypiszListeZakupow(const ListaZakupow& lista, bool wedlugDzialow, const char* werb) {
+    const QString przedrostek = QStringLiteral("przepisy %1: ").arg(QLatin1String(werb));
+    if (!FolderPrzepisowIstnieje(werb))
         return KodBledu;
     const PrzepisyZakupow przepisy = WczytajPrzepisyZakupow(lista, true);
     if (!przepisy.Bledy.Udany()) {
         for (const OpisBledu& blad : przepisy.Bledy.Bledy())
-            WypiszBlad(Przedrostek + blad.Tekst() + QLatin1Char('\n'));
+            WypiszBlad(przedrostek + blad.Tekst() + QLatin1Char('\n'));
         return KodBledu;
     }
     const std::vector<GrupaListy> grupy =

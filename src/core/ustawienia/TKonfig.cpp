@@ -342,8 +342,9 @@ Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
     m.UstawBool(K("import/add_asterisk"), u.DodawajGwiazdke);
     m.UstawTekst(K("shopping/aisles"), u.DzialySklepu);
     m.UstawBool(K("shopping/byAisle"), u.ZakupyWedlugDzialow);
-    m.UstawTekst(K("plan/meals"), u.PosilkiDnia);
     // Written once they differ from the start, so a file of defaults keeps its known form.
+    if (u.PosilkiDnia != DomyslnePosilkiDnia() || m.Jest(K("plan/meals")))
+        m.UstawTekst(K("plan/meals"), u.PosilkiDnia);
     if (!u.SprawdzajPisownie || m.Jest(K("editor/spellCheck")))
         m.UstawBool(K("editor/spellCheck"), u.SprawdzajPisownie);
     if (u.PowiekszenieCzytania != 100 || m.Jest(K("frmMain/zoom")))
