@@ -55,6 +55,7 @@ ObslugaCzytania::ObslugaCzytania(QWidget& okno, PanelGorny& gora, PanelLewyGlown
     uklad->setSpacing(0);
     pasek_ = new PasekSkali(*akcje.acDrukujBiezacy, prawy_.pnlPodglad);
     pasek_->DodajAkcje(*akcje.acDodajDoListyZakupow);
+    pasek_->DodajAkcje(*akcje.acDodajDoPlanu);
     pasek_->DodajAkcje(*akcje.acTrybGotowania);
     pasek_->hide();
     uklad->addWidget(pasek_);

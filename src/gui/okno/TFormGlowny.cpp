@@ -47,6 +47,8 @@
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "zakupy/OknoListyZakupow.h"
+#include "plan/MagazynPlanu.h"
+#include "plan/OknoPlanu.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
@@ -54,6 +56,7 @@
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/Ksiazka.h"
 #include "ustawienia/ListaStylow.h"
 #include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
@@ -70,6 +73,7 @@
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -172,6 +176,8 @@ void TFormGlowny::UtworzUklad() {
     connect(&postep, &PasekPostepu::ZmienionoWidocznosc, statusBar(), &QWidget::setVisible);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
     zakupy_ = new OknoListyZakupow(*aclDrzewo_, *ustawienia_, this);
+    planMagazyn_ = new MagazynPlanu(this);
+    plan_ = new OknoPlanu(*planMagazyn_, *ustawienia_, this);
     obserwator_ = new ObserwatorKsiazki(this);
     odswiezanie_ = new OdswiezanieDrzewa(*Drzewo_, *obserwator_, this);
     zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_,
@@ -239,6 +245,48 @@ void TFormGlowny::Polacz() {
         return {klucz, Czytanie_->CzynnikWezla(Drzewo_->Wybrany())};
     };
     zakupy_->Drukuj = [this](const QString& html) { Czytanie_->Drukowanie().DrukujStrone(html); };
+    // The meal plan: recipes from the tree in, the chosen days onto the shopping list, an
+    // entry's recipe opened as a selection in the tree (which asks about unsaved edits).
+    connect(aclDrzewo_->acPlanPosilkow, &QAction::triggered, plan_, [this] {
+        plan_->show();
+        plan_->raise();
+        plan_->activateWindow();
+    });
+    connect(aclDrzewo_->acDodajDoPlanu, &QAction::triggered, plan_, [this] {
+        QString klucz;
+        QString nazwa;
+        Drzewo_->KluczWybranego(klucz, nazwa);
+        if (Drzewo_->RodzajWybranego() == WezelPrzepis)
+            plan_->DodajDoPlanu(klucz);
+    });
+    plan_->KluczPrzeciaganego = [this](const QMimeData* dane) {
+        if (!dane->hasFormat(WidokDrzewa::TypPrzeciagania))
+            return QString();
+        bool ok = false;
+        const int wezel = dane->data(WidokDrzewa::TypPrzeciagania).toInt(&ok);
+        const DrzewoPrzepisow& drzewo = Drzewo_->Model().Drzewo();
+        return ok && wezel >= 0 && wezel < drzewo.Pojemnosc() && !drzewo.Wezel(wezel).Usuniety &&
+                       drzewo.Rodzaj(wezel) == WezelPrzepis
+                   ? drzewo.Klucz(wezel)
+                   : QString();
+    };
+    connect(plan_, &OknoPlanu::DoListyZakupow, zakupy_,
+            [this](const std::vector<PozycjaZakupow>& pozycje) {
+                for (const PozycjaZakupow& p : pozycje)
+                    zakupy_->Dodaj(p);
+            });
+    connect(plan_, &OknoPlanu::OtworzPrzepis, this, [this](const QString& klucz) {
+        const int wezel = Drzewo_->Drzewo().ZnajdzSciezke(klucz, WezelPrzepis);
+        if (wezel < 0)
+            return;
+        raise();
+        activateWindow();
+        Drzewo_->Wybierz(wezel);
+    });
+    connect(&Sesja(), &SesjaPrzepisu::SciezkaPrzeniesiona, planMagazyn_,
+            [this](const QString& stara, const QString& nowa) {
+                PokazBlad(planMagazyn_->ZmienSciezke(stara, nowa));
+            });
     // The search cache: its build on the status line, and the recipes the program writes.
     PamiecWyszukiwania& pamiec = Wyszukiwanie_->Pamiec();
     connect(&pamiec, &PamiecWyszukiwania::Postep, PanelLewy_->LabelStatus, &QLabel::setText);
@@ -356,6 +404,8 @@ void TFormGlowny::PierwszePokazanie() {
     PokazBlad(wczytanie);
     Sesja().UstawZmieniony(false);
     zakupy_->WczytajListe();
+    // The cookbook as a value, made from the data folders here.
+    PokazBlad(planMagazyn_->Otworz(Ksiazka{FolderDanych, FolderPrzepisow, FolderStylow, FolderWydruku}));
     Drzewo_->WczytajDrzewo(QString());
     // The recipe shown at the last close is shown again, when it is still there.
     if (!u.OstatniPrzepis.isEmpty()) {
@@ -640,6 +690,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acImportujPrzepisy->setEnabled(w.Importuj);
     a.acImportujZAdresu->setEnabled(w.Importuj);
     a.acDodajDoListyZakupow->setEnabled(w.DodajDoListyZakupow);
+    a.acDodajDoPlanu->setEnabled(w.DodajDoPlanu);
     a.acTrybGotowania->setEnabled(w.TrybGotowania);
     pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
     pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));

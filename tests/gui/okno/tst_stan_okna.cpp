@@ -141,6 +141,8 @@ private Q_SLOTS:
         QCOMPARE(w.Importuj, !stan.TylkoOdczyt);
         // Cooking only reads the recipe: a selected one is enough, read-only mode too.
         QCOMPARE(w.TrybGotowania, stan.RodzajWybranego == WezelPrzepis);
+        // The meal plan is written: a selected recipe, and a writable cookbook.
+        QCOMPARE(w.DodajDoPlanu, stan.RodzajWybranego == WezelPrzepis && !stan.TylkoOdczyt);
     }
 
     // The mode button offers the other mode; the status line counts what the tree holds;
