@@ -121,9 +121,9 @@ TEST_F(PlanCli, BledyNazywajaPowodIPlikZostaje) {
     };
     for (const auto& p : przypadki) {
         const WynikPolecenia w = Plan(p.argumenty);
-        EXPECT_EQ(w.Kod, 2) << p.argumenty.join(' ').toStdString();
+        EXPECT_EQ(w.Kod, 2) << p.argumenty.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(w.Bledy.contains(T(p.blad))) << w.Bledy.toStdString();
-        EXPECT_EQ(PlikPlanu(), przed) << p.argumenty.join(' ').toStdString();
+        EXPECT_EQ(PlikPlanu(), przed) << p.argumenty.join(QLatin1Char(' ')).toStdString();
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(PlanCli, ZakupyJakPolecenieZakupyIKalendarz) {
                                  u"2026-12-28 obiad Ciasta/Placek"}) {
         QStringList a = T(wpis).split(QLatin1Char(' '));
         a.prepend(QStringLiteral("dodaj"));
-        ASSERT_EQ(Plan(a).Kod, 0) << a.join(' ').toStdString();
+        ASSERT_EQ(Plan(a).Kod, 0) << a.join(QLatin1Char(' ')).toStdString();
     }
     for (const QStringList& opcje : {QStringList{}, QStringList{QStringLiteral("--dzialy")}}) {
         const WynikPolecenia zPlanu =
@@ -167,7 +167,9 @@ TEST_F(PlanCli, ZakupyJakPolecenieZakupyIKalendarz) {
                     QStringLiteral("2026-12-27"), QStringLiteral("-o"), ics})
                   .Kod,
               0);
-    for (const QByteArray& wiersz : tresc.split('\n'))
-        if (wiersz.startsWith("UID:"))
+    for (const QByteArray& wiersz : tresc.split('\n')) {
+        if (wiersz.startsWith("UID:")) {
             EXPECT_TRUE(CzytajPlik(ics).contains(wiersz));
+        }
+    }
 }

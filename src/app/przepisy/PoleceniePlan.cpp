@@ -126,7 +126,8 @@ int Dodaj(const Ksiazka& k, const QStringList& a) {
                         .arg(Liczba(PlanPosilkow::Najwiecej)) +
                     Liczba(porcje));
     MagazynPlanu magazyn;
-    for (const OpisBledu& o : magazyn.Otworz(k).Bledy())
+    const Wynik otwarcie = magazyn.Otworz(k);
+    for (const OpisBledu& o : otwarcie.Bledy())
         WypiszBlad(Przedrostek + o.Tekst() + QLatin1Char('\n'));
     WpisPlanu wpis;
     wpis.Data = data;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -137,7 +138,11 @@ TEST(KalendarzPlanu, PlikZWpisowPlanu) {
     const QString plik = katalog.filePath(QStringLiteral("plan.ics"));
     ASSERT_TRUE(ZapiszPlik(plik, ics));
     QProcess python;
-    python.start(QStringLiteral("python3"),
+    // Debian's interpreter, which the package python3-icalendar goes with, before any other.
+    const QString interpreter = QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
+                                    ? QStringLiteral("/usr/bin/python3")
+                                    : QStringLiteral("python3");
+    python.start(interpreter,
                  {QStringLiteral("-c"),
                   QStringLiteral(
                       "import sys, icalendar\n"

@@ -8,6 +8,7 @@
 #include "plan/OknoPlanu.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
+#include "przepisy/SesjaPrzepisu.h"
 #include "zakupy/OknoListyZakupow.h"
 
 #include "OknoTestowe.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
@@ -90,7 +92,7 @@ void TestPlanPosilkow::TydzienOdDrzewaDoListyZakupow() {
     // The action on the tree's toolbar opens the window.
     QAction* akcja = k.Znajdz<QAction>("acPlanPosilkow");
     QVERIFY(akcja);
-    QVERIFY(k.Znajdz<QWidget>("tbLewy")->actions().contains(akcja));
+    QVERIFY(k.Znajdz<QWidget>("tbLewy")->findChild<QWidget*>(QStringLiteral("btnacPlanPosilkow")));
     akcja->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&plan));
     plan.PokazTydzien(Poniedzialek.addDays(2));
