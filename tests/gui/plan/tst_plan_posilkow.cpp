@@ -171,6 +171,8 @@ void TestPlanPosilkow::TydzienOdDrzewaDoListyZakupow() {
     // Double-click opens the entry's recipe in the window, as the tree would.
     QSignalSpy otwarcie(&plan, &OknoPlanu::OtworzPrzepis);
     const QRect wiersz = sroda->visualItemRect(sroda->item(0));
+    plan.activateWindow();
+    QTest::mouseClick(sroda->viewport(), Qt::LeftButton, Qt::NoModifier, wiersz.center());
     QTest::mouseDClick(sroda->viewport(), Qt::LeftButton, Qt::NoModifier, wiersz.center());
     QCOMPARE(otwarcie.count(), 1);
     QString klucz;
