@@ -40,6 +40,12 @@ int PolecenieJsonLd(const ArgumentyPolecenia& a);
 int PolecenieZakupy(const ArgumentyPolecenia& a);
 int PoleceniePisownia(const ArgumentyPolecenia& a);
 int PoleceniePdf(const ArgumentyPolecenia& a); // in the helper program przepisy-pdf
+int PoleceniePlan(const ArgumentyPolecenia& a);
+
+class ListaZakupow;
+// What "zakupy" prints for the list, "plan zakupy" as well; werb names the verb in messages.
+int WypiszListeZakupow(const Ksiazka& ksiazka, const ListaZakupow& lista, bool wedlugDzialow,
+                       const char* werb);
 
 // Writes UTF-8 text to standard output or standard error.
 void Wypisz(const QString& tekst);

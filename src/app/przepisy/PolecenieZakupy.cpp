@@ -83,17 +83,23 @@ int PolecenieZakupy(const ArgumentyPolecenia& a) {
                    QString::fromUtf16(u"podaj klucze przepisów (KLUCZ albo KLUCZ=PORCJE)\n"));
         return KodBledu;
     }
-    if (!FolderPrzepisowIstnieje(a.Ksiazka, "zakupy"))
+    return WypiszListeZakupow(a.Ksiazka, lista, wedlugDzialow, "zakupy");
+}
+
+int WypiszListeZakupow(const Ksiazka& ksiazka, const ListaZakupow& lista, bool wedlugDzialow,
+                       const char* werb) {
+    const QString przedrostek = QStringLiteral("przepisy %1: ").arg(QLatin1String(werb));
+    if (!FolderPrzepisowIstnieje(ksiazka, werb))
         return KodBledu;
-    const PrzepisyZakupow przepisy = WczytajPrzepisyZakupow(lista, true, a.Ksiazka.przepisy);
+    const PrzepisyZakupow przepisy = WczytajPrzepisyZakupow(lista, true, ksiazka.przepisy);
     if (!przepisy.Bledy.Udany()) {
         for (const OpisBledu& blad : przepisy.Bledy.Bledy())
-            WypiszBlad(Przedrostek + blad.Tekst() + QLatin1Char('\n'));
+            WypiszBlad(przedrostek + blad.Tekst() + QLatin1Char('\n'));
         return KodBledu;
     }
     const std::vector<GrupaListy> grupy =
         wedlugDzialow
-            ? ZbudujListeZakupow(przepisy.Przepisy, PorzadekZakupow::Dzialy, DzialyZUstawien(a.Ksiazka))
+            ? ZbudujListeZakupow(przepisy.Przepisy, PorzadekZakupow::Dzialy, DzialyZUstawien(ksiazka))
             : ZbudujListeZakupow(przepisy.Przepisy);
     Wypisz(TekstListyZakupow(grupy));
     return KodZnaleziono;

@@ -52,6 +52,15 @@ const Polecenie Polecenia[] = {
      "z --dzialy, według działów sklepu z ustawień programu; wiersze bez ilości z nazwą "
      "przepisu w nawiasie",
      "przepisy zakupy KLUCZ[=PORCJE]... [--dzialy] [--dane FOLDER]", &PolecenieZakupy},
+    {"plan",
+     "plan posiłków (PlanPosilkow.json w folderze danych): dodaj przepis na dzień i posiłek "
+     "(bez PORCJE: tyle porcji, ile podaje przepis), usun go, pokaz tydzień (bez dat: "
+     "bieżący), zakupy z dni od OD do DO (to samo, co \"zakupy\" dla tych przepisów i porcji) "
+     "albo ics: plik kalendarza (RFC 5545, czas lokalny bez strefy) z posiłkami tych dni; "
+     "posiłki dnia i ich godziny z ustawień programu, daty jako RRRR-MM-DD",
+     "przepisy plan (dodaj RRRR-MM-DD POSIŁEK KLUCZ[=PORCJE] | usun RRRR-MM-DD POSIŁEK KLUCZ | "
+     "pokaz [OD [DO]] | zakupy OD DO [--dzialy] | ics OD DO -o PLIK.ics) [--dane FOLDER]",
+     &PoleceniePlan},
     {"pisownia",
      "błędy pisowni w nazwie, składnikach, przepisie i źródle przepisu (słownik polski "
      "hunspell-pl): każde słowo raz, w kolejności wystąpienia, jako \"słowo<TAB>propozycje\"; "

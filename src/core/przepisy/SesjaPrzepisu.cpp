@@ -310,6 +310,8 @@ Wynik SesjaPrzepisu::AnulujZmiany() {
 }
 
 void SesjaPrzepisu::SciezkaZmieniona(const QString& stara, const QString& nowa) {
+    if (!stara.isEmpty() && stara != nowa)
+        Q_EMIT SciezkaPrzeniesiona(stara, nowa);
     if (sciezka_.isEmpty() || stara.isEmpty())
         return;
     QString klucz;

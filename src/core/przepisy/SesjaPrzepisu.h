@@ -136,6 +136,9 @@ Q_SIGNALS:
     void PokazZdjecie(const QString& plik, const QString& podpis);
     // The edits were saved as a new recipe, now open in the editor.
     void ZapisanoKopie(const QString& klucz);
+    // A recipe or category (relative path) was renamed or moved in the program, whether it
+    // is the one open or not: whoever keeps item keys follows it.
+    void SciezkaPrzeniesiona(const QString& stara, const QString& nowa);
 
 private:
     QString FolderPrzepisow() const;

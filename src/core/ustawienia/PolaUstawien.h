@@ -29,6 +29,8 @@ enum class PoleUstawien {
     OstatniPrzepis = 0x10000,
     // The cookbooks opened lately, newest first.
     OstatnieKsiazki = 0x20000,
+    // The meals of a day in the meal plan.
+    Posilki = 0x40000,
 };
 Q_DECLARE_FLAGS(PolaUstawien, PoleUstawien)
 Q_DECLARE_OPERATORS_FOR_FLAGS(PolaUstawien)

@@ -136,6 +136,9 @@ inline const auto& TabelaUstawien() {
                             zapis::Tekst("folders/export", QString(), Kiedy::GdyInnyNizDomyslny)},
         PoleTabeli<QString>{"FolderZdjec", &U::FolderZdjec, P::FolderyDialogow,
                             zapis::Tekst("folders/pictures", QString(), Kiedy::GdyInnyNizDomyslny)},
+        PoleTabeli<QString>{"PosilkiDnia", &U::PosilkiDnia, P::Posilki,
+                            zapis::Tekst("plan/meals", DomyslnePosilkiDnia(),
+                                         Kiedy::GdyInnyNizDomyslny)},
         PoleTabeli<QStringList>{"OstatnieKsiazki", &U::OstatnieKsiazki, P::OstatnieKsiazki,
                                 zapis::Wiersze("folders/recentBooks")},
         // Decided at every start from the folders, never kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/PosilkiDnia.h"
 #include "ustawienia/OpisCzcionki.h"
 #include "wyglad/KoloryFunkcje.h"
 #include "zakupy/DzialySklepu.h"
@@ -60,6 +61,8 @@ struct UstawieniaProgramu {
     // and whether the list follows them rather than the recipes' categories.
     QString DzialySklepu = DomyslneDzialySklepu();
     bool ZakupyWedlugDzialow = false;
+    // The meals of a day in the meal plan with their times, one a line ("obiad 13:00").
+    QString PosilkiDnia = DomyslnePosilkiDnia();
 
     bool operator==(const UstawieniaProgramu&) const = default;
 };

@@ -79,6 +79,12 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
     acListaZakupow = Utworz("acListaZakupow", T(u"Lista zakupów"),
                             T(u"Pokaż listę zakupów z wybranych przepisów"), -1);
     acListaZakupow->setIcon(IkonyProgramu::Nazwana(QStringLiteral("zakupy_lista")));
+    acPlanPosilkow = Utworz("acPlanPosilkow", T(u"Plan posiłków"),
+                            T(u"Plan posiłków na tydzień"), -1);
+    acPlanPosilkow->setIcon(IkonyProgramu::Nazwana(QStringLiteral("plan_tydzien")));
+    acDodajDoPlanu = Utworz("acDodajDoPlanu", T(u"Dodaj do planu…"),
+                            T(u"Dodaj wybrany przepis do planu posiłków"), -1);
+    acDodajDoPlanu->setIcon(IkonyProgramu::Nazwana(QStringLiteral("plan_dodaj")));
     acTrybGotowania = Utworz("acTrybGotowania", T(u"Tryb gotowania"),
                              T(u"Tryb gotowania: przepis krok po kroku na całym ekranie, "
                                u"z minutnikami"),

@@ -42,6 +42,9 @@ public:
     // The selected recipe, with the portions shown, onto the shopping list; the list's window.
     QAction* acDodajDoListyZakupow;
     QAction* acListaZakupow;
+    // The week's meals; the selected recipe into it.
+    QAction* acPlanPosilkow;
+    QAction* acDodajDoPlanu;
     // The selected recipe step by step on the whole screen, with its timers.
     QAction* acTrybGotowania;
 

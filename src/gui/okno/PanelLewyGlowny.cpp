@@ -32,7 +32,7 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
                              akcje.acEksportujWybrane, akcje.acEksportujWszystkie,
                              akcje.acEksportujPdfWybrane, akcje.acEksportujPdfWszystkie,
                              akcje.acImportujPrzepisy, akcje.acImportujZAdresu,
-                             akcje.acListaZakupow},
+                             akcje.acListaZakupow, akcje.acPlanPosilkow},
                             pnlToolbarLewy);
     auto* ukladPaska = new QVBoxLayout(pnlToolbarLewy);
     // The panel is as high as the (wrapping) toolbar plus its offset above and below.
@@ -58,6 +58,7 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
     PopupDrzewo->addAction(akcje.acImportujZAdresu);
     PopupDrzewo->addSeparator();
     PopupDrzewo->addAction(akcje.acDodajDoListyZakupow);
+    PopupDrzewo->addAction(akcje.acDodajDoPlanu);
 
     UtworzInfo();
     UtworzStatus();

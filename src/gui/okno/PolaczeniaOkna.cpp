@@ -11,12 +11,16 @@
 #include "okno/AkcjeGlowne.h"
 #include "okno/PanelGorny.h"
 #include "okno/PanelPrawy.h"
+#include "plan/MagazynPlanu.h"
+#include "plan/OknoPlanu.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
 #include "ustawienia/ModelUstawien.h"
 #include "zakupy/OknoListyZakupow.h"
+#include "drzewo/WidokDrzewa.h"
+#include "przepisy/SesjaPrzepisu.h"
 
 #include <QAction>
 
@@ -137,6 +141,53 @@ void PolaczOkno(const ElementyOkna& e) {
                          zakupy->DodajPrzepis(klucz, czytanie->CzynnikWezla(drzewo->Wybrany()));
                      });
     QObject::connect(zakupy, &OknoListyZakupow::DrukujStrone, druk, &DrukIEksport::DrukujStrone);
+
+    // The meal plan: recipes from the tree in, the chosen days onto the shopping list, an
+    // entry's recipe opened as a selection in the tree (which asks about unsaved edits).
+    OknoPlanu* plan = &e.plan;
+    QObject::connect(a.acPlanPosilkow, &QAction::triggered, plan, [plan] {
+        plan->show();
+        plan->raise();
+        plan->activateWindow();
+    });
+    QObject::connect(a.acDodajDoPlanu, &QAction::triggered, plan, [drzewo, plan] {
+        if (drzewo->RodzajWybranego() != WezelPrzepis)
+            return;
+        QString klucz;
+        QString nazwa;
+        drzewo->KluczWybranego(klucz, nazwa);
+        plan->DodajDoPlanu(klucz);
+    });
+    plan->KluczPrzeciaganego = [drzewo](const QMimeData* dane) {
+        if (!dane->hasFormat(WidokDrzewa::TypPrzeciagania))
+            return QString();
+        bool ok = false;
+        const int wezel = dane->data(WidokDrzewa::TypPrzeciagania).toInt(&ok);
+        const DrzewoPrzepisow& d = drzewo->Model().Drzewo();
+        return ok && wezel >= 0 && wezel < d.Pojemnosc() && !d.Wezel(wezel).Usuniety &&
+                       d.Rodzaj(wezel) == WezelPrzepis
+                   ? d.Klucz(wezel)
+                   : QString();
+    };
+    QObject::connect(plan, &OknoPlanu::DoListyZakupow, zakupy,
+                     [zakupy](const std::vector<PozycjaZakupow>& pozycje) {
+                         for (const PozycjaZakupow& p : pozycje)
+                             zakupy->Dodaj(p);
+                     });
+    QWidget* okno = &e.okno;
+    QObject::connect(plan, &OknoPlanu::OtworzPrzepis, okno, [okno, drzewo](const QString& klucz) {
+        const int wezel = drzewo->Drzewo().ZnajdzSciezke(klucz, WezelPrzepis);
+        if (wezel < 0)
+            return;
+        okno->raise();
+        okno->activateWindow();
+        drzewo->Wybierz(wezel);
+    });
+    MagazynPlanu* planPosilkow = &e.planPosilkow;
+    QObject::connect(&e.edytor.Sesja(), &SesjaPrzepisu::SciezkaPrzeniesiona, planPosilkow,
+                     [planPosilkow](const QString& stara, const QString& nowa) {
+                         PokazBlad(planPosilkow->ZmienSciezke(stara, nowa));
+                     });
     const ModelUstawien* ustawienia = &e.ustawienia;
     TrybGotowania* gotowanie = &e.gotowanie;
     QObject::connect(a.acTrybGotowania, &QAction::triggered, gotowanie,

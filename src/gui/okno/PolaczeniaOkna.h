@@ -6,9 +6,11 @@ class AkcjeGlowne;
 class EdytorPrzepisu;
 class ImportDoDrzewa;
 class KontrolerDrzewa;
+class MagazynPlanu;
 class ModelUstawien;
 class ObslugaCzytania;
 class OknoListyZakupow;
+class OknoPlanu;
 class PanelGorny;
 class PanelPrawy;
 class QAction;
@@ -29,6 +31,8 @@ struct ElementyOkna {
     ImportDoDrzewa& import;
     OknoListyZakupow& zakupy;
     TrybGotowania& gotowanie;
+    OknoPlanu& plan;
+    MagazynPlanu& planPosilkow;
     // Asks for a cookbook's folder and opens it.
     std::function<void()> otworzKsiazke;
 };

@@ -17,6 +17,7 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
     // Like a new top-level category, an import always has a place to go.
     w.Importuj = zmiany;
     w.DodajDoListyZakupow = s.RodzajWybranego == WezelPrzepis;
+    w.DodajDoPlanu = zmiany && s.RodzajWybranego == WezelPrzepis;
     w.TrybGotowania = s.RodzajWybranego == WezelPrzepis;
     w.OtworzKsiazke = !s.ImportTrwa;
 

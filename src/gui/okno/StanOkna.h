@@ -59,6 +59,8 @@ struct WidokOkna {
     bool Importuj = false;
     // A recipe is selected: it can go onto the shopping list (read-only mode too).
     bool DodajDoListyZakupow = false;
+    // A recipe is selected: it can go into the meal plan (not in read-only mode).
+    bool DodajDoPlanu = false;
     // A recipe is selected: it can be cooked step by step (read-only mode too).
     bool TrybGotowania = false;
     // Another cookbook can be opened: not while an import writes into this one.

@@ -49,6 +49,8 @@
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "zakupy/OknoListyZakupow.h"
+#include "plan/MagazynPlanu.h"
+#include "plan/OknoPlanu.h"
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
@@ -56,6 +58,8 @@
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/Ksiazka.h"
+#include "ustawienia/ListaStylow.h"
 #include "ustawienia/ModelUstawien.h"
 #include "ustawienia/OtwartaKsiazka.h"
 #include "ustawienia/TKonfig.h"
@@ -73,6 +77,7 @@
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -180,7 +185,7 @@ void TFormGlowny::UtworzUklad() {
     connect(import_, &ImportDoDrzewa::Zakonczono, this, &TFormGlowny::OdswiezAkcje);
     Czytanie_ = new ObslugaCzytania(
         *this, PanelPrawy_->Podglad(), *aclDrzewo_->acDrukujBiezacy,
-        {aclDrzewo_->acDodajDoListyZakupow, aclDrzewo_->acTrybGotowania}, *straznik_, *ustawienia_);
+        {aclDrzewo_->acDodajDoListyZakupow, aclDrzewo_->acDodajDoPlanu, aclDrzewo_->acTrybGotowania}, *straznik_, *ustawienia_);
     Czytanie_->UstawZrodloWezlow(Drzewo_);
     // The progress of printing and of a PDF: a status bar shown only while one runs.
     PasekPostepu& postep = Czytanie_->Drukowanie().Pasek();
@@ -189,6 +194,8 @@ void TFormGlowny::UtworzUklad() {
     connect(&postep, &PasekPostepu::ZmienionoWidocznosc, statusBar(), &QWidget::setVisible);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
     zakupy_ = new OknoListyZakupow(*ustawienia_, this);
+    planMagazyn_ = new MagazynPlanu(this);
+    plan_ = new OknoPlanu(*planMagazyn_, *ustawienia_, this);
     obserwator_ = new ObserwatorKsiazki(this);
     odswiezanie_ = new OdswiezanieDrzewa(*Drzewo_, *obserwator_, this);
     zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_, *PanelPrzepisu_, this);
@@ -205,7 +212,7 @@ void TFormGlowny::UtworzUklad() {
     edytor->DodajKolumne(Czytanie_->Pomoc().Panel());
     Polacz();
     PolaczOkno({*this, *ustawienia_, *aclDrzewo_, *acZamknij, *pnlGora_, *PanelPrawy_, *Drzewo_,
-                *edytor_, *Czytanie_, *import_, *zakupy_, *gotowanie_,
+                *edytor_, *Czytanie_, *import_, *zakupy_, *gotowanie_, *plan_, *planMagazyn_,
                 [this] { acOtworzKsiazkeExecute(); }});
     new KlawiaturaOkna(*this, *aclDrzewo_, *pnlGora_, *PanelLewy_, *PanelPrawy_, *PanelPrzepisu_);
     UzupelnijNazwyDostepnosci(this);
@@ -358,6 +365,8 @@ void TFormGlowny::PierwszePokazanie() {
     ksiazki_->UstawOstatnie(u.OstatnieKsiazki);
     Sesja().UstawZmieniony(false);
     zakupy_->WczytajListe();
+    // The cookbook as a value, made from the data folders here.
+    PokazBlad(planMagazyn_->Otworz(BiezacaKsiazka()));
     Drzewo_->WczytajDrzewo(QString());
     // The recipe shown at the last close is shown again, when it is still there.
     if (!u.OstatniPrzepis.isEmpty()) {
@@ -608,6 +617,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acImportujPrzepisy->setEnabled(w.Importuj);
     a.acImportujZAdresu->setEnabled(w.Importuj);
     a.acDodajDoListyZakupow->setEnabled(w.DodajDoListyZakupow);
+    a.acDodajDoPlanu->setEnabled(w.DodajDoPlanu);
     a.acTrybGotowania->setEnabled(w.TrybGotowania);
     a.acOtworzKsiazke->setEnabled(w.OtworzKsiazke);
     // What rename does depends on the kind of node.
@@ -682,6 +692,10 @@ void TFormGlowny::RozdajKsiazke(const Ksiazka& ksiazka) {
         dialogUstawien_->UstawKsiazke(ksiazka);
     if (wlasnyDialogUstawien_)
         wlasnyDialogUstawien_->UstawKsiazke(ksiazka);
+    // The plan lies in the data root: another cookbook brings its own (read at the first
+    // showing for the first one).
+    if (zainicjowany_)
+        PokazBlad(planMagazyn_->Otworz(ksiazka));
 }
 
 void TFormGlowny::WypelnijOstatnie(const QStringList& ostatnie) {

@@ -16,6 +16,8 @@ class KontrolerDrzewa;
 class ObserwatorKsiazki;
 class ObslugaCzytania;
 class OknoListyZakupow;
+class OknoPlanu;
+class MagazynPlanu;
 class OdswiezanieDrzewa;
 class ZmianyZewnetrzne;
 class PanelGorny;
@@ -77,6 +79,8 @@ public:
     StraznikZmian& Straznik() const { return *straznik_; }
     AkcjeGlowne& Akcje() const { return *aclDrzewo_; }
     OknoListyZakupow& Zakupy() const { return *zakupy_; }
+    OknoPlanu& Plan() const { return *plan_; }
+    MagazynPlanu& PlanPosilkow() const { return *planMagazyn_; }
     TrybGotowania& Gotowanie() const { return *gotowanie_; }
 
     // The state every action and label follows, read from the owners.
@@ -155,6 +159,8 @@ private:
     ObslugaCzytania* Czytanie_ = nullptr;
     Wyszukiwanie* Wyszukiwanie_ = nullptr;
     OknoListyZakupow* zakupy_ = nullptr;
+    MagazynPlanu* planMagazyn_ = nullptr;
+    OknoPlanu* plan_ = nullptr;
     ObserwatorKsiazki* obserwator_ = nullptr;
     OdswiezanieDrzewa* odswiezanie_ = nullptr;
     ZmianyZewnetrzne* zmianyZewnetrzne_ = nullptr;

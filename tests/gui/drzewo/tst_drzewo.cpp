@@ -351,7 +351,8 @@ private Q_SLOTS:
         QCOMPARE(kolejnosc.join(QLatin1Char(' ')),
                  QStringLiteral("acZmienNazwe - acNowyPrzepis acUsunWybranyPrzepis - "
                                 "acNowaKategoria acUsunWybranaKategorie - acPrzeniesPoziomWyzej - "
-                                "acImportujPrzepisy acImportujZAdresu - acDodajDoListyZakupow"));
+                                "acImportujPrzepisy acImportujZAdresu - acDodajDoListyZakupow "
+                                "acDodajDoPlanu"));
 
         const QPoint barszcz = o.Punkt(o.Przepis(QStringLiteral("Zupy/Barszcz")));
         o.PrawyKlik(barszcz);

@@ -198,6 +198,8 @@ private Q_SLOTS:
             {"acDodajDoListyZakupow", "Dodaj do listy zakupów",
              "Dodaj wybrany przepis (z pokazaną liczbą porcji) do listy zakupów", -1},
             {"acListaZakupow", "Lista zakupów", "Pokaż listę zakupów z wybranych przepisów", -1},
+            {"acPlanPosilkow", "Plan posiłków", "Plan posiłków na tydzień", -1},
+            {"acDodajDoPlanu", "Dodaj do planu…", "Dodaj wybrany przepis do planu posiłków", -1},
             {"acTrybGotowania", "Tryb gotowania",
              "Tryb gotowania: przepis krok po kroku na całym ekranie, z minutnikami", -1},
             {"acOtworzKsiazke", "Otwórz książkę kucharską…",

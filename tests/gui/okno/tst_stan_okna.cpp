@@ -146,6 +146,8 @@ private Q_SLOTS:
         StanOkna importuje = stan;
         importuje.ImportTrwa = true;
         QVERIFY(!ObliczWidokOkna(importuje).OtworzKsiazke);
+        // The meal plan is written: a selected recipe, and a writable cookbook.
+        QCOMPARE(w.DodajDoPlanu, stan.RodzajWybranego == WezelPrzepis && !stan.TylkoOdczyt);
     }
 
     // The mode button offers the other mode; the status line counts what the tree holds;
