@@ -28,6 +28,7 @@ ModelUstawien::Pola ModelUstawien::Roznice(const UstawieniaProgramu& a,
     p.setFlag(Pole::FolderyDialogow,
               a.FolderEksportu != b.FolderEksportu || a.FolderZdjec != b.FolderZdjec);
     p.setFlag(Pole::Pisownia, a.SprawdzajPisownie != b.SprawdzajPisownie);
+    p.setFlag(Pole::KluczSerwera, a.KluczSerwera != b.KluczSerwera);
     return p;
 }
 

@@ -31,9 +31,11 @@ public:
         FolderyDialogow = 0x4000,
         // Spelling checked in the editor.
         Pisownia = 0x8000,
+        // The home-network server's key.
+        KluczSerwera = 0x10000,
     };
     Q_DECLARE_FLAGS(Pola, Pole)
-    static constexpr int WszystkiePola = 0xFFFF;
+    static constexpr int WszystkiePola = 0x1FFFF;
 
     explicit ModelUstawien(QObject* rodzic = nullptr);
 

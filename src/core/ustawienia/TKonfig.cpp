@@ -212,6 +212,7 @@ void TKonfig::WczytajZPliku(const TMagazynJson& m, UstawieniaProgramu& u,
     u.DodawajGwiazdke = m.Bool(K("import/add_asterisk"), true);
     u.DzialySklepu = m.Tekst(K("shopping/aisles"), DomyslneDzialySklepu());
     u.ZakupyWedlugDzialow = m.Bool(K("shopping/byAisle"), false);
+    u.KluczSerwera = m.Tekst(K("server/key"), QString());
     u.SprawdzajPisownie = m.Bool(K("editor/spellCheck"), true);
 }
 
@@ -341,6 +342,8 @@ Wynik TKonfig::Zapisz(const UstawieniaProgramu& u, const QStringList& style) {
     m.UstawBool(K("import/add_asterisk"), u.DodawajGwiazdke);
     m.UstawTekst(K("shopping/aisles"), u.DzialySklepu);
     m.UstawBool(K("shopping/byAisle"), u.ZakupyWedlugDzialow);
+    if (!u.KluczSerwera.isEmpty() || m.Jest(K("server/key")))
+        m.UstawTekst(K("server/key"), u.KluczSerwera);
     // Written once they differ from the start, so a file of defaults keeps its known form.
     if (!u.SprawdzajPisownie || m.Jest(K("editor/spellCheck")))
         m.UstawBool(K("editor/spellCheck"), u.SprawdzajPisownie);

@@ -57,6 +57,9 @@ struct UstawieniaProgramu {
     // and whether the list follows them rather than the recipes' categories.
     QString DzialySklepu = DomyslneDzialySklepu();
     bool ZakupyWedlugDzialow = false;
+    // The home-network server's key (32 hex digits), so paired phones keep working; empty
+    // until the server first runs.
+    QString KluczSerwera;
 
     bool operator==(const UstawieniaProgramu&) const = default;
 };

@@ -306,10 +306,11 @@ std::vector<GrupaListy> ZbudujListeZakupow(const std::vector<PrzepisZakupow>& pr
     return grupy;
 }
 
-PrzepisyZakupow WczytajPrzepisyZakupow(const ListaZakupow& lista, bool dodawajGwiazdke) {
+PrzepisyZakupow WczytajPrzepisyZakupow(const ListaZakupow& lista, bool dodawajGwiazdke,
+                                       const QString& folderPrzepisow) {
     PrzepisyZakupow wynik;
     for (const PozycjaZakupow& p : lista.Pozycje()) {
-        const WynikWczytania wczytany = WczytajPrzepis(p.Klucz, dodawajGwiazdke);
+        const WynikWczytania wczytany = WczytajPrzepis(p.Klucz, dodawajGwiazdke, folderPrzepisow);
         if (wczytany.Stan == WynikWczytania::NieOtwarty) {
             wynik.Bledy.Potem(
                 OpisBledu::ZTekstu(T(u"Nie ma takiego przepisu: ") + p.Klucz));

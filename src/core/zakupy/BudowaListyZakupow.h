@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teksty/BladOperacji.h"
+#include "ustawienia/FolderyDanych.h"
 #include "zakupy/DzialySklepu.h"
 #include "zakupy/ListaZakupow.h"
 
@@ -62,7 +63,8 @@ struct PrzepisyZakupow {
     std::vector<PrzepisZakupow> Przepisy;
     Wynik Bledy;
 };
-PrzepisyZakupow WczytajPrzepisyZakupow(const ListaZakupow& lista, bool dodawajGwiazdke);
+PrzepisyZakupow WczytajPrzepisyZakupow(const ListaZakupow& lista, bool dodawajGwiazdke,
+                                       const QString& folderPrzepisow = FolderPrzepisow);
 
 // The recipe's name (the last part of its key) and its first-level category.
 QString NazwaPrzepisuZKlucza(const QString& klucz);
