@@ -36,6 +36,7 @@ int PolecenieKroki(const ArgumentyPolecenia& a);
 int PolecenieJsonLd(const ArgumentyPolecenia& a);
 int PolecenieZakupy(const ArgumentyPolecenia& a);
 int PoleceniePisownia(const ArgumentyPolecenia& a);
+int PolecenieSerwuj(const ArgumentyPolecenia& a);
 int PoleceniePdf(const ArgumentyPolecenia& a); // in the helper program przepisy-pdf
 
 // Writes UTF-8 text to standard output or standard error.
