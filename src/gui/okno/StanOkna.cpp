@@ -18,6 +18,7 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
     w.Importuj = zmiany;
     w.DodajDoListyZakupow = s.RodzajWybranego == WezelPrzepis;
     w.TrybGotowania = s.RodzajWybranego == WezelPrzepis;
+    w.SerwerDziala = s.SerwerDziala;
 
     const bool edycja = zmiany && s.PrzepisZaladowany;
     w.DodajObrazek = edycja;
@@ -41,6 +42,9 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
                               s.Pominiete.join(QLatin1Char('\n'));
     }
 
+    // Who reads the cookbook on a phone, for a while after they opened a recipe.
+    if (!s.OdczytSerwera.isEmpty())
+        w.Status = s.OdczytSerwera;
     // Said for as long as it holds, not until the next refresh of the counts.
     if (!s.UwagaGotowania.isEmpty())
         w.Status = s.UwagaGotowania;

@@ -30,6 +30,9 @@ struct StanOkna {
     bool JestGlowne = false;
     // What the cooking mode has to say while it is open (the screen may dim); empty if nothing.
     QString UwagaGotowania;
+    // The cookbook is served to the home network; who read what last ("Telefon … czyta: …").
+    bool SerwerDziala = false;
+    QString OdczytSerwera;
 };
 
 // What the left column shows above (or instead of) the tree.
@@ -59,6 +62,8 @@ struct WidokOkna {
     bool DodajDoListyZakupow = false;
     // A recipe is selected: it can be cooked step by step (read-only mode too).
     bool TrybGotowania = false;
+    // "Udostępnij w sieci domowej…" shows as on while the server runs.
+    bool SerwerDziala = false;
     // The mode button offers the other mode.
     QString PrzyciskWidoku;
     QString IkonaWidoku;

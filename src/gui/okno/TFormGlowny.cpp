@@ -50,10 +50,12 @@
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
+#include "serwer/OknoSerwera.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
 #include "ustawienia/FolderyDanych.h"
+#include "ustawienia/Ksiazka.h"
 #include "ustawienia/ListaStylow.h"
 #include "ustawienia/ModelUstawien.h"
 #include "ustawienia/TKonfig.h"
@@ -172,6 +174,7 @@ void TFormGlowny::UtworzUklad() {
     connect(&postep, &PasekPostepu::ZmienionoWidocznosc, statusBar(), &QWidget::setVisible);
     edytor_->Sesja().Zaladowane = &Czytanie_->Zaladowane();
     zakupy_ = new OknoListyZakupow(*aclDrzewo_, *ustawienia_, this);
+    serwer_ = new OknoSerwera(*ustawienia_, this);
     obserwator_ = new ObserwatorKsiazki(this);
     odswiezanie_ = new OdswiezanieDrzewa(*Drzewo_, *obserwator_, this);
     zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_,
@@ -213,6 +216,13 @@ void TFormGlowny::Polacz() {
     connect(aclDrzewo_->acTrybGotowania, &QAction::triggered, this, &TFormGlowny::WlaczGotowanie);
     connect(gotowanie_, &TrybGotowania::Stan, PanelLewy_->LabelStatus, &QLabel::setText);
     connect(gotowanie_, &TrybGotowania::ZmienionoWlaczenie, this, &TFormGlowny::OdswiezAkcje);
+    // The window's one place where the data folder becomes the cookbook value.
+    connect(aclDrzewo_->acSerwer, &QAction::triggered, this, [this] {
+        serwer_->Udostepnij(Ksiazka::ZFolderu(FolderDanych));
+        OdswiezAkcje();
+    });
+    connect(serwer_, &OknoSerwera::ZmienionoStan, this, &TFormGlowny::OdswiezAkcje);
+    connect(serwer_, &OknoSerwera::Odczyt, this, &TFormGlowny::OdswiezAkcje);
     connect(Czytanie_, &ObslugaCzytania::WybierzWezel, Drzewo_, &KontrolerDrzewa::Wybierz);
     connect(Czytanie_, &ObslugaCzytania::ZmienionoTryb, this, [this](bool czytanie) {
         if (!czytanie && !Sesja().Zmieniony()) {
@@ -598,6 +608,8 @@ StanOkna TFormGlowny::Stan() const {
     s.Czytanie = Czytanie_->Czytanie();
     s.PomocWidoczna = Czytanie_->Pomoc().Widoczna();
     s.UwagaGotowania = gotowanie_->Uwaga();
+    s.SerwerDziala = serwer_->Dziala();
+    s.OdczytSerwera = serwer_->OstatniOdczyt();
     const ModelDrzewa& model = Drzewo_->Model();
     const int w = Drzewo_->Wybrany();
     s.RodzajWybranego = Drzewo_->RodzajWybranego();
@@ -641,6 +653,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acImportujZAdresu->setEnabled(w.Importuj);
     a.acDodajDoListyZakupow->setEnabled(w.DodajDoListyZakupow);
     a.acTrybGotowania->setEnabled(w.TrybGotowania);
+    a.acSerwer->setChecked(w.SerwerDziala);
     pnlGora_->BtnPodlgad->setText(w.PrzyciskWidoku);
     pnlGora_->BtnPodlgad->setIcon(IkonyProgramu::Nazwana(w.IkonaWidoku));
     PanelLewy_->LabelStatus->setText(w.Status);

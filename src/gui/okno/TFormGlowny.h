@@ -12,6 +12,7 @@ class KontrolerDrzewa;
 class ObserwatorKsiazki;
 class ObslugaCzytania;
 class OknoListyZakupow;
+class OknoSerwera;
 class OdswiezanieDrzewa;
 class ZmianyZewnetrzne;
 class PanelGorny;
@@ -118,6 +119,7 @@ private:
     ObslugaCzytania* Czytanie_ = nullptr;
     Wyszukiwanie* Wyszukiwanie_ = nullptr;
     OknoListyZakupow* zakupy_ = nullptr;
+    OknoSerwera* serwer_ = nullptr;
     ObserwatorKsiazki* obserwator_ = nullptr;
     OdswiezanieDrzewa* odswiezanie_ = nullptr;
     ZmianyZewnetrzne* zmianyZewnetrzne_ = nullptr;

@@ -195,6 +195,8 @@ private Q_SLOTS:
             {"acListaZakupow", "Lista zakupów", "Pokaż listę zakupów z wybranych przepisów", -1},
             {"acTrybGotowania", "Tryb gotowania",
              "Tryb gotowania: przepis krok po kroku na całym ekranie, z minutnikami", -1},
+            {"acSerwer", "Udostępnij w sieci domowej…",
+             "Udostępnij książkę telefonom w sieci domowej (kod QR do sparowania)", -1},
         };
         QCOMPARE(okno.Akcje().Wszystkie().size(), static_cast<qsizetype>(std::size(akcje)));
         for (const auto& a : akcje) {
