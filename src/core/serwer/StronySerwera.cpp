@@ -363,6 +363,9 @@ table,pre{max-width:100%;overflow-x:auto;display:block}
 .minutnik.koniec{background:#f88}
 .uwaga{background:#fff4d0;padding:8px;border-radius:6px;color:#111}
 .okruszki{font-size:15px}
+.inne ul{list-style:none;padding:0}
+.inne li{margin:6px 0}
+.inne h4{display:inline;margin:0 6px 0 0}
 )";
 }
 

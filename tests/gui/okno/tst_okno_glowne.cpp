@@ -210,7 +210,7 @@ private Q_SLOTS:
         // Each toolbar carries its actions as buttons.
         QCOMPARE(
             okno.findChild<QWidget*>(QStringLiteral("tbLewy"))->findChildren<QToolButton*>().size(),
-            17);
+            18);
         QCOMPARE(okno.findChild<QWidget*>(QStringLiteral("tbPrawy"))
                      ->findChildren<QToolButton*>()
                      .size(),
