@@ -1,5 +1,6 @@
 #include "PlikiTestowe.h"
 #include "przepisy/PlikPrzepisu.h"
+#include "serwer/GniazdoSerwera.h"
 #include "serwer/SerwerKsiazki.h"
 #include "serwer/ZrodloKsiazki.h"
 #include "ustawienia/Ksiazka.h"
@@ -352,4 +353,28 @@ TEST_F(SerwerKsiazkiTest, PolaczeniaUtrzymywaneIZamykanePoBezczynnosci) {
     while (bezczynny.state() != QAbstractSocket::UnconnectedState && !dluzej.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(bezczynny.state(), QAbstractSocket::UnconnectedState);
+}
+
+TEST_F(SerwerKsiazkiTest, NajwyzejTylePolaczen) {
+    std::vector<std::unique_ptr<QTcpSocket>> otwarte;
+    for (int i = 0; i < GniazdoSerwera::NajwiecejPolaczen; ++i) {
+        otwarte.push_back(std::make_unique<QTcpSocket>());
+        ASSERT_TRUE(Polacz(*otwarte.back())) << i;
+    }
+    // Let the server take them all in.
+    QDeadlineTimer termin(500);
+    while (!termin.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const OdpowiedzHttp ponad = Pobierz("/");
+    EXPECT_EQ(ponad.Status, 503);
+    EXPECT_TRUE(ponad.Tresc.isEmpty());
+    // One closed makes room again.
+    otwarte.pop_back();
+    QDeadlineTimer znow(3000);
+    int status = 0;
+    while (status != 200 && !znow.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        status = Pobierz("/").Status;
+    }
+    EXPECT_EQ(status, 200);
 }
