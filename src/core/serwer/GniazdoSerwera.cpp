@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QVariant>
 
 #include <memory>
 
@@ -88,10 +89,19 @@ void GniazdoSerwera::incomingConnection(qintptr deskryptor) {
         return;
     }
     if (polaczen_ >= NajwiecejPolaczen) {
-        s->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: "
-                 "close\r\n\r\n");
+        // Answered once its request came: closing before would reset the connection, and
+        // the client would lose the answer.
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-        s->disconnectFromHost();
+        connect(s, &QTcpSocket::readyRead, s, [s] {
+            s->readAll();
+            if (s->property("odrzucone").toBool())
+                return;
+            s->setProperty("odrzucone", true);
+            s->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: "
+                     "close\r\n\r\n");
+            s->disconnectFromHost();
+        });
+        QTimer::singleShot(5000, s, &QTcpSocket::abort);
         return;
     }
     ++polaczen_;
