@@ -39,6 +39,7 @@ int PolecenieKroki(const ArgumentyPolecenia& a);
 int PolecenieJsonLd(const ArgumentyPolecenia& a);
 int PolecenieZakupy(const ArgumentyPolecenia& a);
 int PoleceniePisownia(const ArgumentyPolecenia& a);
+int PolecenieSerwuj(const ArgumentyPolecenia& a);
 int PoleceniePdf(const ArgumentyPolecenia& a); // in the helper program przepisy-pdf
 int PoleceniePlan(const ArgumentyPolecenia& a);
 

@@ -67,6 +67,12 @@ const Polecenie Polecenia[] = {
      "nie oznacza słów z co najmniej trzech przepisów książki ani słów ze slownik.txt w folderze "
      "danych; kod 1, gdy błędów nie ma",
      "przepisy pisownia KLUCZ [--dane FOLDER]", &PoleceniePisownia},
+    {"serwuj",
+     "książka dla telefonów w sieci domowej: strony przepisów, zdjęcia, szukanie i lista "
+     "zakupów do odhaczania, tylko dla znających klucz; pierwszy wiersz wyjścia to adres do "
+     "sparowania (http://ADRES:PORT/?klucz=KLUCZ), klucz z ustawień programu; domyślnie "
+     "127.0.0.1:8765, inny adres tylko podany; działa do Ctrl+C (SIGINT) lub SIGTERM",
+     "przepisy serwuj [--adres ADRES] [--port PORT] [--dane FOLDER]", &PolecenieSerwuj},
     {"pdf",
      "książka w PDF (A4, styl wydruku): gałęzie lub, bez kluczy, cała książka; przy więcej niż "
      "jednym przepisie ze stroną tytułową, spisem treści z numerami stron i zakładkami; działa "

@@ -486,6 +486,8 @@ QString TDruk::KonwertujTekst(const QString& tekst, const ZdjeciaDokumentu& zdje
 }
 
 QString TDruk::ZrodloObrazka(const QString& plik) {
+    if (AdresZdjecia)
+        return AdresZdjecia(plik);
     if (KopiujObrazki)
         return WartoscAtrybutuHtml(ZakodujAdres(KopiujObrazek(plik)));
     const QString sciezka = QDir::fromNativeSeparators(QFileInfo(plik).absoluteFilePath());

@@ -12,6 +12,7 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,6 +56,9 @@ public:
     // The preview only: the first category written lists what it holds as links that
     // select them in the tree. Printed and exported documents never do.
     bool SpisKategorii = false;
+    // Pages served to others: a photo's "src" (attribute-safe) made by whoever serves them,
+    // in place of the file URL. Empty: the file URL, or the copy with KopiujObrazki.
+    std::function<QString(const QString& plik)> AdresZdjecia;
 
     // Starts a document in the file and writes its head. False after the one message
     // "Błąd podczas zapisu pliku!"; the rest of the run then writes nothing.

@@ -31,6 +31,8 @@ enum class PoleUstawien {
     OstatnieKsiazki = 0x20000,
     // The meals of a day in the meal plan.
     Posilki = 0x40000,
+    // The home-network server's key.
+    KluczSerwera = 0x80000,
 };
 Q_DECLARE_FLAGS(PolaUstawien, PoleUstawien)
 Q_DECLARE_OPERATORS_FOR_FLAGS(PolaUstawien)

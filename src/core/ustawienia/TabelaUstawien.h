@@ -139,6 +139,8 @@ inline const auto& TabelaUstawien() {
         PoleTabeli<QString>{"PosilkiDnia", &U::PosilkiDnia, P::Posilki,
                             zapis::Tekst("plan/meals", DomyslnePosilkiDnia(),
                                          Kiedy::GdyInnyNizDomyslny)},
+        PoleTabeli<QString>{"KluczSerwera", &U::KluczSerwera, P::KluczSerwera,
+                            zapis::Tekst("server/key", QString(), Kiedy::GdyInnyNizDomyslny)},
         PoleTabeli<QStringList>{"OstatnieKsiazki", &U::OstatnieKsiazki, P::OstatnieKsiazki,
                                 zapis::Wiersze("folders/recentBooks")},
         // Decided at every start from the folders, never kept.

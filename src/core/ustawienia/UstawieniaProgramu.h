@@ -63,6 +63,9 @@ struct UstawieniaProgramu {
     bool ZakupyWedlugDzialow = false;
     // The meals of a day in the meal plan with their times, one a line ("obiad 13:00").
     QString PosilkiDnia = DomyslnePosilkiDnia();
+    // The home-network server's key (32 hex digits), so paired phones keep working; empty
+    // until the server first runs.
+    QString KluczSerwera;
 
     bool operator==(const UstawieniaProgramu&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teksty/BladOperacji.h"
+#include "ustawienia/FolderyDanych.h"
 #include "zakupy/DzialySklepu.h"
 #include "zakupy/ListaZakupow.h"
 

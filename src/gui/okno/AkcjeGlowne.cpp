@@ -90,6 +90,11 @@ AkcjeGlowne::AkcjeGlowne(QObject* rodzic) : QObject(rodzic) {
                                u"z minutnikami"),
                              -1);
     acTrybGotowania->setIcon(IkonyProgramu::Nazwana(QStringLiteral("panel_garnek")));
+    acSerwer = Utworz("acSerwer", T(u"Udostępnij w sieci domowej…"),
+                      T(u"Udostępnij książkę telefonom w sieci domowej (kod QR do sparowania)"),
+                      -1);
+    acSerwer->setCheckable(true);
+    acSerwer->setIcon(IkonyProgramu::Nazwana(QStringLiteral("serwer_telefon")));
 
     // Keys a desktop user reaches for; menus show them, and so do the toolbar hints. Rename
     // and delete act only where the tree lists them (TylkoWDrzewie), so F2 and Delete keep

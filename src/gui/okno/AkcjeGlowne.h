@@ -47,6 +47,8 @@ public:
     QAction* acDodajDoPlanu;
     // The selected recipe step by step on the whole screen, with its timers.
     QAction* acTrybGotowania;
+    // The cookbook served to the phones of the home network while the window is open.
+    QAction* acSerwer;
 
     // Every action, in the order above.
     QList<QAction*> Wszystkie() const { return aclDrzewo_; }

@@ -32,7 +32,7 @@ PanelLewyGlowny::PanelLewyGlowny(AkcjeGlowne& akcje, QWidget* rodzic) : QWidget(
                              akcje.acEksportujWybrane, akcje.acEksportujWszystkie,
                              akcje.acEksportujPdfWybrane, akcje.acEksportujPdfWszystkie,
                              akcje.acImportujPrzepisy, akcje.acImportujZAdresu,
-                             akcje.acListaZakupow, akcje.acPlanPosilkow},
+                             akcje.acListaZakupow, akcje.acPlanPosilkow, akcje.acSerwer},
                             pnlToolbarLewy);
     auto* ukladPaska = new QVBoxLayout(pnlToolbarLewy);
     // The panel is as high as the (wrapping) toolbar plus its offset above and below.

@@ -13,6 +13,8 @@
 #include "okno/PanelPrawy.h"
 #include "plan/MagazynPlanu.h"
 #include "plan/OknoPlanu.h"
+#include "serwer/OknoSerwera.h"
+#include "ustawienia/OtwartaKsiazka.h"
 #include "przepisy/DrzewoPrzepisow.h"
 #include "przepisy/PlikPrzepisu.h"
 #include "teksty/BladOperacji.h"
@@ -183,6 +185,12 @@ void PolaczOkno(const ElementyOkna& e) {
         okno->activateWindow();
         drzewo->Wybierz(wezel);
     });
+    // The cookbook served to the phones is the open one.
+    OknoSerwera* serwer = &e.serwer;
+    const OtwartaKsiazka* ksiazki = &e.ksiazki;
+    QObject::connect(a.acSerwer, &QAction::triggered, serwer,
+                     [serwer, ksiazki] { serwer->Udostepnij(ksiazki->Wartosc()); });
+
     MagazynPlanu* planPosilkow = &e.planPosilkow;
     QObject::connect(&e.edytor.Sesja(), &SesjaPrzepisu::SciezkaPrzeniesiona, planPosilkow,
                      [planPosilkow](const QString& stara, const QString& nowa) {

@@ -11,6 +11,8 @@ class ModelUstawien;
 class ObslugaCzytania;
 class OknoListyZakupow;
 class OknoPlanu;
+class OknoSerwera;
+class OtwartaKsiazka;
 class PanelGorny;
 class PanelPrawy;
 class QAction;
@@ -33,6 +35,8 @@ struct ElementyOkna {
     TrybGotowania& gotowanie;
     OknoPlanu& plan;
     MagazynPlanu& planPosilkow;
+    OknoSerwera& serwer;
+    const OtwartaKsiazka& ksiazki;
     // Asks for a cookbook's folder and opens it.
     std::function<void()> otworzKsiazke;
 };

@@ -20,6 +20,7 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
     w.DodajDoPlanu = zmiany && s.RodzajWybranego == WezelPrzepis;
     w.TrybGotowania = s.RodzajWybranego == WezelPrzepis;
     w.OtworzKsiazke = !s.ImportTrwa;
+    w.SerwerDziala = s.SerwerDziala;
 
     const bool edycja = zmiany && s.PrzepisZaladowany;
     w.DodajObrazek = edycja;
@@ -43,6 +44,9 @@ WidokOkna ObliczWidokOkna(const StanOkna& s) {
                               s.Pominiete.join(QLatin1Char('\n'));
     }
 
+    // Who reads the cookbook on a phone, for a while after they opened a recipe.
+    if (!s.OdczytSerwera.isEmpty())
+        w.Status = s.OdczytSerwera;
     // Said for as long as it holds, not until the next refresh of the counts.
     if (!s.UwagaGotowania.isEmpty())
         w.Status = s.UwagaGotowania;

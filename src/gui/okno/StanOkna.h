@@ -32,6 +32,9 @@ struct StanOkna {
     bool ImportTrwa = false;
     // What the cooking mode has to say while it is open (the screen may dim); empty if nothing.
     QString UwagaGotowania;
+    // The cookbook is served to the home network; who read what last ("Telefon … czyta: …").
+    bool SerwerDziala = false;
+    QString OdczytSerwera;
 };
 
 // What the left column shows above (or instead of) the tree.
@@ -65,6 +68,8 @@ struct WidokOkna {
     bool TrybGotowania = false;
     // Another cookbook can be opened: not while an import writes into this one.
     bool OtworzKsiazke = false;
+    // "Udostępnij w sieci domowej…" shows as on while the server runs.
+    bool SerwerDziala = false;
     // The mode button offers the other mode.
     QString PrzyciskWidoku;
     QString IkonaWidoku;

@@ -54,6 +54,7 @@
 #include "przepisy/RegulyDrzewa.h"
 #include "przepisy/SesjaPrzepisu.h"
 #include "przepisy/TZaladowane.h"
+#include "serwer/OknoSerwera.h"
 #include "teksty/BladOperacji.h"
 #include "teksty/Komunikaty.h"
 #include "teksty/TPhraseList.h"
@@ -196,6 +197,7 @@ void TFormGlowny::UtworzUklad() {
     zakupy_ = new OknoListyZakupow(*ustawienia_, this);
     planMagazyn_ = new MagazynPlanu(this);
     plan_ = new OknoPlanu(*planMagazyn_, *ustawienia_, this);
+    serwer_ = new OknoSerwera(*ustawienia_, this);
     obserwator_ = new ObserwatorKsiazki(this);
     odswiezanie_ = new OdswiezanieDrzewa(*Drzewo_, *obserwator_, this);
     zmianyZewnetrzne_ = new ZmianyZewnetrzne(edytor_->Sesja(), *obserwator_, *PanelPrzepisu_, this);
@@ -212,7 +214,7 @@ void TFormGlowny::UtworzUklad() {
     edytor->DodajKolumne(Czytanie_->Pomoc().Panel());
     Polacz();
     PolaczOkno({*this, *ustawienia_, *aclDrzewo_, *acZamknij, *pnlGora_, *PanelPrawy_, *Drzewo_,
-                *edytor_, *Czytanie_, *import_, *zakupy_, *gotowanie_, *plan_, *planMagazyn_,
+                *edytor_, *Czytanie_, *import_, *zakupy_, *gotowanie_, *plan_, *planMagazyn_, *serwer_, *ksiazki_,
                 [this] { acOtworzKsiazkeExecute(); }});
     new KlawiaturaOkna(*this, *aclDrzewo_, *pnlGora_, *PanelLewy_, *PanelPrawy_, *PanelPrzepisu_);
     UzupelnijNazwyDostepnosci(this);
@@ -235,6 +237,8 @@ void TFormGlowny::Polacz() {
     connect(Czytanie_, &ObslugaCzytania::Stan, PanelLewy_, &PanelLewyGlowny::UstawStatus);
     connect(gotowanie_, &TrybGotowania::Stan, PanelLewy_, &PanelLewyGlowny::UstawStatus);
     connect(gotowanie_, &TrybGotowania::ZmienionoWlaczenie, this, &TFormGlowny::OdswiezAkcje);
+    connect(serwer_, &OknoSerwera::ZmienionoStan, this, &TFormGlowny::OdswiezAkcje);
+    connect(serwer_, &OknoSerwera::Odczyt, this, &TFormGlowny::OdswiezAkcje);
     connect(Czytanie_, &ObslugaCzytania::WybierzWezel, Drzewo_, &KontrolerDrzewa::Wybierz);
     connect(Czytanie_, &ObslugaCzytania::ZmienionoTryb, this, [this](bool czytanie) {
         if (!czytanie && !Sesja().Zmieniony()) {
@@ -574,6 +578,8 @@ StanOkna TFormGlowny::Stan() const {
     s.PomocWidoczna = Czytanie_->Pomoc().Widoczna();
     s.UwagaGotowania = gotowanie_->Uwaga();
     s.ImportTrwa = import_->Trwa();
+    s.SerwerDziala = serwer_->Dziala();
+    s.OdczytSerwera = serwer_->OstatniOdczyt();
     const ModelDrzewa& model = Drzewo_->Model();
     const int w = Drzewo_->Wybrany();
     s.RodzajWybranego = Drzewo_->RodzajWybranego();
@@ -619,6 +625,7 @@ void TFormGlowny::OdswiezAkcje() {
     a.acDodajDoListyZakupow->setEnabled(w.DodajDoListyZakupow);
     a.acDodajDoPlanu->setEnabled(w.DodajDoPlanu);
     a.acTrybGotowania->setEnabled(w.TrybGotowania);
+    a.acSerwer->setChecked(w.SerwerDziala);
     a.acOtworzKsiazke->setEnabled(w.OtworzKsiazke);
     // What rename does depends on the kind of node.
     if (s.RodzajWybranego >= 0)
@@ -696,6 +703,9 @@ void TFormGlowny::RozdajKsiazke(const Ksiazka& ksiazka) {
     // showing for the first one).
     if (zainicjowany_)
         PokazBlad(planMagazyn_->Otworz(ksiazka));
+    // Phones read the open cookbook: a server running goes on over the new one.
+    if (serwer_->Dziala())
+        serwer_->Udostepnij(ksiazka);
 }
 
 void TFormGlowny::WypelnijOstatnie(const QStringList& ostatnie) {

@@ -18,6 +18,7 @@ class ObslugaCzytania;
 class OknoListyZakupow;
 class OknoPlanu;
 class MagazynPlanu;
+class OknoSerwera;
 class OdswiezanieDrzewa;
 class ZmianyZewnetrzne;
 class PanelGorny;
@@ -161,6 +162,7 @@ private:
     OknoListyZakupow* zakupy_ = nullptr;
     MagazynPlanu* planMagazyn_ = nullptr;
     OknoPlanu* plan_ = nullptr;
+    OknoSerwera* serwer_ = nullptr;
     ObserwatorKsiazki* obserwator_ = nullptr;
     OdswiezanieDrzewa* odswiezanie_ = nullptr;
     ZmianyZewnetrzne* zmianyZewnetrzne_ = nullptr;

@@ -204,6 +204,8 @@ private Q_SLOTS:
              "Tryb gotowania: przepis krok po kroku na całym ekranie, z minutnikami", -1},
             {"acOtworzKsiazke", "Otwórz książkę kucharską…",
              "Otwórz książkę kucharską z innego folderu danych", -1},
+            {"acSerwer", "Udostępnij w sieci domowej…",
+             "Udostępnij książkę telefonom w sieci domowej (kod QR do sparowania)", -1},
         };
         QCOMPARE(okno.Akcje().Wszystkie().size(), static_cast<qsizetype>(std::size(akcje)));
         for (const auto& a : akcje) {
