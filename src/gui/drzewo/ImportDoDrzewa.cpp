@@ -123,6 +123,7 @@ bool ImportDoDrzewa::Importuj(const QStringList& zrodla, int wezel) {
     postep_.setRange(0, static_cast<int>(zrodla.size()));
     postep_.setValue(0);
     postep_.show();
+    Q_EMIT Rozpoczeto();
     const auto przerwij = przerwij_;
     const FunkcjaImportu funkcja = funkcja_;
     const QString kategoria = kategoria_;

@@ -56,6 +56,8 @@ public:
     static QString Podsumowanie(const WynikImportu& wynik, bool przerwany);
 
 Q_SIGNALS:
+    // The import began: what must not run while it writes (opening another cookbook) waits.
+    void Rozpoczeto();
     // The import ended and the tree shows the new recipes (their keys, in order).
     void Zakonczono(const QStringList& klucze);
 
