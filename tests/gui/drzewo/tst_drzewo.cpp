@@ -170,7 +170,7 @@ struct Okno {
     mutable QString bladNazwy;
 };
 
-const QStringList Ksiazka = {
+const QStringList PrzepisyKsiazki = {
     QStringLiteral("Zupy/Kremy/Pomidorowa.txt"),
     QStringLiteral("Zupy/Kremy/Pomidorowa.jpg"),
     QStringLiteral("Zupy/Barszcz.txt"),
@@ -194,7 +194,7 @@ class TestDrzewo : public QObject {
 
 private Q_SLOTS:
     void DrzewoPoStarcie() {
-        Okno o(Ksiazka, {QStringLiteral("Puste"), QStringLiteral("x.txt")});
+        Okno o(PrzepisyKsiazki, {QStringLiteral("Puste"), QStringLiteral("x.txt")});
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         // Categories first, in Polish alphabetical order (Ł right after L, letter case
         // aside); Zupa.TXT left out.
@@ -259,7 +259,7 @@ private Q_SLOTS:
     }
 
     void WyborPrzepisuIKategorii() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         const int pomidorowa = o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa"));
         QTest::mouseClick(o.widok().viewport(), Qt::LeftButton, {}, o.Punkt(pomidorowa));
@@ -318,7 +318,7 @@ private Q_SLOTS:
     // When the pending edits cannot be saved, the selection stays with the recipe holding
     // them and the other node is not opened.
     void NieudanyZapisZostawiaWybor() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         const int pomidorowa = o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa"));
         o.k().Wybierz(pomidorowa);
@@ -342,7 +342,7 @@ private Q_SLOTS:
     }
 
     void PrawyKlikWybieraPrzedMenu() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         auto* menu = o.okno->findChild<QMenu*>(QStringLiteral("PopupDrzewo"));
         QStringList kolejnosc;
@@ -475,7 +475,7 @@ private Q_SLOTS:
     }
 
     void ZmianaNazwy() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         // F2 on a recipe: the dialog holds its name; the file and its own photos follow.
         const int zupa = o.Przepis(QStringLiteral("Zupy/zupa"));
@@ -552,7 +552,7 @@ private Q_SLOTS:
     }
 
     void PoprzedniaZmianaPrzepisuIdzieZaPrzeniesionaKategoria() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         // Edits pending in a recipe of the category that moves up are saved at its new place.
         o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa")));
@@ -581,7 +581,7 @@ private Q_SLOTS:
     // The recipe shown when the window closed is shown again at the next start; one that
     // is gone by then leaves the first node selected.
     void OstatniPrzepisPoPonownymStarcie() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         o.k().Wybierz(o.Przepis(QStringLiteral("Zupy/Kremy/Pomidorowa")));
         QVERIFY(o.okno->close());
@@ -615,7 +615,7 @@ private Q_SLOTS:
     }
 
     void Usuwanie() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         // The system's trash of this test lies in its own folder.
         const QByteArray xdg = qgetenv("XDG_DATA_HOME");
         const QString kosz = o.platforma.DaneUzytkownika + QStringLiteral("xdg/");
@@ -695,7 +695,7 @@ private Q_SLOTS:
     }
 
     void PrzeciaganieIUpuszczanie() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         o.k().acDrzewoRozwinExecute();
         const int zupy = o.Kategoria(QStringLiteral("Zupy"));
@@ -741,7 +741,7 @@ private Q_SLOTS:
     }
 
     void TrzymanieNadZwinietaKategoriaJaOtwiera() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         o.k().acDrzewoZwinExecute();
         const int luzny = o.Przepis(QStringLiteral("Luzny"));
@@ -764,7 +764,7 @@ private Q_SLOTS:
     }
 
     void RozwinIZwinWszystko() {
-        Okno o(Ksiazka);
+        Okno o(PrzepisyKsiazki);
         QVERIFY(QTest::qWaitForWindowExposed(o.okno.get()));
         const int kremy = o.Kategoria(QStringLiteral("Zupy/Kremy"));
         o.a().acDrzewoRozwin->trigger();

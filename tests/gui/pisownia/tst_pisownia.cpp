@@ -33,7 +33,7 @@ QByteArray Przepis(const char16_t* skladniki, const char16_t* tresc) {
 
 // "plindze" stands in three recipes: the cookbook's own word. "prazuchy" and "kartaczki" in
 // one only; "mąka" in four.
-std::vector<std::pair<QString, QByteArray>> Ksiazka() {
+std::vector<std::pair<QString, QByteArray>> KsiazkaPisowni() {
     return {
         {T(u"Obiady/Placek.txt"),
          Przepis(u"mąka\r\nziemniaki\r\nprazuchy", u"Ugotowac ziemniaki na plindze.\r\nPodać "
@@ -64,7 +64,7 @@ class TestPisowni : public QObject {
     Q_OBJECT
 
     struct Okno : OknoNaKsiazce {
-        Okno() : OknoNaKsiazce(Ksiazka()) {
+        Okno() : OknoNaKsiazce(KsiazkaPisowni()) {
             placek = QStringLiteral("Obiady") + QDir::separator() + QStringLiteral("Placek");
             okno->Edytor().OtworzPrzepis(placek);
             for (const char* inny : {"pnlPrawyPuste", "pnlPrawyKategoria", "pnlPodglad"})
