@@ -37,11 +37,11 @@ int Blad(const QString& tekst) {
 }
 
 // The meals the program's settings keep in the data root, or the ordinary ones.
-std::vector<PosilekDnia> PosilkiZUstawien() {
+std::vector<PosilekDnia> PosilkiZUstawien(const Ksiazka& k) {
     QString tekst = DomyslnePosilkiDnia();
     try {
         TMagazynJson m;
-        m.Otworz(TKonfig::PlikKonfiguracji());
+        m.Otworz(TKonfig::PlikKonfiguracji(k));
         tekst = m.Tekst(QStringLiteral("plan/meals"), tekst);
     } catch (const std::exception&) {
         WypiszBlad(Przedrostek + T(u"nie można odczytać ustawień programu, posiłki domyślne\n"));
@@ -101,7 +101,7 @@ int Dodaj(const Ksiazka& k, const QStringList& a) {
     QDate data;
     if (!CzytajDate(a[0], data))
         return KodBledu;
-    const std::vector<PosilekDnia> posilki = PosilkiZUstawien();
+    const std::vector<PosilekDnia> posilki = PosilkiZUstawien(k);
     const int posilek = IndeksPosilku(posilki, a[1]);
     if (posilek < 0)
         return Blad(T(u"nieznany posiłek: ") + a[1]);
@@ -164,7 +164,7 @@ int Usun(const Ksiazka& k, const QStringList& a) {
         return KodBledu;
     }
     // A meal or a recipe no longer known may still have entries to remove.
-    const bool posilekZnany = IndeksPosilku(PosilkiZUstawien(), a[1]) >= 0 ||
+    const bool posilekZnany = IndeksPosilku(PosilkiZUstawien(k), a[1]) >= 0 ||
                               std::any_of(plan.Wpisy().begin(), plan.Wpisy().end(),
                                           [&](const WpisPlanu& w) {
                                               return w.Posilek.compare(a[1], Qt::CaseInsensitive) == 0;
@@ -213,7 +213,7 @@ int Pokaz(const Ksiazka& k, const QStringList& a) {
         WypiszBlad(Przedrostek + o.Tekst() + QLatin1Char('\n'));
     if (!wczytanie)
         return KodBledu;
-    const std::vector<PosilekDnia> posilki = PosilkiZUstawien();
+    const std::vector<PosilekDnia> posilki = PosilkiZUstawien(k);
     std::vector<WpisPlanu> wpisy = plan.Wpisy(od, doDnia);
     // In a day, meals in the order of the settings; others after them.
     auto miejsce = [&](const WpisPlanu& w) {
@@ -310,7 +310,7 @@ int Ics(const Ksiazka& k, const QStringList& a) {
             WypiszBlad(Przedrostek + o.Tekst() + QLatin1Char('\n'));
         return KodBledu;
     }
-    const ZdarzeniaPlanu z = ZdarzeniaZPlanu(plan, od, doDnia, PosilkiZUstawien(), k, true);
+    const ZdarzeniaPlanu z = ZdarzeniaZPlanu(plan, od, doDnia, PosilkiZUstawien(k), k, true);
     for (const OpisBledu& o : z.Uwagi.Bledy())
         WypiszBlad(Przedrostek + o.Tekst() + QLatin1Char('\n'));
     if (z.Zdarzenia.empty()) {

@@ -56,7 +56,7 @@ QByteArray KluczZUstawien(const Ksiazka& k) {
 
 // The user's preview style, or the one the program ships when the data folder has none.
 QString PlikStylu(const Ksiazka& k) {
-    const QString nazwa = TDruk().StylPodgladu + QStringLiteral(".css");
+    const QString nazwa = TDruk(k).StylPodgladu + QStringLiteral(".css");
     if (QFileInfo::exists(k.style + nazwa))
         return k.style + nazwa;
     return FolderZasobow() + QStringLiteral("Style") + QDir::separator() + nazwa;

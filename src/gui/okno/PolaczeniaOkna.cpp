@@ -6,6 +6,7 @@
 #include "drzewo/ImportDoDrzewa.h"
 #include "drzewo/KomendyDrzewa.h"
 #include "drzewo/KontrolerDrzewa.h"
+#include "drzewo/ModelDrzewa.h"
 #include "edytor/EdytorPrzepisu.h"
 #include "gotowanie/TrybGotowania.h"
 #include "okno/AkcjeGlowne.h"
@@ -25,6 +26,7 @@
 #include "przepisy/SesjaPrzepisu.h"
 
 #include <QAction>
+#include <QMimeData>
 
 namespace {
 

@@ -49,6 +49,10 @@ inline QString InnaWartosc(const QString& v) {
         return StyleTestowe[(i + 1) % StyleTestowe.size()];
     return v + QString::fromUtf16(u"/żur");
 }
+inline QStringList InnaWartosc(QStringList v) {
+    v.prepend(QString::fromUtf16(u"/dane/Książka babci"));
+    return v;
+}
 inline QRect InnaWartosc(const QRect& v) {
     return v.translated(10, 20);
 }

@@ -382,9 +382,9 @@ TEST_F(KonfigTest, KazdePoleWracaZPlikuSamo) {
         QFile::remove(Plik());
         UstawieniaProgramu zapisane = UstawieniaZaprojektowane();
         zapisane.*pole.Pole = InnaWartosc(zapisane.*pole.Pole);
-        ASSERT_TRUE(konfig.Zapisz(zapisane, StyleTestowe));
+        ASSERT_TRUE(konfig.Zapisz(ksiazka, zapisane, StyleTestowe));
         UstawieniaProgramu wczytane = UstawieniaZaprojektowane();
-        const Wynik wynik = konfig.Wczytaj(wczytane, StyleTestowe, EkranTestowy);
+        const Wynik wynik = konfig.Wczytaj(ksiazka, wczytane, StyleTestowe, EkranTestowy);
         EXPECT_TRUE(wynik.Bledy().isEmpty());
         EXPECT_EQ(wczytane.*pole.Pole, zapisane.*pole.Pole);
         EXPECT_EQ(wczytane, zapisane);
