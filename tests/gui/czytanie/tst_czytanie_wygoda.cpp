@@ -31,7 +31,7 @@
 namespace {
 
 // Two long recipes, the main window with the application's settings dialog, reading mode.
-struct Ksiazka : OknoNaKsiazce {
+struct KsiazkaTestu : OknoNaKsiazce {
     std::unique_ptr<TfrmUstawienia> dialog;
 
     KsiazkaTestu() { Otworz(true); }

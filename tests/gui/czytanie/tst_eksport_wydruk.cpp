@@ -38,7 +38,7 @@ QString Natywna(const QString& sciezka) {
 }
 
 // A cookbook with Zupy/Rosół and its two photos, the main window on it, Rosół selected.
-struct Ksiazka : OknoNaKsiazce {
+struct KsiazkaTestu : OknoNaKsiazce {
     QString rosol = QStringLiteral("Zupy") + QDir::separator() + T(u"Rosół");
     // Where the export dialog started, and the file the "user" picks there.
     QString zaproponowany;
