@@ -219,7 +219,7 @@ private Q_SLOTS:
         // Each toolbar carries its actions as buttons.
         QCOMPARE(
             okno.findChild<QWidget*>(QStringLiteral("tbLewy"))->findChildren<QToolButton*>().size(),
-            18);
+            20);
         QCOMPARE(okno.findChild<QWidget*>(QStringLiteral("tbPrawy"))
                      ->findChildren<QToolButton*>()
                      .size(),
