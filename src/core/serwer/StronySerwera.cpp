@@ -366,6 +366,7 @@ table,pre{max-width:100%;overflow-x:auto;display:block}
 .inne ul{list-style:none;padding:0}
 .inne li{margin:6px 0}
 .inne h4{display:inline;margin:0 6px 0 0}
+@media (max-width:40em){main .przepis .skladniki,main .przepis .tresc{float:none;width:auto;max-width:none;margin:0 0 16px}}
 )";
 }
 
