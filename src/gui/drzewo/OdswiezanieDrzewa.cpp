@@ -144,7 +144,10 @@ void OdswiezanieDrzewa::Porownaj(int wezel, const DrzewoPrzepisow& skan, int wzo
         drzewo_.UstawOdswiezanie(false);
     }
     bool dodane = false;
-    for (const auto& [k, w] : naDysku) {
+    for (const auto& para : naDysku) {
+        // Named copies: a lambda may not capture a structured binding on every compiler.
+        const auto& k = para.first;
+        const int w = para.second;
         const int istniejacy = [&] {
             for (int m : model.Drzewo().Dzieci(wezel))
                 if (Klucz(model.Drzewo(), m) == k)
