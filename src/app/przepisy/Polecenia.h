@@ -1,5 +1,7 @@
 #pragma once
 
+#include "przepisy/DrzewoPrzepisow.h"
+#include "przepisy/SkanowanieDrzewa.h"
 #include "ustawienia/Ksiazka.h"
 
 #include <QString>
@@ -49,5 +51,8 @@ int WypiszListeZakupow(const Ksiazka& ksiazka, const ListaZakupow& lista, bool w
                        const char* werb);
 
 // Writes UTF-8 text to standard output or standard error.
+// The cookbook's tree, sorted with the names' keys kept from the last run (keys are made only
+// for new names, and saved again when there were any).
+WynikSkanu WczytajDrzewoPolecenia(DrzewoPrzepisow& drzewo, const Ksiazka& ksiazka);
 void Wypisz(const QString& tekst);
 void WypiszBlad(const QString& tekst);

@@ -1,7 +1,6 @@
 #include "Polecenia.h"
 
 #include "przepisy/DrzewoPrzepisow.h"
-#include "przepisy/KluczeSortowania.h"
 #include "przepisy/SkanowanieDrzewa.h"
 #include "ustawienia/FolderyDanych.h"
 
@@ -46,14 +45,7 @@ int PolecenieDrzewo(const ArgumentyPolecenia& a) {
         return KodBledu;
     }
     DrzewoPrzepisow drzewo;
-    // The names' sort keys from the last run: sorting then makes keys only for new names.
-    KluczeSortowania klucze(KluczeSortowania::PlikUzytkownika());
-    klucze.Wczytaj();
-    OpcjeSkanu opcje;
-    opcje.Klucze = &klucze;
-    const WynikSkanu w = WczytajDrzewo(drzewo, a.Ksiazka.przepisy, opcje);
-    if (klucze.Zmienione())
-        klucze.Zapisz();
+    const WynikSkanu w = WczytajDrzewoPolecenia(drzewo, a.Ksiazka);
     QString wynik;
     QString uwagi;
     WypiszGalaz(drzewo, DrzewoPrzepisow::Korzen, 0, wynik, uwagi);

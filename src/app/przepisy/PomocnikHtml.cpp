@@ -75,13 +75,7 @@ std::optional<int> WybierzKsiazke(const ArgumentyPolecenia& a, const char* werb,
     }
     if (!FolderPrzepisowIstnieje(a.Ksiazka, werb))
         return KodBledu;
-    KluczeSortowania kluczeSortowania(KluczeSortowania::PlikUzytkownika());
-    kluczeSortowania.Wczytaj();
-    OpcjeSkanu opcje;
-    opcje.Klucze = &kluczeSortowania;
-    const WynikSkanu skan = WczytajDrzewo(drzewo, a.Ksiazka.przepisy, opcje);
-    if (kluczeSortowania.Zmienione())
-        kluczeSortowania.Zapisz();
+    const WynikSkanu skan = WczytajDrzewoPolecenia(drzewo, a.Ksiazka);
     for (const QString& folder : skan.Pominiete)
         WypiszBlad(przedrostek +
                    QString::fromUtf16(u"nie można odczytać folderu, jego zawartość pominięto: ") +
@@ -100,4 +94,15 @@ std::optional<int> WybierzKsiazke(const ArgumentyPolecenia& a, const char* werb,
         wybor.Wezly = drzewo.Dzieci(DrzewoPrzepisow::Korzen);
     wybor.Plik = QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath());
     return std::nullopt;
+}
+
+WynikSkanu WczytajDrzewoPolecenia(DrzewoPrzepisow& drzewo, const Ksiazka& ksiazka) {
+    KluczeSortowania klucze(KluczeSortowania::PlikUzytkownika());
+    klucze.Wczytaj();
+    OpcjeSkanu opcje;
+    opcje.Klucze = &klucze;
+    WynikSkanu skan = WczytajDrzewo(drzewo, ksiazka.przepisy, opcje);
+    if (klucze.Zmienione())
+        klucze.Zapisz();
+    return skan;
 }
